@@ -1,0 +1,87 @@
+#include "model/tare_table.h"
+
+#include "model/errors.h"
+#include "model/float_guard.h"
+#include "model/number_text.h"
+#include "model/volume.h"
+
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace torotare {
+
+namespace {
+
+// The nearest extended-precision value to 0.001, as the litre conversions use.
+constexpr long double Thousandth = 0.001L;
+
+} // namespace
+
+std::int64_t TareRowCount(double heightMm, int levelStepMm) {
+  assert(levelStepMm >= 1);
+  if (!(heightMm > 0))
+    return 1;
+  const long double steps = ceill(static_cast<long double>(heightMm) / levelStepMm);
+  // Saturates far above the limit rather than overflowing the count.
+  return steps >= MaxTareRows ? MaxTareRows + 1 : static_cast<std::int64_t>(steps) + 1;
+}
+
+std::int64_t MillilitresOf(double volumeMm3) {
+  const long double rounded = volumeMm3 * Thousandth + 0.5L;
+  // Truncation toward zero fits in 64 bits strictly inside (−2⁶³ − 1, 2⁶³).
+  constexpr long double Limit = 9223372036854775808.0L;
+  if (!(rounded > -Limit - 1 && rounded < Limit))
+    throw EInvalidOp();
+  return static_cast<std::int64_t>(rounded);
+}
+
+TTareTable::TTareTable(const TCavityProfile& profile, int levelStepMm)
+    : Profile(profile), LevelStepMm(levelStepMm), Rows(TareRowCount(profile.Height, levelStepMm)) {
+  if (Rows > MaxTareRows)
+    throw ETableTooLong("The tare table would exceed " + std::to_string(MaxTareRows) +
+                        " rows: the height is too large");
+}
+
+TTareRow TTareTable::Next() {
+  assert(!Finished);
+  TTareRow row;
+  row.Number = NextNumber;
+  if (Level > Profile.Height)
+    Level = Profile.Height;
+  row.LevelMm = Level;
+
+  ClearFloatingPoint();
+  double volume = VolumeAtLevel(Profile, Level);
+  Materialize(volume);
+  CheckFloatingPoint();
+  row.Millilitres = MillilitresOf(volume);
+  row.Litres = static_cast<double>(row.Millilitres * Thousandth);
+  Materialize(row.Litres);
+  CheckFloatingPoint();
+
+  if (Level >= Profile.Height) {
+    Finished = true;
+  } else {
+    ++NextNumber;
+    Level = static_cast<double>(static_cast<long double>(Level) + LevelStepMm);
+  }
+  return row;
+}
+
+std::size_t FormatTareCell(const TTareRow& row, int column, std::string_view decimalSeparator, char* out) {
+  switch (column) {
+  case 0:
+    return static_cast<std::size_t>(std::to_chars(out, out + TareCellMaxChars, row.Number).ptr - out);
+  case 1:
+    return FormatGeneral(row.Litres, decimalSeparator, out);
+  case 2:
+    return FormatGeneral(row.LevelMm, decimalSeparator, out);
+  default:
+    assert(false && "the tare table has three columns");
+    return 0;
+  }
+}
+
+} // namespace torotare
