@@ -1,0 +1,31 @@
+# make run   - install what is missing, build, open the window
+# make test  - install what is missing, build, run every test
+# make bench - install what is missing, build and run the benchmarks
+
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all setup build run test bench test-sanitize fuzz clean
+
+all: build
+
+setup:
+	@scripts/setup
+
+build: setup
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+run: build
+	$(BUILD_DIR)/cli/torotare-table
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
+
+bench: setup
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTOROTARE_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build build-bench -j$(JOBS)
+	scripts/run-benchmarks build-bench
+
+clean:
+	rm -rf $(BUILD_DIR) build-bench build-sanitize build-fuzz

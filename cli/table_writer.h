@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cli/options.h"
+#include "model/profile.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace torotare::cli {
+
+// Streams the header and the rows to `out` as they are computed, so memory
+// stays flat whatever the row count. Tab-separated for `Table`; RFC 4180 CSV
+// (CRLF, ';' between fields under a decimal comma) for `Csv`. Raises
+// Exception when the output cannot be written.
+void WriteTareTable(std::FILE* out, const TCavityProfile& profile, int levelStepMm, TOutputFormat format,
+                    std::string_view decimalSeparator);
+
+// The total volume's text, as the window's total field shows it. The step
+// matters only for the row limit the table is held to.
+void WriteTotal(std::FILE* out, const TCavityProfile& profile, int levelStepMm, std::string_view decimalSeparator);
+
+} // namespace torotare::cli

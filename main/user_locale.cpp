@@ -1,0 +1,9 @@
+#include "main/user_locale.h"
+
+#include <QLocale>
+
+namespace torotare {
+
+std::string UserDecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+
+} // namespace torotare

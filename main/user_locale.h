@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace torotare {
+
+// The decimal separator of the user's locale, as Qt reads it from LC_ALL,
+// LC_NUMERIC or LANG. The window and the command line read and write every
+// number with it.
+std::string UserDecimalSeparator();
+
+} // namespace torotare

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/profile.h"
+
+#include <string>
+#include <string_view>
+
+namespace torotare {
+
+// The six inputs as the user gives them: four texts in the user's locale and
+// two slider positions.
+struct TTankInputs {
+  std::string OuterDiameter = "600";
+  std::string InnerDiameter = "160";
+  std::string OverallHeight = "202";
+  std::string WallThickness; // "2.5" in the user's notation: see DefaultTankInputs
+  int ShapePosition = 77;
+  int FullnessPosition = 80;
+};
+
+inline constexpr int SliderMaximum = 200;
+
+// The program's start-up inputs. The default thickness is written with the
+// user's decimal separator, so that it reads back in every locale.
+TTankInputs DefaultTankInputs(std::string_view decimalSeparator);
+std::string DefaultWallThicknessText(std::string_view decimalSeparator);
+
+// Reads the texts in the order the profile is stored (thickness, outer and
+// inner diameter, height) and stores each field as soon as its inputs are
+// known: a text that is not a number raises EConvertError and leaves the later
+// fields as they were.
+void StoreProfileFromInputs(const TTankInputs& inputs, std::string_view decimalSeparator,
+                            int sliderMaximum, TCavityProfile& profile);
+
+TCavityProfile ProfileFromInputs(const TTankInputs& inputs, std::string_view decimalSeparator);
+
+} // namespace torotare
