@@ -1,0 +1,138 @@
+#pragma once
+
+// The automation value: what crosses between the program and an automation
+// server, modelled on COM's VARIANT. Text is UTF-8.
+
+#include "export/dispatch.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace torotare::ole {
+
+using VARTYPE = std::uint16_t;
+using VARIANT_BOOL = std::int16_t;
+
+constexpr VARTYPE VT_EMPTY = 0;
+constexpr VARTYPE VT_I4 = 3;
+constexpr VARTYPE VT_R8 = 5;
+constexpr VARTYPE VT_BSTR = 8;
+constexpr VARTYPE VT_DISPATCH = 9;
+constexpr VARTYPE VT_BOOL = 11;
+constexpr VARTYPE VT_VARIANT = 12;
+constexpr VARTYPE VT_ARRAY = 0x2000;
+
+// All 16 bits set, as servers test the flag's bits rather than its truth.
+constexpr VARIANT_BOOL VARIANT_TRUE = -1;
+constexpr VARIANT_BOOL VARIANT_FALSE = 0;
+
+// Inclusive index range of one array dimension.
+struct ArrayBounds {
+  std::int32_t Low = 0;
+  std::int32_t High = -1;
+
+  std::int32_t Count() const { return High >= Low ? High - Low + 1 : 0; }
+};
+
+class OleArray;
+
+// One automation value: empty, 32-bit integer, double, text, object, flag, or
+// a two-dimensional array of values (VT_ARRAY | VT_VARIANT).
+//
+// Assigning replaces the old content and releases what it held. Copying an
+// object value takes one more reference to the object; copying an array value
+// copies the whole array.
+//
+// The typed getters throw EOleSysError(DISP_E_TYPEMISMATCH) when the value
+// holds another kind, so a server can let a wrong argument fail as
+// "Type mismatch".
+class OleVariant {
+public:
+  OleVariant();
+  explicit OleVariant(std::int32_t value);
+  explicit OleVariant(double value);
+  explicit OleVariant(bool flag);
+  explicit OleVariant(std::string text);
+  explicit OleVariant(const char* text);
+  // Takes one reference to the object; a null reference is an object value
+  // that refers to nothing.
+  explicit OleVariant(DispatchRef object);
+  // Would otherwise turn a stray pointer into a flag.
+  OleVariant(const void*) = delete;
+
+  // A VT_ARRAY | VT_VARIANT value, rows in the first dimension and columns in
+  // the second, every element empty.
+  static OleVariant CreateArray(ArrayBounds rows, ArrayBounds columns);
+
+  OleVariant(const OleVariant& other);
+  OleVariant(OleVariant&& other) noexcept;
+  OleVariant& operator=(const OleVariant& other);
+  OleVariant& operator=(OleVariant&& other) noexcept;
+  ~OleVariant();
+
+  // Back to empty, releasing whatever the value held.
+  void Clear();
+
+  VARTYPE GetType() const { return Type; }
+  bool IsEmpty() const { return Type == VT_EMPTY; }
+
+  std::int32_t GetInt() const;
+  double GetDouble() const;
+  bool GetBool() const;
+  VARIANT_BOOL GetVariantBool() const;
+  const std::string& GetText() const;
+  // The held reference itself; copy it to keep the object beyond this value.
+  const DispatchRef& GetDispatch() const;
+  const OleArray& GetArray() const;
+  OleArray& GetArray();
+
+  // Stores `text` as VT_BSTR in the array element at (row, column).
+  // Throws EOleSysError(DISP_E_BADINDEX) outside the bounds.
+  void PutElement(std::int32_t row, std::int32_t column, std::string text);
+  const OleVariant& GetElement(std::int32_t row, std::int32_t column) const;
+
+  // The value as text: "" for empty, the text itself, decimal integers,
+  // doubles in the shortest form that reads back with "." as separator,
+  // "True"/"False" for flags. Objects and arrays throw DISP_E_TYPEMISMATCH.
+  std::string ToText() const;
+
+  friend bool operator==(const OleVariant& a, const OleVariant& b);
+
+private:
+  void Swap(OleVariant& other) noexcept;
+  void RequireType(VARTYPE type) const;
+
+  VARTYPE Type = VT_EMPTY;
+  std::int32_t Int = 0; // VT_I4 and VT_BOOL
+  double Real = 0;
+  std::string Text;
+  DispatchRef Object;
+  std::unique_ptr<OleArray> Array;
+};
+
+// The array behind a VT_ARRAY | VT_VARIANT value: two dimensions, each with its
+// own inclusive bounds.
+class OleArray {
+public:
+  OleArray(ArrayBounds rows, ArrayBounds columns);
+
+  ArrayBounds GetRowBounds() const { return Rows; }
+  ArrayBounds GetColumnBounds() const { return Columns; }
+
+  // Throw EOleSysError(DISP_E_BADINDEX) outside the bounds.
+  OleVariant& At(std::int32_t row, std::int32_t column);
+  const OleVariant& At(std::int32_t row, std::int32_t column) const;
+
+  friend bool operator==(const OleArray& a, const OleArray& b);
+
+private:
+  std::size_t IndexOf(std::int32_t row, std::int32_t column) const;
+
+  ArrayBounds Rows;
+  ArrayBounds Columns;
+  std::vector<OleVariant> Elements; // row by row
+};
+
+} // namespace torotare::ole
