@@ -6,8 +6,27 @@
 #include "export/dispatch.h"
 #include "export/ole_variant.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace torotare::ole {
+
+// Lets a failed comparison show the values instead of their bytes.
+inline void PrintTo(const OleVariant& value, std::ostream* out) {
+  *out << "vt " << value.GetType();
+  switch (value.GetType()) {
+  case VT_EMPTY: break;
+  case VT_DISPATCH: *out << " object " << value.GetDispatch().get(); break;
+  case VT_ARRAY | VT_VARIANT:
+    *out << " array " << value.GetArray().GetRowBounds().Count() << "x"
+         << value.GetArray().GetColumnBounds().Count();
+    break;
+  default: *out << " \"" << value.ToText() << "\""; break;
+  }
+}
+
+} // namespace torotare::ole
 
 namespace torotare::ole::testing {
 
