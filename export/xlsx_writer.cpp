@@ -1,0 +1,71 @@
+#include "export/xlsx_writer.h"
+
+#include <cerrno>
+#include <memory>
+
+#include <xlsxwriter.h>
+
+#include "export/atomic_file.h"
+#include "export/workbook.h"
+
+namespace torotare::workbook {
+namespace {
+
+struct TWorkbookFree {
+  // Frees without writing: a workbook abandoned on a failure has nothing to save.
+  void operator()(lxw_workbook* book) const { lxw_workbook_free(book); }
+};
+using TWorkbookPtr = std::unique_ptr<lxw_workbook, TWorkbookFree>;
+
+void WriteCells(lxw_worksheet* worksheet, const TSheet& sheet) {
+  // Row by row, as the constant-memory mode requires.
+  for (int row = 0; row < sheet.RowCount; ++row)
+    for (int col = 0; col < sheet.ColCount; ++col) {
+      const TCell& cell = sheet.At(row, col);
+      lxw_error error = LXW_NO_ERROR;
+      if (cell.Kind == TCell::TKind::Number)
+        error = worksheet_write_number(worksheet, row, static_cast<lxw_col_t>(col), cell.Number, nullptr);
+      else if (cell.Kind == TCell::TKind::Text && !cell.Text.empty())
+        error = worksheet_write_string(worksheet, row, static_cast<lxw_col_t>(col), cell.Text.c_str(), nullptr);
+      if (error != LXW_NO_ERROR)
+        throw EWorkbookError("Cell " + CellReference(row, col) + " could not be written. " + lxw_strerror(error));
+    }
+}
+
+void WriteXlsxFile(const TSheet& sheet, const std::string& path, const std::string& tempPath) {
+  // Constant memory streams each finished row to a temporary file instead of
+  // keeping the whole grid, which keeps a 65,000-row export fast.
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  TWorkbookPtr book(workbook_new_opt(tempPath.c_str(), &options));
+  if (!book) throw EWorkbookError("There is not enough memory to save \"" + path + "\".");
+
+  lxw_worksheet* worksheet = workbook_add_worksheet(book.get(), sheet.Name.c_str());
+  if (!worksheet) {
+    const lxw_error nameError = workbook_validate_sheet_name(book.get(), sheet.Name.c_str());
+    if (nameError != LXW_NO_ERROR)
+      throw EWorkbookError("The sheet name \"" + sheet.Name + "\" cannot be used. " + lxw_strerror(nameError) +
+                           " Choose another name.");
+    // With a valid name only the row store in the system's temporary folder can fail.
+    throw EWorkbookError("The workbook could not be prepared: the temporary folder is not writable or full.");
+  }
+  WriteCells(worksheet, sheet);
+
+  errno = 0;
+  // workbook_close frees the workbook whatever it returns.
+  const lxw_error error = workbook_close(book.release());
+  if (error == LXW_NO_ERROR) return;
+  const int systemError = errno;
+  if (systemError == ENOSPC || systemError == EDQUOT) throw EWorkbookError(WriteErrorMessage(path, systemError));
+  throw EWorkbookError("The file \"" + path + "\" could not be saved. " + lxw_strerror(error) +
+                       " Check the disk and try again.");
+}
+
+} // namespace
+
+void SaveXlsx(const TSheet& sheet, const std::string& path) {
+  CheckSheet(sheet, TFileFormat::Xlsx);
+  WriteFileAtomically(path, [&](const std::string& tempPath) { WriteXlsxFile(sheet, path, tempPath); });
+}
+
+} // namespace torotare::workbook
