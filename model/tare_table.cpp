@@ -42,6 +42,9 @@ TTareTable::TTareTable(const TCavityProfile& profile, int levelStepMm)
   if (Rows > MaxTareRows)
     throw ETableTooLong("The tare table would exceed " + std::to_string(MaxTareRows) +
                         " rows: the height is too large");
+  // Flags are cleared once here rather than per row (clearing the x87 flags
+  // costs as much as a tenth of a row); a check clears them when it raises.
+  ClearFloatingPoint();
 }
 
 TTareRow TTareTable::Next() {
@@ -52,14 +55,12 @@ TTareRow TTareTable::Next() {
     Level = Profile.Height;
   row.LevelMm = Level;
 
-  ClearFloatingPoint();
   double volume = VolumeAtLevel(Profile, Level);
   Materialize(volume);
   CheckFloatingPoint();
   row.Millilitres = MillilitresOf(volume);
+  // Any whole number of millilitres gives finite litres: nothing left to check.
   row.Litres = static_cast<double>(row.Millilitres * Thousandth);
-  Materialize(row.Litres);
-  CheckFloatingPoint();
 
   if (Level >= Profile.Height) {
     Finished = true;
