@@ -363,8 +363,8 @@ std::once_flag GsfInitialised;
 void WriteCompoundFile(const std::string& stream, const std::string& path, const std::string& tempPath) {
   std::call_once(GsfInitialised, [] { gsf_init(); });
 
-  // Writing into our own FILE keeps libgsf from making a temporary file and
-  // renaming of its own: the atomic save already does that.
+  // Handing libgsf an open FILE keeps it from making and renaming a temporary
+  // file of its own: the atomic save already does that.
   errno = 0;
   FILE* file = std::fopen(tempPath.c_str(), "wb");
   if (!file) throw EWorkbookError(WriteErrorMessage(path, errno != 0 ? errno : EIO));

@@ -47,7 +47,9 @@ void WriteXlsxFile(const TSheet& sheet, const std::string& path, const std::stri
       throw EWorkbookError("The sheet name \"" + sheet.Name + "\" cannot be used. " + lxw_strerror(nameError) +
                            " Choose another name.");
     // With a valid name only the row store in the system's temporary folder can fail.
-    throw EWorkbookError("The workbook could not be prepared: the temporary folder is not writable or full.");
+    throw EWorkbookError(
+        "The workbook could not be prepared: the system's temporary folder is not writable or is full. Free some "
+        "space there and try again.");
   }
   WriteCells(worksheet, sheet);
 
