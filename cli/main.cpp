@@ -2,12 +2,18 @@
 
 #include "cli/options.h"
 #include "cli/table_writer.h"
+#include "cli/tare_grid.h"
+#include "export/Unit_xls.h"
+#include "export/spreadsheet_server.h"
 #include "main/user_locale.h"
 #include "model/errors.h"
+#include "model/number_text.h"
 #include "model/tank_inputs.h"
+#include "view/picture_file.h"
 
 #include <cstdio>
 #include <new>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +26,26 @@ constexpr const char* ProgramName = "torotare-table";
 int Fail(const char* message, int status) {
   std::fprintf(stderr, "%s: %s\n", ProgramName, message);
   return status;
+}
+
+// The picture the window shows at start-up, unless another scale is asked for.
+void WriteSection(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
+  constexpr double StartUpScale = 3.0;
+  const double scale =
+      options.ScaleText.empty() ? StartUpScale : static_cast<double>(StrToFloat(options.ScaleText, separator));
+  view::WriteCrossSectionPng(profile, scale, options.SectionPath);
+}
+
+// The export's own failures, on one line: a message box would show them.
+bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
+  ole::RegisterSpreadsheetServer(separator);
+  const cli::TTareGrid grid(profile, options.LevelStepMm, separator);
+  return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, [](const std::string& message) {
+    std::string line;
+    for (char c : message)
+      line += c == '\n' ? std::string(": ") : std::string(1, c);
+    Fail(line.c_str(), 1);
+  });
 }
 
 int Run(int argc, char** argv) {
@@ -37,6 +63,16 @@ int Run(int argc, char** argv) {
   }
 
   const TCavityProfile profile = ProfileFromInputs(options.Inputs, separator);
+  if (!options.WorkbookPath.empty() || !options.SectionPath.empty()) {
+    int status = 0;
+    if (!options.SectionPath.empty())
+      WriteSection(profile, options, separator);
+    if (!options.WorkbookPath.empty() && !ExportWorkbook(profile, options, separator))
+      status = 1;
+    if (options.TotalOnly)
+      cli::WriteTotal(stdout, profile, options.LevelStepMm, separator);
+    return status;
+  }
   if (options.TotalOnly)
     cli::WriteTotal(stdout, profile, options.LevelStepMm, separator);
   else

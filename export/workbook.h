@@ -77,6 +77,20 @@ inline std::size_t Utf16Length(const std::string& utf8) {
   return units;
 }
 
+// Refuses a sheet name Excel rejects, with a message saying why.
+inline void CheckSheetName(const std::string& name) {
+  const std::size_t nameLength = Utf16Length(name);
+  if (nameLength == 0 || nameLength > MaxSheetNameLength)
+    throw EWorkbookError("The sheet name \"" + name + "\" cannot be used: a sheet name has 1 to " +
+                         std::to_string(MaxSheetNameLength) + " characters. Choose another name.");
+  if (name.find_first_of("[]:*?/\\") != std::string::npos)
+    throw EWorkbookError("The sheet name \"" + name +
+                         "\" cannot be used: a sheet name cannot contain any of : \\ / ? * [ ]. Choose another name.");
+  if (name.front() == '\'' || name.back() == '\'')
+    throw EWorkbookError("The sheet name \"" + name +
+                         "\" cannot be used: a sheet name cannot begin or end with an apostrophe. Choose another name.");
+}
+
 // Refuses, before any file is touched, what neither Excel format can hold:
 // a table larger than the format's grid, a sheet name Excel rejects, a cell
 // text over Excel's limit, a number that is infinite or not a number.
@@ -95,17 +109,7 @@ inline void CheckSheet(const TSheet& sheet, TFileFormat format) {
   assert(sheet.RowCount >= 0 && sheet.ColCount >= 0);
   assert(sheet.Cells.size() == static_cast<std::size_t>(sheet.RowCount) * sheet.ColCount);
 
-  const std::size_t nameLength = Utf16Length(sheet.Name);
-  if (nameLength == 0 || nameLength > MaxSheetNameLength)
-    throw EWorkbookError("The sheet name \"" + sheet.Name + "\" cannot be used: a sheet name has 1 to " +
-                         std::to_string(MaxSheetNameLength) + " characters. Choose another name.");
-  if (sheet.Name.find_first_of("[]:*?/\\") != std::string::npos)
-    throw EWorkbookError("The sheet name \"" + sheet.Name +
-                         "\" cannot be used: a sheet name cannot contain any of : \\ / ? * [ ]. Choose another name.");
-  if (sheet.Name.front() == '\'' || sheet.Name.back() == '\'')
-    throw EWorkbookError("The sheet name \"" + sheet.Name +
-                         "\" cannot be used: a sheet name cannot begin or end with an apostrophe. Choose another name.");
-
+  CheckSheetName(sheet.Name);
   for (int row = 0; row < sheet.RowCount; ++row)
     for (int col = 0; col < sheet.ColCount; ++col) {
       const TCell& cell = sheet.At(row, col);
