@@ -27,5 +27,15 @@ bench: setup
 	cmake --build build-bench -j$(JOBS)
 	scripts/run-benchmarks build-bench
 
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer over every test.
+test-sanitize: setup
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOROTARE_SANITIZE=ON
+	cmake --build build-sanitize -j$(JOBS)
+	cd build-sanitize && \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	  ctest --output-on-failure -j$(JOBS)
+
 clean:
 	rm -rf $(BUILD_DIR) build-bench build-sanitize build-fuzz

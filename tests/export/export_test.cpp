@@ -1,3 +1,4 @@
+#include "cli/tare_grid.h"
 #include "export/Unit_xls.h"
 #include "export/automation.h"
 #include "export/spreadsheet_server.h"
@@ -19,27 +20,11 @@ namespace fs = std::filesystem;
 using namespace torotare::ole;
 
 // The default tank's table as the window's grid shows it under a decimal comma.
-class TTareGridFixture final : public TGridCells {
-public:
-  explicit TTareGridFixture(int overallHeight = 202) {
-    TTankInputs inputs = DefaultTankInputs(",");
-    inputs.OverallHeight = std::to_string(overallHeight);
-    TTareTable table(ProfileFromInputs(inputs, ","));
-    while (!table.Done())
-      Rows.push_back(table.Next());
-  }
-  int ColCount() const override { return TareColumnCount; }
-  int RowCount() const override { return static_cast<int>(Rows.size()) + 1; }
-  std::string Cell(int column, int row) const override {
-    if (row == 0)
-      return std::string(TareHeader[column]);
-    char text[TareCellMaxChars + 8];
-    return std::string(text, FormatTareCell(Rows[row - 1], column, ",", text));
-  }
-
-private:
-  std::vector<TTareRow> Rows;
-};
+cli::TTareGrid TareGrid(int overallHeight = 202) {
+  TTankInputs inputs = DefaultTankInputs(",");
+  inputs.OverallHeight = std::to_string(overallHeight);
+  return cli::TTareGrid(ProfileFromInputs(inputs, ","), DefaultLevelStepMm, ",");
+}
 
 // Stands between the export and the real server's application object, noting
 // each call on it and optionally reporting another version.
@@ -128,7 +113,7 @@ TEST(CellName, OneLetterThenTheRow) {
 }
 
 TEST_F(ExportTest, DefaultTableGoesThroughTheServerInOrder) {
-  ASSERT_TRUE(Export(TTareGridFixture(), Path("tare.xlsx")));
+  ASSERT_TRUE(Export(TareGrid(), Path("tare.xlsx")));
   EXPECT_TRUE(Messages.empty());
   EXPECT_EQ(FormatOf(Path("tare.xlsx")), "xlsx");
   const std::vector<std::string> expected = {"Visible=False", "Workbooks", "Workbooks", "Version",
@@ -150,7 +135,7 @@ TEST_F(ExportTest, FormatFollowsVersionAndExactExtension) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     Version = c.Version;
-    EXPECT_TRUE(Export(TTareGridFixture(), Path(c.Name)));
+    EXPECT_TRUE(Export(TareGrid(), Path(c.Name)));
     EXPECT_EQ(FormatOf(Path(c.Name)), c.Format);
   }
   EXPECT_TRUE(Messages.empty());
@@ -159,8 +144,8 @@ TEST_F(ExportTest, FormatFollowsVersionAndExactExtension) {
 TEST_F(ExportTest, FailureShowsOneMessageQuitsAndKeepsTheOldFile) {
   const std::string existing = Path("kept.xls");
   std::ofstream(existing) << "the user's old file";
-  const TTareGridFixture defaultGrid;
-  const TTareGridFixture tallGrid(350'010); // 70,000 rows: too many for .xls
+  const cli::TTareGrid defaultGrid = TareGrid();
+  const cli::TTareGrid tallGrid = TareGrid(350'010); // 70,000 rows: too many for .xls
   const struct {
     const char* What;
     const TGridCells& Grid;
@@ -193,7 +178,7 @@ TEST_F(ExportTest, ServerThatCannotStartIsNotHandledHere) {
   TAutomationClassRegistration missing(std::string(SpreadsheetProgId),
                                        [](DispatchRef&) { return REGDB_E_CLASSNOTREG; });
   try {
-    Export(TTareGridFixture(), Path("t.xlsx"));
+    Export(TareGrid(), Path("t.xlsx"));
     FAIL() << "no error";
   } catch (const EOleSysError& e) {
     const std::string message = e.GetMessage();
