@@ -27,6 +27,17 @@ bench: setup
 	cmake --build build-bench -j$(JOBS)
 	scripts/run-benchmarks build-bench
 
+# make fuzz - install what is missing, build the libFuzzer targets with clang,
+#             run each for FUZZ_SECONDS and list the executions per target.
+# -O1 without NDEBUG: the assertions stay on while fuzzing.
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DTOROTARE_FUZZ=ON -DBUILD_TESTING=OFF \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g"
+	cmake --build $(FUZZ_BUILD_DIR) -j$(JOBS) --target fuzz_number_text fuzz_cli_options fuzz_spreadsheet_server
+	scripts/run-fuzzers $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
+
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer over every test.
 test-sanitize: setup
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOROTARE_SANITIZE=ON

@@ -1,0 +1,85 @@
+// The command line: any arguments either parse or raise EUsageError; parsed
+// inputs give a profile or a number or arithmetic error; and a profile whose
+// table is short enough is written out in full, as torotare-table would.
+
+#include "cli/options.h"
+#include "cli/table_writer.h"
+#include "fuzz/fuzz_support.h"
+#include "model/errors.h"
+#include "model/number_text.h"
+#include "model/tank_inputs.h"
+#include "model/tare_table.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace torotare;
+
+// Longer tables only repeat the rows' arithmetic at more levels.
+constexpr std::int64_t MaxRowsWritten = 2000;
+
+constexpr std::string_view Separators[] = {".", ",", "\xd9\xab"};
+
+std::FILE* Discard() {
+  static std::FILE* const sink = std::fopen("/dev/null", "w");
+  return sink;
+}
+
+void Run(std::string_view separator, const std::vector<std::string_view>& args) {
+  cli::TOptions options;
+  try {
+    options = cli::ParseOptions(args, separator);
+  } catch (const cli::EUsageError&) {
+    return;
+  }
+  torotare::fuzz::Require(options.LevelStepMm >= 1, "a level step below 1 mm was accepted");
+
+  TCavityProfile profile;
+  try {
+    profile = ProfileFromInputs(options.Inputs, separator);
+    if (!options.ScaleText.empty())
+      (void)StrToFloat(options.ScaleText, separator);
+  } catch (const EConvertError&) {
+    return;
+  } catch (const EMathError&) {
+    return;
+  }
+
+  if (TareRowCount(profile.Height, options.LevelStepMm) > MaxRowsWritten)
+    return;
+  try {
+    if (options.TotalOnly)
+      cli::WriteTotal(Discard(), profile, options.LevelStepMm, separator);
+    else
+      cli::WriteTareTable(Discard(), profile, options.LevelStepMm, options.Format, separator);
+  } catch (const EMathError&) {
+    // A volume beyond the double range, or beyond whole millilitres.
+  }
+}
+
+} // namespace
+
+// The first byte picks the decimal separator; the rest are the arguments,
+// separated by NUL bytes as in a process's argument block.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0)
+    return 0;
+  const std::string_view separator = Separators[data[0] % std::size(Separators)];
+  const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+  std::vector<std::string_view> args;
+  std::size_t start = 0;
+  while (start <= rest.size() && !rest.empty()) {
+    const std::size_t end = std::min(rest.find('\0', start), rest.size());
+    args.push_back(rest.substr(start, end - start));
+    start = end + 1;
+  }
+  Run(separator, args);
+  return 0;
+}

@@ -1,0 +1,324 @@
+// The spreadsheet server, driven through the automation layer as the export
+// drives it, with random tables, sheet names, file names and file formats.
+// Every failure must come back as EOleSysError (or its EOleException); a save
+// that succeeds leaves exactly the workbook in the folder, and one that fails
+// leaves the folder as it was, without a stray temporary file.
+
+#include "export/Unit_xls.h"
+#include "export/automation.h"
+#include "export/spreadsheet_server.h"
+#include "fuzz/fuzz_support.h"
+#include "model/number_text.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace torotare;
+using namespace torotare::ole;
+using torotare::fuzz::Fail;
+using torotare::fuzz::Require;
+namespace fs = std::filesystem;
+
+constexpr std::string_view Separators[] = {".", ",", "\xd9\xab"};
+
+constexpr int MaxRows = 200, MaxColumns = 5;
+constexpr int OneWorksheetTemplate = -4167;
+constexpr int Xlsx = 51, Xls = 56;
+
+// One folder for the whole run under $TMPDIR (or /tmp), emptied after every
+// input and removed at exit.
+class TScratchFolder {
+public:
+  TScratchFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/torotare-fuzz-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+      Fail("cannot make a scratch folder", pattern);
+    Path = pattern;
+  }
+  ~TScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(Path, ignored);
+  }
+
+  std::set<std::string> Entries() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Path))
+      names.insert(entry.path().filename().string());
+    return names;
+  }
+
+  void Empty() const {
+    for (const auto& entry : fs::directory_iterator(Path))
+      fs::remove_all(entry.path());
+  }
+
+  std::string Path;
+};
+
+const TScratchFolder& Scratch() {
+  static const TScratchFolder folder;
+  return folder;
+}
+
+// The target of a save, and the name it gets in the scratch folder when it
+// lands there.
+struct TTarget {
+  std::string Path;
+  std::string NameInFolder; // empty when a save there cannot succeed
+};
+
+std::string SafeBytes(FuzzedDataProvider& input, std::size_t maxLength) {
+  std::string text = input.ConsumeRandomLengthString(maxLength);
+  for (char& c : text)
+    if (c == '/' || c == '\0')
+      c = '_';
+  return text;
+}
+
+TTarget PickTarget(FuzzedDataProvider& input) {
+  const std::string& folder = Scratch().Path;
+  constexpr const char* Endings[] = {".xlsx", ".xls", ".XLSX", "", ".xlsx.xls", ".csv"};
+  switch (input.ConsumeIntegralInRange(0, 7)) {
+  case 0: return {folder + "/tare.xlsx", "tare.xlsx"};
+  case 1: return {folder + "/tare.xls", "tare.xls"};
+  case 2: {
+    const std::string name = SafeBytes(input, 40) + input.PickValueInArray(Endings);
+    return {folder + "/" + name, name};
+  }
+  case 3: return {folder + "/missing/tare.xlsx", ""};
+  case 4: return {folder, ""};
+  case 5: return {folder + "/" + std::string(300, 'n') + ".xlsx", ""};
+  case 6: return {"", ""};
+  default: return {folder + "/", ""};
+  }
+}
+
+// A cell as the export or a caller of the server might put it.
+OleVariant RandomValue(FuzzedDataProvider& input, std::string_view separator, int& longTextsLeft) {
+  switch (input.ConsumeIntegralInRange(0, 9)) {
+  case 0: return OleVariant();
+  case 1:
+  case 2: return OleVariant(input.ConsumeRandomLengthString(24));
+  case 3:
+  case 4: {
+    // What the tare grid holds: a number in the general format, in this or
+    // the other notation.
+    const double number = input.ConsumeFloatingPoint<double>();
+    return OleVariant(FloatToStr(number, input.ConsumeBool() ? separator : std::string_view(".")));
+  }
+  case 5: return OleVariant(input.ConsumeIntegral<std::int32_t>());
+  case 6: {
+    double number;
+    const auto bits = input.ConsumeIntegral<std::uint64_t>();
+    std::memcpy(&number, &bits, sizeof number);
+    return OleVariant(number);
+  }
+  case 7: return OleVariant(input.ConsumeBool());
+  case 8:
+    if (longTextsLeft > 0) {
+      --longTextsLeft;
+      // Around the 32767 characters a cell holds.
+      return OleVariant(std::string(input.ConsumeIntegralInRange<std::size_t>(32760, 32775), 'x'));
+    }
+    return OleVariant("");
+  default: return OleVariant::CreateArray({1, 1}, {1, 1});
+  }
+}
+
+std::string RandomCellReference(FuzzedDataProvider& input) {
+  if (input.ConsumeBool())
+    return input.ConsumeRandomLengthString(12);
+  std::string reference;
+  for (int letters = input.ConsumeIntegralInRange(1, 3); letters > 0; --letters)
+    reference += static_cast<char>('A' + input.ConsumeIntegralInRange(0, 25));
+  return reference + std::to_string(input.ConsumeIntegralInRange(0, 1100000));
+}
+
+int PickFormat(FuzzedDataProvider& input) {
+  switch (input.ConsumeIntegralInRange(0, 3)) {
+  case 0: return Xlsx;
+  case 1: return Xls;
+  case 2: return input.ConsumeBool() ? Xlsx : Xls;
+  default: return input.ConsumeIntegral<int>();
+  }
+}
+
+// What the perturbed runs do differently from the export.
+enum TVariation : std::uint16_t {
+  OddTemplate = 1 << 0,
+  SecondWorkbook = 1 << 1,
+  OddSheetIndex = 1 << 2,
+  RandomRange = 1 << 3,
+  ScalarValue = 1 << 4,
+  ReadBack = 1 << 5,
+  QuitEarly = 1 << 6,
+  SaveAgain = 1 << 7,
+  NoWorkbook = 1 << 8,
+  ThroughExport = 1 << 9,
+};
+
+bool StartsWith(const std::string& path, std::string_view magic) {
+  std::ifstream file(path, std::ios::binary);
+  std::string head(magic.size(), '\0');
+  file.read(head.data(), static_cast<std::streamsize>(head.size()));
+  return file && head == magic;
+}
+
+// After a save: a success adds exactly the named file, in the format asked
+// for; a failure changes nothing.
+void CheckFolder(const std::set<std::string>& before, const TTarget& target, bool saved, int format) {
+  const std::set<std::string> after = Scratch().Entries();
+  if (!saved) {
+    Require(after == before, "a failed save changed the folder");
+    return;
+  }
+  Require(!target.NameInFolder.empty(), "a save succeeded where it cannot", target.Path);
+  std::set<std::string> expected = before;
+  expected.insert(target.NameInFolder);
+  Require(after == expected, "a save left something else in the folder", target.NameInFolder);
+  Require(fs::is_regular_file(target.Path), "the saved workbook is not a file");
+  if (format == Xlsx)
+    Require(StartsWith(target.Path, "PK\x03\x04"), "an .xlsx save is not a zip file");
+  else
+    Require(StartsWith(target.Path, "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1"), "an .xls save is not a compound file");
+}
+
+void CheckMessage(const EOleSysError& e) {
+  Require(!e.GetMessage().empty(), "an automation failure without a message");
+}
+
+// The export's own sequence of calls, with the variations the flags ask for.
+// Returns whether the save succeeded.
+bool DriveServer(FuzzedDataProvider& input, std::uint16_t flags, const OleVariant& data, int rows, int columns,
+                 const std::string& sheetName, const TTarget& target, int format, std::string_view separator,
+                 const std::set<std::string>& before) {
+  OleVariant application = CreateAutomationObject("Excel.Application");
+  bool saved = false;
+  try {
+    SetProperty(application, "Visible", false);
+    if (!(flags & NoWorkbook))
+      CallMethod(GetProperty(application, "Workbooks"), "Add",
+                 flags & OddTemplate ? input.ConsumeIntegral<int>() : OneWorksheetTemplate);
+    if (flags & SecondWorkbook)
+      CallMethod(GetProperty(application, "Workbooks"), "Add");
+    const OleVariant book = GetProperty(GetProperty(application, "Workbooks"), "Item", 1);
+    const OleVariant worksheet = GetProperty(GetProperty(book, "WorkSheets"), "Item",
+                                             flags & OddSheetIndex ? input.ConsumeIntegralInRange(-1, 2) : 1);
+    SetProperty(worksheet, "Name", OleVariant(sheetName));
+
+    std::string first = xls::CellName(1, 1), last = xls::CellName(rows, columns);
+    if (flags & RandomRange) {
+      first = RandomCellReference(input);
+      last = RandomCellReference(input);
+    }
+    int longTexts = 1;
+    const OleVariant range = GetProperty(worksheet, "Range", OleVariant(first), OleVariant(last));
+    SetProperty(range, "Value", flags & ScalarValue ? RandomValue(input, separator, longTexts) : data);
+    if (flags & ReadBack)
+      (void)GetProperty(GetProperty(worksheet, "Range", OleVariant(first), OleVariant(first)), "Value");
+
+    (void)GetProperty(application, "Version");
+    SetProperty(application, "DisplayAlerts", false);
+    if (flags & QuitEarly)
+      CallMethod(application, "Quit");
+    CallMethod(book, "SaveAs", OleVariant(target.Path), format);
+    saved = true;
+    CheckFolder(before, target, saved, format);
+
+    if (flags & SaveAgain) {
+      // A second save over the first, possibly failing: the first file stays.
+      const std::set<std::string> afterFirst = Scratch().Entries();
+      const int againFormat = PickFormat(input);
+      try {
+        CallMethod(book, "SaveAs", OleVariant(target.Path), againFormat);
+      } catch (const EOleSysError& e) {
+        CheckMessage(e);
+      }
+      Require(Scratch().Entries() == afterFirst, "saving over a workbook changed the folder");
+    }
+  } catch (const EOleSysError& e) {
+    CheckMessage(e);
+  }
+  if (!saved)
+    CheckFolder(before, target, false, format);
+
+  SetProperty(application, "DisplayAlerts", false);
+  CallMethod(application, "Quit");
+  return saved;
+}
+
+class TRandomGrid final : public xls::TGridCells {
+public:
+  TRandomGrid(int rows, int columns, std::vector<std::string> texts)
+      : Rows(rows), Columns(columns), Texts(std::move(texts)) {}
+  int ColCount() const override { return Columns; }
+  int RowCount() const override { return Rows; }
+  std::string Cell(int column, int row) const override {
+    Require(column >= 0 && column < Columns && row >= 0 && row < Rows, "the export read outside the grid");
+    return Texts[static_cast<std::size_t>(row) * Columns + column];
+  }
+
+private:
+  int Rows, Columns;
+  std::vector<std::string> Texts;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  const std::string_view separator = input.PickValueInArray(Separators);
+  RegisterSpreadsheetServer(std::string(separator));
+
+  const auto flags = input.ConsumeIntegral<std::uint16_t>();
+  const int rows = input.ConsumeIntegralInRange(0, MaxRows);
+  const int columns = input.ConsumeIntegralInRange(0, MaxColumns);
+  const int format = PickFormat(input);
+  const std::string sheetName = input.ConsumeBool() ? "Tare table" : input.ConsumeRandomLengthString(40);
+  const TTarget target = PickTarget(input);
+  const std::set<std::string> before = Scratch().Entries();
+
+  if (flags & ThroughExport) {
+    // The grid's texts, header row and row-number column included.
+    std::vector<std::string> texts;
+    for (int i = 0; i < (rows + 1) * (columns + 1); ++i)
+      texts.push_back(input.ConsumeRandomLengthString(16));
+    const TRandomGrid grid(rows + 1, columns + 1, std::move(texts));
+    bool shown = false;
+    bool saved = false;
+    try {
+      saved = xls::ExportGridToExcel(grid, sheetName, target.Path, [&](const std::string& message) {
+        Require(!message.empty(), "the export showed an empty message");
+        shown = true;
+      });
+      Require(saved != shown, "the export neither saved nor said why, or both");
+    } catch (const EOleSysError& e) {
+      CheckMessage(e);
+    }
+    // The export picks the format from the name, as Excel's version allows.
+    const bool xlsx = target.Path.size() >= 5 && target.Path.ends_with(".xlsx");
+    CheckFolder(before, target, saved, xlsx ? Xlsx : Xls);
+  } else {
+    OleVariant values = OleVariant::CreateArray({1, rows}, {1, columns});
+    int longTexts = 1;
+    for (int r = 1; r <= rows; ++r)
+      for (int c = 1; c <= columns; ++c)
+        values.GetArray().At(r, c) = RandomValue(input, separator, longTexts);
+    DriveServer(input, flags, values, rows, columns, sheetName, target, format, separator, before);
+  }
+
+  Scratch().Empty();
+  return 0;
+}
