@@ -1,0 +1,228 @@
+#include "main/Unit2.h"
+
+#include "export/Unit_xls.h"
+#include "main/exception_report.h"
+#include "main/layout_scale.h"
+#include "main/user_locale.h"
+#include "model/tank_inputs.h"
+#include "model/tare_table.h"
+#include "view/cross_section.h"
+#include "view/qimage_canvas.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+namespace torotare {
+
+TForm2* Form2 = nullptr;
+TCavityProfile CavityProfile;
+double DrawScale = 3.0;
+std::uint64_t RecalculateCount = 0;
+
+namespace {
+
+// Debian's fonts-wine keeps Wine's Tahoma outside the folders that fontconfig
+// searches.
+constexpr const char* TahomaFiles[] = {"/usr/share/wine/fonts/tahoma.ttf"};
+
+void LoadTahoma() {
+  static const bool available = [] {
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+      return true;
+    for (const char* file : TahomaFiles)
+      if (QFile::exists(QString::fromUtf8(file)) && QFontDatabase::addApplicationFont(QString::fromUtf8(file)) >= 0)
+        return true;
+    return false;
+  }();
+  (void)available;
+}
+
+// A control's left, top, right and bottom edges are scaled, so that controls
+// that touch keep touching.
+QRect Scaled(const QRect& rect, int numerator, int denominator) {
+  const int left = MulDiv(rect.x(), numerator, denominator);
+  const int top = MulDiv(rect.y(), numerator, denominator);
+  return {left, top, MulDiv(rect.x() + rect.width(), numerator, denominator) - left,
+          MulDiv(rect.y() + rect.height(), numerator, denominator) - top};
+}
+
+} // namespace
+
+TLayoutScale WindowLayoutScale(const QFont& font) { return {TextHeight(font), DesignTextHeight}; }
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent), Separator(UserDecimalSeparator()) {
+  Form2 = this;
+  LoadTahoma();
+  setupUi(this);
+
+  // Where Tahoma is missing, the system's sans-serif stands in.
+  QFont windowFont = font();
+  windowFont.setStyleHint(QFont::SansSerif);
+  setFont(windowFont);
+
+  // 2.5 mm in the user's own notation, so that it reads back under any locale.
+  Edit4->setText(QString::fromStdString(DefaultWallThicknessText(Separator)));
+
+  const TLayoutScale scale = WindowLayoutScale(font());
+  if (scale.Numerator != scale.Denominator)
+    ScaleLayout(scale.Numerator, scale.Denominator);
+  // Labels size themselves to their text in the window's font.
+  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
+    label->adjustSize();
+
+  // Only now: setting the defaults above must not recalculate.
+  ConnectHandlers();
+}
+
+TForm2::~TForm2() {
+  if (Form2 == this)
+    Form2 = nullptr;
+}
+
+void TForm2::ScaleLayout(int numerator, int denominator) {
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    child->setGeometry(Scaled(child->geometry(), numerator, denominator));
+  sg_tare1->ScaleBy(numerator, denominator);
+  resize(MulDiv(width(), numerator, denominator), MulDiv(height(), numerator, denominator));
+}
+
+void TForm2::ConnectHandlers() {
+  // Every handler runs guarded: a failure shows the report and the window
+  // goes on, and no exception unwinds through the widget that raised the event.
+  const auto wire = [this](auto* sender, auto signal, void (TForm2::*handler)(QObject*)) {
+    connect(sender, signal, this, [this, sender, handler] { Guarded([&] { (this->*handler)(sender); }); });
+  };
+  wire(Edit1, &QLineEdit::textChanged, &TForm2::Edit1Change);
+  wire(Edit2, &QLineEdit::textChanged, &TForm2::Edit2Change);
+  wire(Edit3, &QLineEdit::textChanged, &TForm2::Edit3Change);
+  wire(Edit4, &QLineEdit::textChanged, &TForm2::Edit3Change);
+  wire(Edit5, &QLineEdit::textChanged, &TForm2::Edit3Change);
+  wire(ScrollBar1, &QScrollBar::valueChanged, &TForm2::ScrollBar1Change);
+  wire(ScrollBar2, &QScrollBar::valueChanged, &TForm2::ScrollBar2Change);
+  wire(Button1, &QPushButton::clicked, &TForm2::Button1Click);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (Shown) // restored after minimising
+    return;
+  Shown = true;
+  Guarded([this] { FormShow(this); });
+  // The resize that comes with the showing: from here on the scale follows
+  // the window's width.
+  Guarded([this] { FormResize(this); });
+}
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // Sizes set while the window is built are delivered before it shows; the
+  // first drawings are at the starting scale.
+  if (Shown)
+    Guarded([this] { FormResize(this); });
+}
+
+void TForm2::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // A window manager's frame arrives with a move, not a resize, yet it widens
+  // the window that the scale is measured on.
+  if (Shown && frameGeometry().width() != DrawnForWidth)
+    Guarded([this] { FormResize(this); });
+}
+
+void TForm2::Edit1Change(QObject*) { Recalculate(); }
+void TForm2::Edit2Change(QObject*) { Recalculate(); }
+void TForm2::Edit3Change(QObject*) { Recalculate(); }
+void TForm2::ScrollBar1Change(QObject*) { Recalculate(); }
+void TForm2::ScrollBar2Change(QObject*) { Recalculate(); }
+
+void TForm2::FormResize(QObject*) {
+  Form2->DrawnForWidth = Form2->frameGeometry().width();
+  DrawScale = view::ScaleForWindowWidth(Form2->DrawnForWidth, Form2->Image1->x());
+  DrawCrossSection();
+}
+
+void TForm2::FormShow(QObject*) {
+  TTareGridModel& grid = Form2->sg_tare1->Cells();
+  grid.BlankRow(0);
+  for (int column = 0; column < TareColumnCount; ++column)
+    grid.SetHeaderCell(column, std::string(TareHeader[static_cast<std::size_t>(column)]));
+  Recalculate();
+}
+
+void TForm2::Button1Click(QObject*) {
+  const std::string sheetName = "Tare table";
+  if (!SaveDialog1) {
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+  }
+  SaveDialog1->selectFile(QString());
+  if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+    return;
+  xls::ExportGridToExcel(Form2->sg_tare1->Cells(), sheetName, SaveDialog1->selectedFiles().front().toStdString(),
+                         ShowErrorMessage);
+}
+
+void Recalculate() {
+  ++RecalculateCount;
+  UpdateProfile();
+  DrawCrossSection();
+  FillTareTable();
+}
+
+void UpdateProfile() {
+  TTankInputs inputs;
+  inputs.WallThickness = Form2->Edit4->text().toStdString();
+  inputs.OuterDiameter = Form2->Edit1->text().toStdString();
+  inputs.InnerDiameter = Form2->Edit2->text().toStdString();
+  inputs.OverallHeight = Form2->Edit3->text().toStdString();
+  inputs.ShapePosition = Form2->ScrollBar1->value();
+  inputs.FullnessPosition = Form2->ScrollBar2->value();
+  // Both sliders have the form's maximum of 200.
+  StoreProfileFromInputs(inputs, Form2->DecimalSeparator(), Form2->ScrollBar1->maximum(), CavityProfile);
+}
+
+void DrawCrossSection() {
+  TImage& image = *Form2->Image1;
+  view::TQImageCanvas canvas(image.Picture());
+  try {
+    view::DrawProfile(canvas, CavityProfile, DrawScale);
+  } catch (...) {
+    image.update(); // what was drawn before the failure stays and shows
+    throw;
+  }
+  image.update();
+}
+
+void FillTareTable() {
+  TTareGridModel& grid = Form2->sg_tare1->Cells();
+  // A table too long is refused here, before the grid or the total change.
+  TTareTable table(CavityProfile);
+  TTareRow row;
+  {
+    TTareGridModel::TBatch batch(grid);
+    for (int i = 1; i < grid.RowCount(); ++i)
+      grid.BlankRow(i);
+    grid.SetRowCount(2);
+    for (int k = 0; !table.Done(); ++k) {
+      grid.SetRowCount(k + 2);
+      // A row that fails stays blank below the rows done, and the total keeps
+      // its previous text.
+      row = table.Next();
+      grid.SetRow(k + 1, row);
+    }
+  }
+  char total[TareCellMaxChars + 8];
+  const std::size_t length = FormatTareCell(row, 1, Form2->DecimalSeparator(), total);
+  // The very last action: a new total re-runs Recalculate through Edit5's
+  // change event, and this pass must not touch anything after it.
+  Form2->Edit5->setText(QString::fromUtf8(total, static_cast<qsizetype>(length)));
+}
+
+} // namespace torotare

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/profile.h"
+
+#include "ui_Unit2.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+
+class QFileDialog;
+
+namespace torotare {
+
+// The program's one window. Its controls come from the form Unit2.ui; the
+// handlers reach them, as every function of this unit does, through Form2.
+class TForm2 : public QWidget, public Ui::TForm2 {
+  Q_OBJECT
+
+public:
+  // Builds the window hidden, with its defaults and without recalculating,
+  // and makes it the window that Form2 designates.
+  explicit TForm2(QWidget* parent = nullptr);
+  ~TForm2() override;
+
+  QFileDialog* SaveDialog1 = nullptr; // created on the first export
+
+  // The user's decimal separator, with which every number is read and written.
+  const std::string& DecimalSeparator() const { return Separator; }
+
+  void Edit1Change(QObject* Sender);
+  void Edit2Change(QObject* Sender);
+  void Edit3Change(QObject* Sender);
+  void ScrollBar1Change(QObject* Sender);
+  void ScrollBar2Change(QObject* Sender);
+  void FormResize(QObject* Sender);
+  void FormShow(QObject* Sender);
+  void Button1Click(QObject* Sender);
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+private:
+  void ScaleLayout(int numerator, int denominator);
+  void ConnectHandlers();
+
+  std::string Separator;
+  bool Shown = false;
+  int DrawnForWidth = -1;
+};
+
+// The one window, from the start of its construction to its destruction.
+extern TForm2* Form2;
+
+// The model state beside the window: the current cavity profile (all zero
+// until the first recalculation) and the drawing's pixels per mm.
+extern TCavityProfile CavityProfile;
+extern double DrawScale;
+
+// How many times Recalculate has started: a change costs one pass, or two
+// when it changes the total.
+extern std::uint64_t RecalculateCount;
+
+// Profile, drawing, table: the three steps of every change of an input. An
+// exception ends it at the failing step.
+void Recalculate();
+void UpdateProfile();
+void DrawCrossSection();
+void FillTareTable();
+
+// The factor by which the window's layout is scaled: the text height of the
+// window's font over the 13 pixels the layout was drawn for.
+struct TLayoutScale {
+  int Numerator = 13;
+  int Denominator = 13;
+};
+TLayoutScale WindowLayoutScale(const QFont& font);
+
+} // namespace torotare

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "main/Unit2.h"
+#include "main/exception_report.h"
+#include "model/tank_inputs.h"
+#include "model/tare_table.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace torotare::testing {
+
+// Records the reports that would be shown, for as long as it lives.
+class TReportRecorder {
+public:
+  TReportRecorder()
+      : Previous(SetReportHook([this](const TReport& report) { Reports.push_back(report); })) {}
+  ~TReportRecorder() { SetReportHook(std::move(Previous)); }
+
+  std::vector<TReport> Reports;
+
+private:
+  TReportHook Previous;
+};
+
+// The total that the window shows for `inputs`, computed with the model alone.
+inline std::string TotalFor(const TTankInputs& inputs, const std::string& separator) {
+  TTareTable table(ProfileFromInputs(inputs, separator));
+  TTareRow row;
+  while (!table.Done())
+    row = table.Next();
+  char text[TareCellMaxChars + 8];
+  return std::string(text, FormatTareCell(row, 1, separator, text));
+}
+
+// A fresh window for each test, built as the program builds it, with the
+// globals back at their starting values.
+class WindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    CavityProfile = {};
+    DrawScale = 3.0;
+    RecalculateCount = 0;
+    Window = std::make_unique<TForm2>();
+  }
+
+  void Show() {
+    Window->show();
+    QCoreApplication::processEvents();
+  }
+
+  std::string Cell(int column, int row) const { return Window->sg_tare1->Cells().Cell(column, row); }
+
+  std::vector<std::vector<std::string>> AllCells() const {
+    std::vector<std::vector<std::string>> cells;
+    for (int row = 0; row < Window->sg_tare1->RowCount(); ++row)
+      cells.push_back({Cell(0, row), Cell(1, row), Cell(2, row)});
+    return cells;
+  }
+
+  // Declared first, so that it still records while the window goes away.
+  TReportRecorder Recorder;
+  std::unique_ptr<TForm2> Window;
+};
+
+} // namespace torotare::testing

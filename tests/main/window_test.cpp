@@ -1,0 +1,287 @@
+// The window under a locale with a decimal comma, as a user drives it.
+
+#include "window_fixture.h"
+
+#include "main/layout_scale.h"
+#include "view/cross_section.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+namespace torotare {
+namespace {
+
+using testing::TotalFor;
+using testing::WindowTest;
+
+TTankInputs DefaultsWith(std::string TTankInputs::*field, std::string text) {
+  TTankInputs inputs = DefaultTankInputs(",");
+  inputs.*field = std::move(text);
+  return inputs;
+}
+
+// The pixel of a length in mm at the drawing's scale.
+int Pixel(double mm) { return static_cast<int>(static_cast<double>(static_cast<long double>(DrawScale) * mm)); }
+
+bool IsBlack(const QImage& picture, int x, int y) { return picture.pixel(x, y) == qRgb(0, 0, 0); }
+
+// The middle of the outer wall (x = 0) and of the inner wall (x = W), where the
+// outline runs straight down.
+void ExpectWallsDrawn(const TForm2& window) {
+  const TCavityProfile& p = CavityProfile;
+  const QImage& picture = const_cast<TForm2&>(window).Image1->Picture();
+  const int middle = (Pixel(p.OuterCornerHeight) + Pixel(p.Height - p.OuterCornerHeight)) / 2;
+  const int inner = Pixel(p.OuterRadius - p.InnerRadius);
+  EXPECT_TRUE(IsBlack(picture, 0, middle));
+  EXPECT_TRUE(IsBlack(picture, inner, middle)) << "inner wall at x " << inner;
+  EXPECT_FALSE(IsBlack(picture, inner / 2, middle)) << "the cavity is not filled";
+}
+
+TEST_F(WindowTest, BuildingTheWindowRecalculatesNothing) {
+  EXPECT_EQ(RecalculateCount, 0u);
+  EXPECT_EQ(CavityProfile, TCavityProfile{});
+  EXPECT_EQ(Window->Edit5->text(), "0");
+  EXPECT_EQ(Window->Edit4->text(), "2,5");
+  EXPECT_EQ(Window->sg_tare1->RowCount(), 20);
+  EXPECT_EQ(Cell(0, 0), "");
+  EXPECT_FALSE(Window->Image1->HasPicture());
+}
+
+TEST_F(WindowTest, StartUpShowsHeaderTableAndTotalAfterTwoPasses) {
+  Show();
+  EXPECT_EQ(RecalculateCount, 2u);
+  EXPECT_TRUE(Recorder.Reports.empty());
+  EXPECT_EQ(Window->Edit5->text(), "44,522");
+  ASSERT_EQ(Window->sg_tare1->RowCount(), 42);
+  const struct {
+    int Row;
+    const char *Number, *Litres, *Level;
+  } rows[] = {{0, "№", "Литры", "мм"},    {1, "1", "0", "0"},          {2, "2", "0,379", "5"},
+              {4, "4", "1,87", "15"},     {21, "21", "22,646", "100"}, {40, "40", "44,424", "195"},
+              {41, "41", "44,522", "197"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Row);
+    EXPECT_EQ(Cell(0, r.Row), r.Number);
+    EXPECT_EQ(Cell(1, r.Row), r.Litres);
+    EXPECT_EQ(Cell(2, r.Row), r.Level);
+  }
+  EXPECT_EQ(Window->sg_tare1->model()->headerData(1, Qt::Horizontal).toString(), "Литры");
+  EXPECT_EQ(DrawScale, view::ScaleForWindowWidth(Window->frameGeometry().width(), Window->Image1->x()));
+  ExpectWallsDrawn(*Window);
+}
+
+TEST_F(WindowTest, ShowingAgainDoesNotRunFormShow) {
+  Show();
+  Window->hide();
+  Show();
+  EXPECT_EQ(RecalculateCount, 2u);
+}
+
+TEST_F(WindowTest, TypingADigitCostsTwoPassesWhenTheTotalChangesAndOneOtherwise) {
+  Show();
+  const struct {
+    Qt::Key Where;
+    const char* Text;
+    std::uint64_t Passes;
+  } cases[] = {{Qt::Key_End, "6000", 2}, {Qt::Key_Home, "0600", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    Window->Edit1->setText("600");
+    RecalculateCount = 0;
+    QTest::keyClick(Window->Edit1, c.Where);
+    QTest::keyClick(Window->Edit1, '0');
+    EXPECT_EQ(Window->Edit1->text(), c.Text);
+    EXPECT_EQ(RecalculateCount, c.Passes);
+    EXPECT_EQ(Window->Edit5->text().toStdString(), TotalFor(DefaultsWith(&TTankInputs::OuterDiameter, c.Text), ","));
+  }
+  EXPECT_TRUE(Recorder.Reports.empty());
+}
+
+TEST_F(WindowTest, TypingIntoTheTotalIsUndoneAtOnce) {
+  Show();
+  RecalculateCount = 0;
+  QTest::keyClick(Window->Edit5, '7');
+  EXPECT_EQ(Window->Edit5->text(), "44,522");
+  EXPECT_EQ(RecalculateCount, 2u);
+}
+
+TEST_F(WindowTest, EmptyingAFieldReportsAndLeavesDrawingTableAndTotal) {
+  Show();
+  Window->Edit1->setText("6");
+  const QString total = Window->Edit5->text();
+  const auto cells = AllCells();
+  const QImage picture = Window->Image1->Picture().copy();
+  const TCavityProfile profile = CavityProfile;
+  RecalculateCount = 0;
+
+  QTest::keyClick(Window->Edit1, Qt::Key_Backspace);
+  EXPECT_EQ(Window->Edit1->text(), "");
+  ASSERT_EQ(Recorder.Reports.size(), 1u);
+  EXPECT_EQ(Recorder.Reports[0].Title, "window_test");
+  EXPECT_EQ(Recorder.Reports[0].Text, "'' is not a valid floating point value.");
+  EXPECT_EQ(RecalculateCount, 1u);
+  EXPECT_EQ(Window->Edit5->text(), total);
+  EXPECT_EQ(AllCells(), cells);
+  EXPECT_EQ(Window->Image1->Picture(), picture);
+  EXPECT_EQ(CavityProfile, profile) << "the thickness is read first, then the failing outer diameter";
+
+  QTest::keyClick(Window->Edit1, '6');
+  EXPECT_EQ(Recorder.Reports.size(), 1u);
+  EXPECT_EQ(Window->Edit5->text(), total);
+  EXPECT_EQ(RecalculateCount, 2u) << "the same total as before the failure";
+}
+
+TEST_F(WindowTest, ANonNumberInTheThicknessIsTypedAndReported) {
+  Show();
+  QTest::keyClick(Window->Edit4, 'x');
+  EXPECT_EQ(Window->Edit4->text(), "2,5x");
+  ASSERT_EQ(Recorder.Reports.size(), 1u);
+  EXPECT_EQ(Recorder.Reports[0].Text, "'2,5x' is not a valid floating point value.");
+  EXPECT_EQ(Window->Edit5->text(), "44,522");
+}
+
+TEST_F(WindowTest, DigitsOnlyFieldsRefuseTypedNonDigitsButTakePastedAndSetTexts) {
+  Show();
+  for (TEdit* field : {Window->Edit1, Window->Edit2, Window->Edit3, Window->Edit5}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    const QString before = field->text();
+    RecalculateCount = 0;
+    QTest::keyClicks(field, "a,.- e");
+    EXPECT_EQ(field->text(), before);
+    EXPECT_EQ(RecalculateCount, 0u);
+  }
+
+  QGuiApplication::clipboard()->setText("612,5");
+  Window->Edit1->selectAll();
+  Window->Edit1->paste();
+  EXPECT_EQ(Window->Edit1->text(), "612,5");
+  Window->Edit2->setText("1x");
+  EXPECT_EQ(Window->Edit2->text(), "1x");
+  ASSERT_EQ(Recorder.Reports.size(), 1u);
+  EXPECT_EQ(Recorder.Reports[0].Text, "'1x' is not a valid floating point value.");
+}
+
+TEST_F(WindowTest, AThicknessAboveHalfTheHeightGivesOneRowAtTheNegativeHeight) {
+  Show();
+  Window->Edit3->setText("4");
+  ASSERT_EQ(Window->sg_tare1->RowCount(), 2);
+  EXPECT_EQ(Cell(0, 1), "1");
+  EXPECT_EQ(Cell(1, 1), "0");
+  EXPECT_EQ(Cell(2, 1), "-1");
+  EXPECT_EQ(Window->Edit5->text(), "0");
+  EXPECT_TRUE(Recorder.Reports.empty());
+}
+
+TEST_F(WindowTest, AShorterTableLeavesNoOldRows) {
+  Show();
+  Window->Edit3->setText("1002"); // 997 mm: levels 0 … 995, then 997
+  ASSERT_EQ(Window->sg_tare1->RowCount(), 202);
+  Window->Edit3->setText("22"); // 17 mm: 0, 5, 10, 15, 17
+  ASSERT_EQ(Window->sg_tare1->RowCount(), 6);
+  EXPECT_EQ(Window->sg_tare1->model()->rowCount(), 5);
+  const char* levels[] = {"мм", "0", "5", "10", "15", "17"};
+  for (int row = 0; row < 6; ++row)
+    EXPECT_EQ(Cell(2, row), levels[row]);
+  EXPECT_EQ(Cell(2, 6), "") << "beyond the grid";
+}
+
+TEST_F(WindowTest, AResizeRedrawsAtTheWidthsScaleWithoutRefilling) {
+  Show();
+  QSignalSpy refills(&Window->sg_tare1->Cells(), &QAbstractItemModel::modelReset);
+  RecalculateCount = 0;
+  Window->resize(700, Window->height());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(DrawScale, view::ScaleForWindowWidth(Window->frameGeometry().width(), Window->Image1->x()));
+  EXPECT_LT(DrawScale, 1.3);
+  EXPECT_EQ(RecalculateCount, 0u);
+  EXPECT_EQ(refills.count(), 0);
+  ExpectWallsDrawn(*Window);
+}
+
+TEST_F(WindowTest, SlidersRecalculateAtEveryPositionWhileDragged) {
+  Show();
+  RecalculateCount = 0;
+  Window->ScrollBar2->setSliderDown(true);
+  for (int position = 81; position <= 90; ++position)
+    Window->ScrollBar2->setSliderPosition(position);
+  Window->ScrollBar2->setSliderDown(false);
+  EXPECT_GE(RecalculateCount, 10u);
+  EXPECT_LE(RecalculateCount, 20u);
+  TTankInputs inputs = DefaultTankInputs(",");
+  inputs.FullnessPosition = 90;
+  EXPECT_EQ(Window->Edit5->text().toStdString(), TotalFor(inputs, ","));
+
+  Window->ScrollBar1->setValue(200);
+  RecalculateCount = 0;
+  Window->ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(Window->ScrollBar1->value(), 200);
+  EXPECT_EQ(RecalculateCount, 0u) << "no change at the end of the track";
+}
+
+TEST_F(WindowTest, LayoutCaptionsAndTabOrderFollowTheForm) {
+  const TLayoutScale scale = WindowLayoutScale(Window->font());
+  const auto s = [&](int v) { return MulDiv(v, scale.Numerator, scale.Denominator); };
+  EXPECT_EQ(Window->windowTitle(), "Form2");
+  EXPECT_EQ(Window->size(), QSize(s(1095), s(671)));
+  EXPECT_FALSE(Window->windowIcon().isNull());
+  if (QFontDatabase::hasFamily("Tahoma")) {
+    EXPECT_EQ(QFontInfo(Window->font()).family(), "Tahoma");
+    EXPECT_EQ(scale.Numerator, 13) << "the layout is drawn for Tahoma";
+  }
+
+  const struct {
+    QWidget* Control;
+    QRect Geometry;
+  } controls[] = {
+      {Window->Image1, {286, 8, 1920, 1080}},   {Window->Edit1, {175, 16, 81, 21}},
+      {Window->Edit2, {176, 43, 81, 21}},       {Window->Edit3, {175, 70, 81, 21}},
+      {Window->ScrollBar1, {23, 144, 233, 25}}, {Window->ScrollBar2, {23, 200, 233, 25}},
+      {Window->Edit4, {175, 97, 81, 21}},       {Window->sg_tare1, {24, 273, 233, 337}},
+      {Window->Edit5, {175, 240, 81, 21}},      {Window->Button1, {24, 624, 233, 33}},
+  };
+  for (const auto& c : controls) {
+    SCOPED_TRACE(c.Control->objectName().toStdString());
+    const QRect& g = c.Geometry;
+    EXPECT_EQ(c.Control->geometry(), QRect(QPoint(s(g.left()), s(g.top())),
+                                           QPoint(s(g.left() + g.width()) - 1, s(g.top() + g.height()) - 1)));
+  }
+
+  const struct {
+    QLabel* Label;
+    QPoint Position;
+    const char* Caption;
+  } labels[] = {{Window->Label1, {24, 19}, "Внешний диаметр (мм) :"}, {Window->Label2, {24, 51}, "Внутреннмй диаметр (мм) :"},
+                {Window->Label3, {24, 78}, "Вісота (мм) :"},          {Window->Label6, {24, 106}, "Толщина (мм) :"},
+                {Window->Label4, {24, 125}, "Форма :"},               {Window->Label5, {24, 181}, "Полнота :"},
+                {Window->Label7, {24, 254}, "Обїем (л) :"}};
+  for (const auto& l : labels) {
+    SCOPED_TRACE(l.Caption);
+    EXPECT_EQ(l.Label->pos(), QPoint(s(l.Position.x()), s(l.Position.y())));
+    EXPECT_EQ(l.Label->text(), l.Caption);
+    EXPECT_EQ(l.Label->size(), l.Label->sizeHint()) << "sized to its text";
+  }
+  EXPECT_EQ(Window->Button1->text(), "Экспорт в Excel");
+  EXPECT_EQ(Window->sg_tare1->ColWidthsText(), QString("%1,%2,%3").arg(s(64)).arg(s(78)).arg(s(67)));
+  EXPECT_EQ(Window->sg_tare1->DefaultRowHeight(), s(24));
+
+  std::vector<QString> order;
+  QWidget* w = Window.get();
+  do {
+    w = w->nextInFocusChain();
+    if ((w->focusPolicy() & Qt::TabFocus) && w->parentWidget() == Window.get())
+      order.push_back(w->objectName());
+  } while (w != Window.get());
+  const std::vector<QString> expected = {"Edit1", "Edit2", "Edit3", "ScrollBar1", "ScrollBar2",
+                                         "Edit4", "sg_tare1", "Edit5", "Button1"};
+  EXPECT_EQ(order, expected);
+}
+
+} // namespace
+} // namespace torotare
