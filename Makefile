@@ -17,7 +17,7 @@ build: setup
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 run: build
-	$(BUILD_DIR)/cli/torotare-table
+	$(BUILD_DIR)/main/torotare
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)

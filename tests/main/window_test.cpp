@@ -192,6 +192,37 @@ TEST_F(WindowTest, AShorterTableLeavesNoOldRows) {
   EXPECT_EQ(Cell(2, 6), "") << "beyond the grid";
 }
 
+TEST_F(WindowTest, ARowThatFailsStaysBlankBelowTheRowsDoneAndTheTotalStays) {
+  Show();
+  // At a scale of 0 even a huge tank draws, and the table is reached.
+  const int frame = Window->frameGeometry().width() - Window->width();
+  Window->resize(Window->Image1->x() - frame, Window->height());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(DrawScale, 0.0);
+  // 2·10¹⁰⁰ mm across: the first row, at level 0, holds nothing; the second
+  // holds more millilitres than any integer can count.
+  Window->Edit1->setText("2" + QString(100, u'0'));
+  ASSERT_EQ(Recorder.Reports.size(), 1u);
+  EXPECT_EQ(Recorder.Reports[0].Text, "Invalid floating point operation.");
+  ASSERT_EQ(Window->sg_tare1->RowCount(), 3);
+  EXPECT_EQ(Cell(1, 0), "Литры");
+  EXPECT_EQ(Cell(0, 1), "1");
+  EXPECT_EQ(Cell(2, 1), "0");
+  for (int column = 0; column < 3; ++column)
+    EXPECT_EQ(Cell(column, 2), "");
+  EXPECT_EQ(Window->Edit5->text(), "44,522");
+}
+
+TEST_F(WindowTest, ATableTooLongChangesNothing) {
+  Show();
+  const auto cells = AllCells();
+  Window->Edit3->setText("5000020"); // 1,000,004 rows
+  ASSERT_EQ(Recorder.Reports.size(), 1u);
+  EXPECT_EQ(Recorder.Reports[0].Text, "The tare table would exceed 1000000 rows: the height is too large.");
+  EXPECT_EQ(AllCells(), cells);
+  EXPECT_EQ(Window->Edit5->text(), "44,522");
+}
+
 TEST_F(WindowTest, AResizeRedrawsAtTheWidthsScaleWithoutRefilling) {
   Show();
   QSignalSpy refills(&Window->sg_tare1->Cells(), &QAbstractItemModel::modelReset);
