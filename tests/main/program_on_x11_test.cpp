@@ -152,6 +152,14 @@ public:
 
   bool Connected() const { return Root != 0; }
 
+  // The icon that the window offers to taskbars and window lists.
+  bool HasIcon(xcb_window_t window) {
+    auto property = Reply(xcb_get_property_reply(
+        Connection, xcb_get_property(Connection, false, window, Atom("_NET_WM_ICON"), XCB_GET_PROPERTY_TYPE_ANY, 0, 4),
+        nullptr));
+    return property && xcb_get_property_value_length(property.get()) > 0;
+  }
+
 private:
   std::string Title(xcb_window_t window) {
     auto property = Reply(xcb_get_property_reply(
@@ -238,6 +246,7 @@ TEST(ProgramOnX11, DrawsAtTheWindowsScaleRedrawsWhenNarrowedAndClosesWithStatusZ
   ASSERT_TRUE(WaitFor([&] { return (window = x.FindWindow("Form2")) != 0; })) << "no window titled Form2";
   const QRect client = x.Geometry(window);
   EXPECT_EQ(client.size(), reference.size());
+  EXPECT_TRUE(x.HasIcon(window));
 
   // Without a window manager the frame adds nothing to the width.
   TWalls walls{client, imageOrigin, view::ScaleForWindowWidth(client.width(), imageOrigin.x())};

@@ -261,7 +261,7 @@ TEST_F(WindowTest, LayoutCaptionsAndTabOrderFollowTheForm) {
   const auto s = [&](int v) { return MulDiv(v, scale.Numerator, scale.Denominator); };
   EXPECT_EQ(Window->windowTitle(), "Form2");
   EXPECT_EQ(Window->size(), QSize(s(1095), s(671)));
-  EXPECT_FALSE(Window->windowIcon().isNull());
+  EXPECT_FALSE(Window->windowIcon().pixmap(32).isNull());
   if (QFontDatabase::hasFamily("Tahoma")) {
     EXPECT_EQ(QFontInfo(Window->font()).family(), "Tahoma");
     EXPECT_EQ(scale.Numerator, 13) << "the layout is drawn for Tahoma";
