@@ -71,9 +71,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Separator(UserDecimalSeparato
   const TLayoutScale scale = WindowLayoutScale(font());
   if (scale.Numerator != scale.Denominator)
     ScaleLayout(scale.Numerator, scale.Denominator);
-  // Labels size themselves to their text in the window's font.
-  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
-    label->adjustSize();
+  AutoSizeLabels();
 
   // Only now: setting the defaults above must not recalculate.
   ConnectHandlers();
@@ -89,6 +87,12 @@ void TForm2::ScaleLayout(int numerator, int denominator) {
     child->setGeometry(Scaled(child->geometry(), numerator, denominator));
   sg_tare1->ScaleBy(numerator, denominator);
   resize(MulDiv(width(), numerator, denominator), MulDiv(height(), numerator, denominator));
+  AutoSizeLabels();
+}
+
+void TForm2::AutoSizeLabels() {
+  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
+    label->adjustSize();
 }
 
 void TForm2::ConnectHandlers() {
@@ -156,13 +160,13 @@ void TForm2::FormShow(QObject*) {
 
 void TForm2::Button1Click(QObject*) {
   const std::string sheetName = "Tare table";
-  if (!SaveDialog1) {
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-  }
-  SaveDialog1->selectFile(QString());
+  // A new dialog each time, so that its file name starts empty; Qt remembers
+  // the folder visited last.
+  delete SaveDialog1;
+  SaveDialog1 = new QFileDialog(this);
+  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+  SaveDialog1->setFileMode(QFileDialog::AnyFile);
+  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
   if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
     return;
   xls::ExportGridToExcel(Form2->sg_tare1->Cells(), sheetName, SaveDialog1->selectedFiles().front().toStdString(),

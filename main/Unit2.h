@@ -24,10 +24,15 @@ public:
   explicit TForm2(QWidget* parent = nullptr);
   ~TForm2() override;
 
-  QFileDialog* SaveDialog1 = nullptr; // created on the first export
+  QFileDialog* SaveDialog1 = nullptr; // made anew for each export
 
   // The user's decimal separator, with which every number is read and written.
   const std::string& DecimalSeparator() const { return Separator; }
+
+  // Scales every position and size, the client area and the grid's cells by
+  // numerator / denominator, as the window is built for a font whose text
+  // height differs from the layout's; labels then fit their text again.
+  void ScaleLayout(int numerator, int denominator);
 
   void Edit1Change(QObject* Sender);
   void Edit2Change(QObject* Sender);
@@ -44,7 +49,7 @@ protected:
   void moveEvent(QMoveEvent* event) override;
 
 private:
-  void ScaleLayout(int numerator, int denominator);
+  void AutoSizeLabels();
   void ConnectHandlers();
 
   std::string Separator;

@@ -2,18 +2,25 @@
 
 #include "window_fixture.h"
 
+#include "export/automation.h"
+#include "export/spreadsheet_server.h"
 #include "main/layout_scale.h"
 #include "view/cross_section.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QFile>
 
 #include <cmath>
+#include <functional>
 
 namespace torotare {
 namespace {
@@ -256,51 +263,114 @@ TEST_F(WindowTest, SlidersRecalculateAtEveryPositionWhileDragged) {
   EXPECT_EQ(RecalculateCount, 0u) << "no change at the end of the track";
 }
 
-TEST_F(WindowTest, LayoutCaptionsAndTabOrderFollowTheForm) {
-  const TLayoutScale scale = WindowLayoutScale(Window->font());
-  const auto s = [&](int v) { return MulDiv(v, scale.Numerator, scale.Denominator); };
-  EXPECT_EQ(Window->windowTitle(), "Form2");
-  EXPECT_EQ(Window->size(), QSize(s(1095), s(671)));
-  EXPECT_FALSE(Window->windowIcon().pixmap(32).isNull());
-  if (QFontDatabase::hasFamily("Tahoma")) {
-    EXPECT_EQ(QFontInfo(Window->font()).family(), "Tahoma");
-    EXPECT_EQ(scale.Numerator, 13) << "the layout is drawn for Tahoma";
-  }
+// Clicks the export button and answers the save dialog that it opens, typing
+// the file name into the dialog's name field.
+void ExportTo(TForm2& window, const QString& file, bool accept) {
+  QTimer::singleShot(0, &window, [&window, file, accept] {
+    auto* name = window.SaveDialog1->findChild<QLineEdit*>("fileNameEdit");
+    if (name) {
+      EXPECT_EQ(name->text(), "") << "each export starts without a name";
+      name->setText(file);
+    } else {
+      ADD_FAILURE() << "the save dialog has no name field";
+    }
+    QMetaObject::invokeMethod(window.SaveDialog1, name && accept ? "accept" : "reject");
+  });
+  QTest::mouseClick(window.Button1, Qt::LeftButton);
+}
 
+TEST_F(WindowTest, TheExportButtonSavesUnderTheChosenNameAndDoesNothingWhenCancelled) {
+  Show();
+  QTemporaryDir folder;
+  ExportTo(*Window, folder.filePath("no-server.xlsx"), true);
+  ASSERT_EQ(Recorder.Reports.size(), 1u) << "no spreadsheet application: the standard report";
+  EXPECT_EQ(Recorder.Reports[0].Text, "Invalid class string, ProgID: \"Excel.Application\"");
+  Recorder.Reports.clear();
+
+  const ole::TAutomationClassRegistration server(std::string(ole::SpreadsheetProgId), [](ole::DispatchRef& object) {
+    object = ole::CreateSpreadsheetApplication(",");
+    return ole::S_OK;
+  });
+  const struct {
+    const char* Name;
+    bool Accepted;
+  } cases[] = {{"tare.xlsx", true}, {"cancelled.xlsx", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString file = folder.filePath(c.Name);
+    ExportTo(*Window, file, c.Accepted);
+    QFile saved(file);
+    EXPECT_EQ(saved.open(QIODevice::ReadOnly), c.Accepted);
+    if (c.Accepted)
+      EXPECT_EQ(saved.read(2), "PK") << "an .xlsx workbook is a zip archive";
+  }
+  for (const TReport& report : Recorder.Reports)
+    ADD_FAILURE() << report.Text;
+}
+
+// Checks every control's place and size, the client area and the grid's cells
+// against the form's values, each scaled by `scale`.
+void ExpectLayout(const TForm2& window, const std::function<int(int)>& scale) {
+  EXPECT_EQ(window.size(), QSize(scale(1095), scale(671)));
   const struct {
     QWidget* Control;
     QRect Geometry;
   } controls[] = {
-      {Window->Image1, {286, 8, 1920, 1080}},   {Window->Edit1, {175, 16, 81, 21}},
-      {Window->Edit2, {176, 43, 81, 21}},       {Window->Edit3, {175, 70, 81, 21}},
-      {Window->ScrollBar1, {23, 144, 233, 25}}, {Window->ScrollBar2, {23, 200, 233, 25}},
-      {Window->Edit4, {175, 97, 81, 21}},       {Window->sg_tare1, {24, 273, 233, 337}},
-      {Window->Edit5, {175, 240, 81, 21}},      {Window->Button1, {24, 624, 233, 33}},
+      {window.Image1, {286, 8, 1920, 1080}},   {window.Edit1, {175, 16, 81, 21}},
+      {window.Edit2, {176, 43, 81, 21}},       {window.Edit3, {175, 70, 81, 21}},
+      {window.ScrollBar1, {23, 144, 233, 25}}, {window.ScrollBar2, {23, 200, 233, 25}},
+      {window.Edit4, {175, 97, 81, 21}},       {window.sg_tare1, {24, 273, 233, 337}},
+      {window.Edit5, {175, 240, 81, 21}},      {window.Button1, {24, 624, 233, 33}},
   };
   for (const auto& c : controls) {
     SCOPED_TRACE(c.Control->objectName().toStdString());
+    // The edges are scaled, so that controls that touch keep touching.
     const QRect& g = c.Geometry;
-    EXPECT_EQ(c.Control->geometry(), QRect(QPoint(s(g.left()), s(g.top())),
-                                           QPoint(s(g.left() + g.width()) - 1, s(g.top() + g.height()) - 1)));
+    EXPECT_EQ(c.Control->geometry(), QRect(QPoint(scale(g.left()), scale(g.top())),
+                                           QPoint(scale(g.left() + g.width()) - 1, scale(g.top() + g.height()) - 1)));
   }
-
   const struct {
     QLabel* Label;
     QPoint Position;
-    const char* Caption;
-  } labels[] = {{Window->Label1, {24, 19}, "Внешний диаметр (мм) :"}, {Window->Label2, {24, 51}, "Внутреннмй диаметр (мм) :"},
-                {Window->Label3, {24, 78}, "Вісота (мм) :"},          {Window->Label6, {24, 106}, "Толщина (мм) :"},
-                {Window->Label4, {24, 125}, "Форма :"},               {Window->Label5, {24, 181}, "Полнота :"},
-                {Window->Label7, {24, 254}, "Обїем (л) :"}};
+  } labels[] = {{window.Label1, {24, 19}},  {window.Label2, {24, 51}}, {window.Label3, {24, 78}},
+                {window.Label6, {24, 106}}, {window.Label4, {24, 125}}, {window.Label5, {24, 181}},
+                {window.Label7, {24, 254}}};
   for (const auto& l : labels) {
-    SCOPED_TRACE(l.Caption);
-    EXPECT_EQ(l.Label->pos(), QPoint(s(l.Position.x()), s(l.Position.y())));
-    EXPECT_EQ(l.Label->text(), l.Caption);
+    SCOPED_TRACE(l.Label->objectName().toStdString());
+    EXPECT_EQ(l.Label->pos(), QPoint(scale(l.Position.x()), scale(l.Position.y())));
     EXPECT_EQ(l.Label->size(), l.Label->sizeHint()) << "sized to its text";
   }
+  EXPECT_EQ(window.sg_tare1->ColWidthsText(), QString("%1,%2,%3").arg(scale(64)).arg(scale(78)).arg(scale(67)));
+  EXPECT_EQ(window.sg_tare1->DefaultRowHeight(), scale(24));
+}
+
+TEST_F(WindowTest, TheLayoutIsTheFormsAtTheScaleOfTheFontsTextHeight) {
+  const TLayoutScale font = WindowLayoutScale(Window->font());
+  if (QFontDatabase::hasFamily("Tahoma")) {
+    EXPECT_EQ(QFontInfo(Window->font()).family(), "Tahoma");
+    EXPECT_EQ(font.Numerator, 13) << "the layout is drawn for Tahoma at 8 points";
+  }
+  const auto built = [&](int v) { return MulDiv(v, font.Numerator, font.Denominator); };
+  ExpectLayout(*Window, built);
+
+  // A text height of 16 pixels, as Tahoma has at 120 pixels per inch.
+  Window->ScaleLayout(16, 13);
+  ExpectLayout(*Window, [&](int v) { return MulDiv(built(v), 16, 13); });
+}
+
+TEST_F(WindowTest, CaptionsIconAndTabOrderFollowTheForm) {
+  EXPECT_EQ(Window->windowTitle(), "Form2");
+  EXPECT_FALSE(Window->windowIcon().pixmap(32).isNull());
+  const struct {
+    QLabel* Label;
+    const char* Caption;
+  } labels[] = {{Window->Label1, "Внешний диаметр (мм) :"}, {Window->Label2, "Внутреннмй диаметр (мм) :"},
+                {Window->Label3, "Вісота (мм) :"},          {Window->Label6, "Толщина (мм) :"},
+                {Window->Label4, "Форма :"},                {Window->Label5, "Полнота :"},
+                {Window->Label7, "Обїем (л) :"}};
+  for (const auto& l : labels)
+    EXPECT_EQ(l.Label->text(), l.Caption);
   EXPECT_EQ(Window->Button1->text(), "Экспорт в Excel");
-  EXPECT_EQ(Window->sg_tare1->ColWidthsText(), QString("%1,%2,%3").arg(s(64)).arg(s(78)).arg(s(67)));
-  EXPECT_EQ(Window->sg_tare1->DefaultRowHeight(), s(24));
 
   std::vector<QString> order;
   QWidget* w = Window.get();
@@ -312,6 +382,11 @@ TEST_F(WindowTest, LayoutCaptionsAndTabOrderFollowTheForm) {
   const std::vector<QString> expected = {"Edit1", "Edit2", "Edit3", "ScrollBar1", "ScrollBar2",
                                          "Edit4", "sg_tare1", "Edit5", "Button1"};
   EXPECT_EQ(order, expected);
+
+  Show();
+  Window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  EXPECT_EQ(QApplication::focusWidget(), Window->Edit1);
 }
 
 } // namespace
