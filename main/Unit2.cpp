@@ -84,7 +84,8 @@ TForm2::~TForm2() {
 
 void TForm2::ScaleLayout(int numerator, int denominator) {
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    child->setGeometry(Scaled(child->geometry(), numerator, denominator));
+    if (!child->isWindow()) // the save dialog is a window of its own
+      child->setGeometry(Scaled(child->geometry(), numerator, denominator));
   sg_tare1->ScaleBy(numerator, denominator);
   resize(MulDiv(width(), numerator, denominator), MulDiv(height(), numerator, denominator));
   AutoSizeLabels();
