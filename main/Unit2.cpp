@@ -167,7 +167,9 @@ void TForm2::Button1Click(QObject*) {
   SaveDialog1 = new QFileDialog(this);
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog1->setFileMode(QFileDialog::AnyFile);
-  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+  // Asks before replacing an existing file: a silent replacement could cost
+  // the user a workbook they meant to keep.
+  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
   if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
     return;
   xls::ExportGridToExcel(Form2->sg_tare1->Cells(), sheetName, SaveDialog1->selectedFiles().front().toStdString(),

@@ -13,6 +13,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -301,11 +303,61 @@ TEST_F(WindowTest, TheExportButtonSavesUnderTheChosenNameAndDoesNothingWhenCance
     ExportTo(*Window, file, c.Accepted);
     QFile saved(file);
     EXPECT_EQ(saved.open(QIODevice::ReadOnly), c.Accepted);
-    if (c.Accepted)
+    if (c.Accepted) {
       EXPECT_EQ(saved.read(2), "PK") << "an .xlsx workbook is a zip archive";
+    }
   }
   for (const TReport& report : Recorder.Reports)
     ADD_FAILURE() << report.Text;
+}
+
+TEST_F(WindowTest, TheSaveDialogAsksBeforeReplacingAFile) {
+  Show();
+  const ole::TAutomationClassRegistration server(std::string(ole::SpreadsheetProgId), [](ole::DispatchRef& object) {
+    object = ole::CreateSpreadsheetApplication(",");
+    return ole::S_OK;
+  });
+  QTemporaryDir folder;
+  const QString file = folder.filePath("kept.xlsx");
+  QFile old(file);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("the user's workbook");
+  old.close();
+
+  bool asked = false;
+  QTimer::singleShot(0, Window.get(), [&] {
+    Window->SaveDialog1->findChild<QLineEdit*>("fileNameEdit")->setText(file);
+    // The question opens inside accept(); answer it "No", then give up.
+    QTimer::singleShot(0, Window.get(), [&] {
+      auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      asked = question != nullptr;
+      if (question)
+        question->done(QMessageBox::No);
+      QTimer::singleShot(0, Window->SaveDialog1, [&] { Window->SaveDialog1->reject(); });
+    });
+    QMetaObject::invokeMethod(Window->SaveDialog1, "accept");
+  });
+  QTest::mouseClick(Window->Button1, Qt::LeftButton);
+  EXPECT_TRUE(asked);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "the user's workbook");
+  EXPECT_TRUE(Recorder.Reports.empty());
+}
+
+TEST_F(WindowTest, AFailedExportShowsOneMessageAndTheWindowGoesOn) {
+  Show();
+  const ole::TAutomationClassRegistration server(std::string(ole::SpreadsheetProgId), [](ole::DispatchRef& object) {
+    object = ole::CreateSpreadsheetApplication(",");
+    return ole::S_OK;
+  });
+  QTemporaryDir folder;
+  ExportTo(*Window, folder.filePath("no/such/folder/tare.xlsx"), true);
+  ASSERT_EQ(Recorder.Reports.size(), 1u);
+  EXPECT_EQ(Recorder.Reports[0].Title, "Error");
+  EXPECT_NE(Recorder.Reports[0].Text.find("does not exist"), std::string::npos) << Recorder.Reports[0].Text;
+  EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "nothing left behind";
+  QTest::keyClick(Window->Edit1, '0');
+  EXPECT_EQ(Window->Edit1->text(), "6000") << "the window goes on";
 }
 
 // Checks every control's place and size, the client area and the grid's cells
