@@ -22,6 +22,12 @@ constexpr int MaxRows = workbook::XlsxMaxRows;
 constexpr int MaxColumns = workbook::XlsxMaxCols;
 // XlWBATemplate: a new workbook with a single worksheet.
 constexpr int OneWorksheetTemplate = -4167;
+// Cells are held in one block from A1, so a write far down or far to the right
+// costs the whole rectangle up to it. This is well above the largest tare
+// table (three columns of a million rows) and well below exhausting memory.
+constexpr std::int64_t MaxHeldCells = std::int64_t{1} << 22;
+// One value written into a whole range is copied into every cell of it.
+constexpr std::int64_t MaxFilledTextBytes = std::int64_t{1} << 26;
 
 struct TSheetData {
   std::string Name;
@@ -32,6 +38,10 @@ struct TSheetData {
     if (rows <= RowCount && cols <= ColCount)
       return;
     const int newRows = std::max(rows, RowCount), newCols = std::max(cols, ColCount);
+    if (static_cast<std::int64_t>(newRows) * newCols > MaxHeldCells)
+      throw Exception("The sheet cannot reach cell " + workbook::CellReference(newRows - 1, newCols - 1) +
+                      ": it holds at most " + std::to_string(MaxHeldCells) +
+                      " cells counted from A1. Write to cells nearer to A1.");
     std::vector<TCell> grown(static_cast<std::size_t>(newRows) * newCols);
     for (int r = 0; r < RowCount; ++r)
       std::move(Cells.begin() + static_cast<std::ptrdiff_t>(r) * ColCount,
@@ -178,6 +188,10 @@ public:
                     CellFromValue(array.At(rowBounds.Low + r, colBounds.Low + c), state->DecimalSeparator);
           } else {
             const TCell cell = CellFromValue(value, state->DecimalSeparator);
+            const std::int64_t cells = static_cast<std::int64_t>(rows) * cols;
+            if (static_cast<std::int64_t>(cell.Text.size()) * cells > MaxFilledTextBytes)
+              throw Exception("The text is too long to copy into all " + std::to_string(cells) +
+                              " cells of the range. Write it into fewer cells.");
             sheet->Grow(bottom + 1, right + 1);
             for (int r = top; r <= bottom; ++r)
               for (int c = left; c <= right; ++c)

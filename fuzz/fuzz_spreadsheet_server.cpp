@@ -143,7 +143,11 @@ std::string RandomCellReference(FuzzedDataProvider& input) {
   std::string reference;
   for (int letters = input.ConsumeIntegralInRange(1, 3); letters > 0; --letters)
     reference += static_cast<char>('A' + input.ConsumeIntegralInRange(0, 25));
-  return reference + std::to_string(input.ConsumeIntegralInRange(0, 1100000));
+  // Mostly near the table, sometimes out to the sheet's last row and beyond
+  // (rarely: a sheet of millions of cells takes long to save).
+  const int row = input.ConsumeIntegralInRange(0, 7) != 0 ? input.ConsumeIntegralInRange(0, 300)
+                                                        : input.ConsumeIntegralInRange(0, 1100000);
+  return reference + std::to_string(row);
 }
 
 int PickFormat(FuzzedDataProvider& input) {
@@ -199,50 +203,54 @@ void CheckMessage(const EOleSysError& e) {
   Require(!e.GetMessage().empty(), "an automation failure without a message");
 }
 
+// How one run calls the server. Everything but the table's cells is decided
+// first, so that a large table cannot use up the input before the calls'
+// own variations are read.
+struct TScenario {
+  std::uint16_t Flags = 0;
+  int Template = OneWorksheetTemplate;
+  int SheetIndex = 1;
+  std::string SheetName;
+  std::string FirstCell, LastCell;
+  OleVariant ScalarValue;
+  TTarget Target;
+  int Format = Xlsx;
+  int SecondFormat = Xlsx;
+};
+
 // The export's own sequence of calls, with the variations the flags ask for.
-// Returns whether the save succeeded.
-bool DriveServer(FuzzedDataProvider& input, std::uint16_t flags, const OleVariant& data, int rows, int columns,
-                 const std::string& sheetName, const TTarget& target, int format, std::string_view separator,
-                 const std::set<std::string>& before) {
+void DriveServer(const TScenario& run, const OleVariant& table, const std::set<std::string>& before) {
   OleVariant application = CreateAutomationObject("Excel.Application");
   bool saved = false;
   try {
     SetProperty(application, "Visible", false);
-    if (!(flags & NoWorkbook))
-      CallMethod(GetProperty(application, "Workbooks"), "Add",
-                 flags & OddTemplate ? input.ConsumeIntegral<int>() : OneWorksheetTemplate);
-    if (flags & SecondWorkbook)
+    if (!(run.Flags & NoWorkbook))
+      CallMethod(GetProperty(application, "Workbooks"), "Add", run.Template);
+    if (run.Flags & SecondWorkbook)
       CallMethod(GetProperty(application, "Workbooks"), "Add");
     const OleVariant book = GetProperty(GetProperty(application, "Workbooks"), "Item", 1);
-    const OleVariant worksheet = GetProperty(GetProperty(book, "WorkSheets"), "Item",
-                                             flags & OddSheetIndex ? input.ConsumeIntegralInRange(-1, 2) : 1);
-    SetProperty(worksheet, "Name", OleVariant(sheetName));
+    const OleVariant worksheet = GetProperty(GetProperty(book, "WorkSheets"), "Item", run.SheetIndex);
+    SetProperty(worksheet, "Name", OleVariant(run.SheetName));
 
-    std::string first = xls::CellName(1, 1), last = xls::CellName(rows, columns);
-    if (flags & RandomRange) {
-      first = RandomCellReference(input);
-      last = RandomCellReference(input);
-    }
-    int longTexts = 1;
-    const OleVariant range = GetProperty(worksheet, "Range", OleVariant(first), OleVariant(last));
-    SetProperty(range, "Value", flags & ScalarValue ? RandomValue(input, separator, longTexts) : data);
-    if (flags & ReadBack)
-      (void)GetProperty(GetProperty(worksheet, "Range", OleVariant(first), OleVariant(first)), "Value");
+    const OleVariant range = GetProperty(worksheet, "Range", OleVariant(run.FirstCell), OleVariant(run.LastCell));
+    SetProperty(range, "Value", run.Flags & ScalarValue ? run.ScalarValue : table);
+    if (run.Flags & ReadBack)
+      (void)GetProperty(GetProperty(worksheet, "Range", OleVariant(run.FirstCell), OleVariant(run.FirstCell)),
+                        "Value");
 
     (void)GetProperty(application, "Version");
     SetProperty(application, "DisplayAlerts", false);
-    if (flags & QuitEarly)
+    if (run.Flags & QuitEarly)
       CallMethod(application, "Quit");
-    CallMethod(book, "SaveAs", OleVariant(target.Path), format);
+    CallMethod(book, "SaveAs", OleVariant(run.Target.Path), run.Format);
     saved = true;
-    CheckFolder(before, target, saved, format);
+    CheckFolder(before, run.Target, saved, run.Format);
 
-    if (flags & SaveAgain) {
+    if (run.Flags & SaveAgain) {
       // A second save over the first, possibly failing: the first file stays.
       const std::set<std::string> afterFirst = Scratch().Entries();
-      const int againFormat = PickFormat(input);
       try {
-        CallMethod(book, "SaveAs", OleVariant(target.Path), againFormat);
+        CallMethod(book, "SaveAs", OleVariant(run.Target.Path), run.SecondFormat);
       } catch (const EOleSysError& e) {
         CheckMessage(e);
       }
@@ -252,11 +260,10 @@ bool DriveServer(FuzzedDataProvider& input, std::uint16_t flags, const OleVarian
     CheckMessage(e);
   }
   if (!saved)
-    CheckFolder(before, target, false, format);
+    CheckFolder(before, run.Target, false, run.Format);
 
   SetProperty(application, "DisplayAlerts", false);
   CallMethod(application, "Quit");
-  return saved;
 }
 
 class TRandomGrid final : public xls::TGridCells {
@@ -282,15 +289,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view separator = input.PickValueInArray(Separators);
   RegisterSpreadsheetServer(std::string(separator));
 
-  const auto flags = input.ConsumeIntegral<std::uint16_t>();
+  TScenario run;
+  run.Flags = input.ConsumeIntegral<std::uint16_t>();
   const int rows = input.ConsumeIntegralInRange(0, MaxRows);
   const int columns = input.ConsumeIntegralInRange(0, MaxColumns);
-  const int format = PickFormat(input);
-  const std::string sheetName = input.ConsumeBool() ? "Tare table" : input.ConsumeRandomLengthString(40);
-  const TTarget target = PickTarget(input);
+  run.Format = PickFormat(input);
+  run.SecondFormat = PickFormat(input);
+  if (run.Flags & OddTemplate)
+    run.Template = input.ConsumeIntegral<int>();
+  if (run.Flags & OddSheetIndex)
+    run.SheetIndex = input.ConsumeIntegralInRange(-1, 2);
+  run.SheetName = input.ConsumeBool() ? "Tare table" : input.ConsumeRandomLengthString(40);
+  run.FirstCell = xls::CellName(1, 1);
+  run.LastCell = xls::CellName(rows, columns);
+  if (run.Flags & RandomRange) {
+    run.FirstCell = RandomCellReference(input);
+    run.LastCell = RandomCellReference(input);
+  }
+  int longTexts = 1;
+  if (run.Flags & ScalarValue)
+    run.ScalarValue = RandomValue(input, separator, longTexts);
+  run.Target = PickTarget(input);
   const std::set<std::string> before = Scratch().Entries();
 
-  if (flags & ThroughExport) {
+  if (run.Flags & ThroughExport) {
     // The grid's texts, header row and row-number column included.
     std::vector<std::string> texts;
     for (int i = 0; i < (rows + 1) * (columns + 1); ++i)
@@ -299,7 +321,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool shown = false;
     bool saved = false;
     try {
-      saved = xls::ExportGridToExcel(grid, sheetName, target.Path, [&](const std::string& message) {
+      saved = xls::ExportGridToExcel(grid, run.SheetName, run.Target.Path, [&](const std::string& message) {
         Require(!message.empty(), "the export showed an empty message");
         shown = true;
       });
@@ -308,15 +330,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       CheckMessage(e);
     }
     // The export picks the format from the name, as Excel's version allows.
-    const bool xlsx = target.Path.size() >= 5 && target.Path.ends_with(".xlsx");
-    CheckFolder(before, target, saved, xlsx ? Xlsx : Xls);
+    CheckFolder(before, run.Target, saved, run.Target.Path.ends_with(".xlsx") ? Xlsx : Xls);
   } else {
-    OleVariant values = OleVariant::CreateArray({1, rows}, {1, columns});
-    int longTexts = 1;
+    OleVariant table = OleVariant::CreateArray({1, rows}, {1, columns});
     for (int r = 1; r <= rows; ++r)
       for (int c = 1; c <= columns; ++c)
-        values.GetArray().At(r, c) = RandomValue(input, separator, longTexts);
-    DriveServer(input, flags, values, rows, columns, sheetName, target, format, separator, before);
+        table.GetArray().At(r, c) = RandomValue(input, separator, longTexts);
+    DriveServer(run, table, before);
   }
 
   Scratch().Empty();

@@ -214,6 +214,14 @@ TEST(SpreadsheetServer, TypedTextsBecomeNumbersInTheUsersLocale) {
   EXPECT_THROW(SetProperty(GetProperty(sheet, "Range", OleVariant("A1"), OleVariant("B2")), "Value", values),
                EOleException);
   EXPECT_THROW(GetProperty(sheet, "Range", OleVariant("A0"), OleVariant("B2")), EOleException);
+  // A single cell, but the sheet would have to hold everything up to it.
+  EXPECT_THROW(SetProperty(GetProperty(sheet, "Range", OleVariant("XFD1048576"), OleVariant("XFD1048576")), "Value",
+                           OleVariant(1.0)),
+               EOleException);
+  // A text filled into a whole column would be copied a million times.
+  EXPECT_THROW(SetProperty(GetProperty(sheet, "Range", OleVariant("A1"), OleVariant("A1000000")), "Value",
+                           OleVariant(std::string(100, 'x'))),
+               EOleException);
   EXPECT_THROW(SetProperty(sheet, "Name", OleVariant(std::string(32, 'x'))), EOleException);
   EXPECT_THROW(CallMethod(GetProperty(GetProperty(app, "Workbooks"), "Item", 1), "SaveAs", OleVariant("/tmp/x"), 52),
                EOleException);
