@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "sheet_fixture.h"
 #include "export/workbook.h"
 
 namespace fs = std::filesystem;
@@ -17,14 +18,7 @@ using namespace torotare::workbook;
 
 namespace {
 
-TSheet MakeSheet(int rows, int cols, std::string name) {
-  TSheet sheet;
-  sheet.Name = std::move(name);
-  sheet.RowCount = rows;
-  sheet.ColCount = cols;
-  sheet.Cells.resize(static_cast<std::size_t>(rows) * cols);
-  return sheet;
-}
+using torotare::workbook::testing::MakeSheet;
 
 void SetNumber(TSheet& sheet, int row, int col, double value) {
   sheet.Cells[static_cast<std::size_t>(row) * sheet.ColCount + col] = {TCell::TKind::Number, value, {}};

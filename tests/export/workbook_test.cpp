@@ -1,3 +1,4 @@
+#include "sheet_fixture.h"
 #include "export/workbook.h"
 
 #include <cerrno>
@@ -24,14 +25,7 @@ using namespace torotare::workbook;
 
 namespace {
 
-TSheet MakeSheet(int rows, int cols, std::string name = "Tare table") {
-  TSheet sheet;
-  sheet.Name = std::move(name);
-  sheet.RowCount = rows;
-  sheet.ColCount = cols;
-  sheet.Cells.resize(static_cast<std::size_t>(rows) * cols);
-  return sheet;
-}
+using torotare::workbook::testing::MakeSheet;
 
 TCell& CellAt(TSheet& sheet, int row, int col) {
   return sheet.Cells[static_cast<std::size_t>(row) * sheet.ColCount + col];
