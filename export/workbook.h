@@ -66,13 +66,38 @@ inline std::string CellReference(int row, int col) {
   return letters + std::to_string(row + 1);
 }
 
+// One character of UTF-8 text starting at byte `at`. A malformed or overlong
+// sequence, a surrogate or a value beyond U+10FFFF reads as U+FFFD one byte
+// long, so that a stray byte costs one character rather than the save. The
+// length checks and the writers read texts alike through this.
+struct TUtf8Char {
+  char32_t Code;
+  std::size_t Length;
+};
+inline TUtf8Char DecodeUtf8(const std::string& text, std::size_t at) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+  char32_t code = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
+  bool valid = length != 0 && at + length <= text.size();
+  for (std::size_t k = 1; valid && k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    valid = (next & 0xC0) == 0x80;
+    code = (code << 6) | (next & 0x3F);
+  }
+  static constexpr char32_t ShortestForLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (valid && (code < ShortestForLength[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
+    valid = false;
+  return valid ? TUtf8Char{code, length} : TUtf8Char{U'\uFFFD', 1};
+}
+
 // Excel counts lengths in UTF-16 units: a character beyond the basic plane
 // (a four-byte UTF-8 sequence) counts twice.
 inline std::size_t Utf16Length(const std::string& utf8) {
   std::size_t units = 0;
-  for (unsigned char byte : utf8) {
-    if ((byte & 0xC0) == 0x80) continue;
-    units += byte >= 0xF0 ? 2 : 1;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const TUtf8Char c = DecodeUtf8(utf8, at);
+    units += c.Code >= 0x10000 ? 2 : 1;
+    at += c.Length;
   }
   return units;
 }

@@ -67,38 +67,19 @@ void Record(TByteBuffer& stream, std::uint16_t id, const std::string& payload) {
   stream.Append(payload);
 }
 
-// Decodes UTF-8; a malformed sequence becomes U+FFFD rather than failing the
-// save over one character.
 std::u16string Utf16FromUtf8(const std::string& text) {
   std::u16string result;
   result.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-    char32_t code = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
-    bool valid = length != 0 && i + length <= text.size();
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      valid = (next & 0xC0) == 0x80;
-      code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t ShortestForLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (valid && (code < ShortestForLength[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
-      valid = false;
-    if (!valid) {
-      result.push_back(u'\uFFFD');
-      ++i;
-      continue;
-    }
-    if (code >= 0x10000) {
-      code -= 0x10000;
-      result.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-      result.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+  for (std::size_t i = 0; i < text.size();) {
+    const TUtf8Char c = DecodeUtf8(text, i);
+    if (c.Code >= 0x10000) {
+      const char32_t offset = c.Code - 0x10000;
+      result.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
+      result.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
     } else {
-      result.push_back(static_cast<char16_t>(code));
+      result.push_back(static_cast<char16_t>(c.Code));
     }
-    i += length;
+    i += c.Length;
   }
   return result;
 }

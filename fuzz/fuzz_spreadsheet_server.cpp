@@ -129,11 +129,28 @@ OleVariant RandomValue(FuzzedDataProvider& input, std::string_view separator, in
   case 8:
     if (longTextsLeft > 0) {
       --longTextsLeft;
-      // Around the 32767 characters a cell holds.
-      return OleVariant(std::string(input.ConsumeIntegralInRange<std::size_t>(32760, 32775), 'x'));
+      // Around the 32767 characters a cell holds, in letters or in any one
+      // byte (a lone UTF-8 continuation byte, say).
+      const char filler = input.ConsumeBool() ? 'x' : static_cast<char>(input.ConsumeIntegral<std::uint8_t>());
+      return OleVariant(std::string(input.ConsumeIntegralInRange<std::size_t>(32760, 32775), filler));
     }
     return OleVariant("");
   default: return OleVariant::CreateArray({1, 1}, {1, 1});
+  }
+}
+
+std::string RandomSheetName(FuzzedDataProvider& input) {
+  switch (input.ConsumeIntegralInRange(0, 2)) {
+  case 0: return "Tare table";
+  case 1: return input.ConsumeRandomLengthString(40);
+  default: {
+    // A piece repeated: 31 characters can take many more bytes, or fewer.
+    const std::string piece = input.ConsumeRandomLengthString(12);
+    std::string name;
+    for (int n = input.ConsumeIntegralInRange(1, 300); n > 0 && name.size() < 300; --n)
+      name += piece;
+    return name;
+  }
   }
 }
 
@@ -299,7 +316,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.Template = input.ConsumeIntegral<int>();
   if (run.Flags & OddSheetIndex)
     run.SheetIndex = input.ConsumeIntegralInRange(-1, 2);
-  run.SheetName = input.ConsumeBool() ? "Tare table" : input.ConsumeRandomLengthString(40);
+  run.SheetName = RandomSheetName(input);
   run.FirstCell = xls::CellName(1, 1);
   run.LastCell = xls::CellName(rows, columns);
   if (run.Flags & RandomRange) {

@@ -203,6 +203,9 @@ TEST_F(WorkbookFiles, RefusesWhatTheFormatCannotHold) {
   TSheet longCyrillic = SmallSheet();
   for (int i = 0; i <= MaxCellTextLength; ++i) CellAt(longCyrillic, 2, 2).Text += "Ж";
   CellAt(longCyrillic, 2, 2).Kind = TCell::TKind::Text;
+  // Stray continuation bytes are stored as one U+FFFD each, so they count.
+  TSheet strayBytes = SmallSheet();
+  CellAt(strayBytes, 0, 1) = {TCell::TKind::Text, 0, "x" + std::string(MaxCellTextLength, '\x80')};
 
   std::vector<TCase> cases = {
       {"xls rows", TFileFormat::Xls, MakeSheet(XlsMaxRows + 1, 1), "65537 rows"},
@@ -218,6 +221,8 @@ TEST_F(WorkbookFiles, RefusesWhatTheFormatCannotHold) {
       {"infinity", TFileFormat::Xls, infinite, "Cell C1"},
       {"long text", TFileFormat::Xlsx, longText, "cell A2 is longer than the 32767"},
       {"long Cyrillic text", TFileFormat::Xls, longCyrillic, "cell C3"},
+      {"text of stray bytes", TFileFormat::Xls, strayBytes, "cell B1"},
+      {"name of stray bytes", TFileFormat::Xls, MakeSheet(1, 1, "a" + std::string(300, '\x80')), "1 to 31 characters"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
