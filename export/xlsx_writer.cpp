@@ -32,11 +32,22 @@ void WriteCells(lxw_worksheet* worksheet, const TSheet& sheet) {
     }
 }
 
+// libxlsxwriter takes texts as C strings: one that starts with NUL is no text
+// to it, and it leaves that cell out.
+bool HasCellsToWrite(const TSheet& sheet) {
+  for (const TCell& cell : sheet.Cells)
+    if (cell.Kind == TCell::TKind::Number || (cell.Kind == TCell::TKind::Text && cell.Text.c_str()[0] != '\0'))
+      return true;
+  return false;
+}
+
 void WriteXlsxFile(const TSheet& sheet, const std::string& path, const std::string& tempPath) {
   // Constant memory streams each finished row to a temporary file instead of
-  // keeping the whole grid, which keeps a 65,000-row export fast.
+  // keeping the whole grid, which keeps a 65,000-row export fast. libxlsxwriter
+  // closes that file only when some row went into it, so a sheet with nothing
+  // to write is kept in memory rather than leak an open file on every save.
   lxw_workbook_options options{};
-  options.constant_memory = LXW_TRUE;
+  options.constant_memory = HasCellsToWrite(sheet) ? LXW_TRUE : LXW_FALSE;
   TWorkbookPtr book(workbook_new_opt(tempPath.c_str(), &options));
   if (!book) throw EWorkbookError("There is not enough memory to save \"" + path + "\".");
 

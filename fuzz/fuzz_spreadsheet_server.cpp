@@ -2,7 +2,8 @@
 // drives it, with random tables, sheet names, file names and file formats.
 // Every failure must come back as EOleSysError (or its EOleException); a save
 // that succeeds leaves exactly the workbook in the folder, and one that fails
-// leaves the folder as it was, without a stray temporary file.
+// leaves the folder as it was, without a stray temporary file; and nothing
+// stays open.
 
 #include "export/Unit_xls.h"
 #include "export/automation.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -154,17 +156,18 @@ std::string RandomSheetName(FuzzedDataProvider& input) {
   }
 }
 
-std::string RandomCellReference(FuzzedDataProvider& input) {
+// Sets `far` for a reference that may lie anywhere up to the sheet's last row.
+std::string RandomCellReference(FuzzedDataProvider& input, bool& far) {
   if (input.ConsumeBool())
     return input.ConsumeRandomLengthString(12);
   std::string reference;
   for (int letters = input.ConsumeIntegralInRange(1, 3); letters > 0; --letters)
     reference += static_cast<char>('A' + input.ConsumeIntegralInRange(0, 25));
-  // Mostly near the table, sometimes out to the sheet's last row and beyond
-  // (rarely: a sheet of millions of cells takes long to save).
-  const int row = input.ConsumeIntegralInRange(0, 7) != 0 ? input.ConsumeIntegralInRange(0, 300)
-                                                        : input.ConsumeIntegralInRange(0, 1100000);
-  return reference + std::to_string(row);
+  // Mostly near the table, sometimes out to the sheet's last row and beyond.
+  if (input.ConsumeIntegralInRange(0, 7) != 0)
+    return reference + std::to_string(input.ConsumeIntegralInRange(0, 300));
+  far = true;
+  return reference + std::to_string(input.ConsumeIntegralInRange(0, 1100000));
 }
 
 int PickFormat(FuzzedDataProvider& input) {
@@ -216,6 +219,10 @@ void CheckFolder(const std::set<std::string>& before, const TTarget& target, boo
     Require(StartsWith(target.Path, "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1"), "an .xls save is not a compound file");
 }
 
+long OpenFiles() {
+  return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+}
+
 void CheckMessage(const EOleSysError& e) {
   Require(!e.GetMessage().empty(), "an automation failure without a message");
 }
@@ -229,6 +236,9 @@ struct TScenario {
   int SheetIndex = 1;
   std::string SheetName;
   std::string FirstCell, LastCell;
+  // Values written far out: the sheet may hold millions of cells, which take
+  // seconds to save and exercise nothing a small save does not.
+  bool FarRange = false;
   OleVariant ScalarValue;
   TTarget Target;
   int Format = Xlsx;
@@ -259,11 +269,13 @@ void DriveServer(const TScenario& run, const OleVariant& table, const std::set<s
     SetProperty(application, "DisplayAlerts", false);
     if (run.Flags & QuitEarly)
       CallMethod(application, "Quit");
-    CallMethod(book, "SaveAs", OleVariant(run.Target.Path), run.Format);
-    saved = true;
-    CheckFolder(before, run.Target, saved, run.Format);
+    if (!run.FarRange) {
+      CallMethod(book, "SaveAs", OleVariant(run.Target.Path), run.Format);
+      saved = true;
+      CheckFolder(before, run.Target, saved, run.Format);
+    }
 
-    if (run.Flags & SaveAgain) {
+    if (saved && run.Flags & SaveAgain) {
       // A second save over the first, possibly failing: the first file stays.
       const std::set<std::string> afterFirst = Scratch().Entries();
       try {
@@ -303,6 +315,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
+  const long openFilesBefore = OpenFiles();
   const std::string_view separator = input.PickValueInArray(Separators);
   RegisterSpreadsheetServer(std::string(separator));
 
@@ -320,8 +333,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run.FirstCell = xls::CellName(1, 1);
   run.LastCell = xls::CellName(rows, columns);
   if (run.Flags & RandomRange) {
-    run.FirstCell = RandomCellReference(input);
-    run.LastCell = RandomCellReference(input);
+    run.FirstCell = RandomCellReference(input, run.FarRange);
+    run.LastCell = RandomCellReference(input, run.FarRange);
   }
   int longTexts = 1;
   if (run.Flags & ScalarValue)
@@ -357,5 +370,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   Scratch().Empty();
+  Require(OpenFiles() == openFilesBefore, "a file opened during the run is still open");
   return 0;
 }

@@ -111,6 +111,25 @@ TEST_F(WorkbookFiles, WritesEachFormatAndReplacesAnOldFileKeepingItsPermissions)
   EXPECT_EQ(Listing(Folder), (std::set<std::string>{"tare.xls", "tare.xlsx"}));
 }
 
+// A save closes every file it opened, also for a sheet with nothing to write
+// (libxlsxwriter's row store is closed only when a row went into it).
+TEST_F(WorkbookFiles, SavesCloseEveryFileTheyOpen) {
+  const auto openFiles = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()); };
+  TSheet leadingNul = MakeSheet(1, 1);
+  CellAt(leadingNul, 0, 0) = {TCell::TKind::Text, 0, std::string("\0x", 2)};
+  const std::pair<const char*, TSheet> sheets[] = {{"cells", SmallSheet()},
+                                                   {"no cells", MakeSheet(0, 0)},
+                                                   {"empty cells", MakeSheet(2, 2)},
+                                                   {"a text that starts with NUL", leadingNul}};
+  for (TFileFormat format : BothFormats)
+    for (const auto& [what, sheet] : sheets) {
+      SCOPED_TRACE(std::string(FormatName(format)) + ", " + what);
+      const auto before = openFiles();
+      SaveWorkbook(sheet, (Folder / "t").string(), format);
+      EXPECT_EQ(openFiles(), before);
+    }
+}
+
 TEST_F(WorkbookFiles, WritesThroughASymbolicLink) {
   const fs::path target = Folder / "real.xls";
   const fs::path link = Folder / "link.xls";
