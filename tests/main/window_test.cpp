@@ -267,6 +267,14 @@ TEST_F(WindowTest, SlidersRecalculateAtEveryPositionWhileDragged) {
 
 // Clicks the export button and answers the save dialog that it opens, typing
 // the file name into the dialog's name field.
+// The program's spreadsheet server, registered for as long as the result lives.
+ole::TAutomationClassRegistration SpreadsheetServer() {
+  return ole::TAutomationClassRegistration(std::string(ole::SpreadsheetProgId), [](ole::DispatchRef& object) {
+    object = ole::CreateSpreadsheetApplication(",");
+    return ole::S_OK;
+  });
+}
+
 void ExportTo(TForm2& window, const QString& file, bool accept) {
   QTimer::singleShot(0, &window, [&window, file, accept] {
     auto* name = window.SaveDialog1->findChild<QLineEdit*>("fileNameEdit");
@@ -289,10 +297,7 @@ TEST_F(WindowTest, TheExportButtonSavesUnderTheChosenNameAndDoesNothingWhenCance
   EXPECT_EQ(Recorder.Reports[0].Text, "Invalid class string, ProgID: \"Excel.Application\"");
   Recorder.Reports.clear();
 
-  const ole::TAutomationClassRegistration server(std::string(ole::SpreadsheetProgId), [](ole::DispatchRef& object) {
-    object = ole::CreateSpreadsheetApplication(",");
-    return ole::S_OK;
-  });
+  const ole::TAutomationClassRegistration server = SpreadsheetServer();
   const struct {
     const char* Name;
     bool Accepted;
@@ -313,10 +318,7 @@ TEST_F(WindowTest, TheExportButtonSavesUnderTheChosenNameAndDoesNothingWhenCance
 
 TEST_F(WindowTest, TheSaveDialogAsksBeforeReplacingAFile) {
   Show();
-  const ole::TAutomationClassRegistration server(std::string(ole::SpreadsheetProgId), [](ole::DispatchRef& object) {
-    object = ole::CreateSpreadsheetApplication(",");
-    return ole::S_OK;
-  });
+  const ole::TAutomationClassRegistration server = SpreadsheetServer();
   QTemporaryDir folder;
   const QString file = folder.filePath("kept.xlsx");
   QFile old(file);
@@ -346,10 +348,7 @@ TEST_F(WindowTest, TheSaveDialogAsksBeforeReplacingAFile) {
 
 TEST_F(WindowTest, AFailedExportShowsOneMessageAndTheWindowGoesOn) {
   Show();
-  const ole::TAutomationClassRegistration server(std::string(ole::SpreadsheetProgId), [](ole::DispatchRef& object) {
-    object = ole::CreateSpreadsheetApplication(",");
-    return ole::S_OK;
-  });
+  const ole::TAutomationClassRegistration server = SpreadsheetServer();
   QTemporaryDir folder;
   ExportTo(*Window, folder.filePath("no/such/folder/tare.xlsx"), true);
   ASSERT_EQ(Recorder.Reports.size(), 1u);
