@@ -103,8 +103,7 @@ void WriteTareTable(std::FILE* out, const TCavityProfile& profile, int levelStep
       if (column != 0)
         buffer.Append(layout.FieldSeparator);
       if (cellsNeedQuoting) {
-        char text[TareCellMaxChars + 16];
-        AppendField(buffer, layout, std::string_view(text, FormatTareCell(row, column, decimalSeparator, text)));
+        AppendField(buffer, layout, TareCellText(row, column, decimalSeparator));
       } else {
         char* cell = buffer.Reserve(cellRoom);
         buffer.Commit(FormatTareCell(row, column, decimalSeparator, cell));

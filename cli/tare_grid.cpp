@@ -13,8 +13,7 @@ TTareGrid::TTareGrid(const TCavityProfile& profile, int levelStepMm, std::string
 std::string TTareGrid::Cell(int column, int row) const {
   if (row == 0)
     return std::string(TareHeader[static_cast<std::size_t>(column)]);
-  char text[TareCellMaxChars + 16];
-  return std::string(text, FormatTareCell(Rows[static_cast<std::size_t>(row) - 1], column, DecimalSeparator, text));
+  return TareCellText(Rows[static_cast<std::size_t>(row) - 1], column, DecimalSeparator);
 }
 
 } // namespace torotare::cli

@@ -225,11 +225,9 @@ void FillTareTable() {
       grid.SetRow(k + 1, row);
     }
   }
-  char total[TareCellMaxChars + 8];
-  const std::size_t length = FormatTareCell(row, 1, Form2->DecimalSeparator(), total);
   // The very last action: a new total re-runs Recalculate through Edit5's
   // change event, and this pass must not touch anything after it.
-  Form2->Edit5->setText(QString::fromUtf8(total, static_cast<qsizetype>(length)));
+  Form2->Edit5->setText(QString::fromStdString(TareCellText(row, 1, Form2->DecimalSeparator())));
 }
 
 } // namespace torotare

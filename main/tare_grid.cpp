@@ -28,8 +28,7 @@ TTareGridModel::TTareGridModel(std::string decimalSeparator, QObject* parent)
 QString TTareGridModel::CellText(const TGridRow& row, int column) const {
   if (!row.Filled)
     return {};
-  char text[TareCellMaxChars + 8];
-  return QString::fromUtf8(text, static_cast<qsizetype>(FormatTareCell(row.Values, column, Separator, text)));
+  return QString::fromStdString(TareCellText(row.Values, column, Separator));
 }
 
 std::string TTareGridModel::Cell(int column, int row) const {
@@ -40,8 +39,7 @@ std::string TTareGridModel::Cell(int column, int row) const {
   const TGridRow& cells = Rows[static_cast<std::size_t>(row - 1)];
   if (!cells.Filled)
     return {};
-  char text[TareCellMaxChars + 8];
-  return std::string(text, FormatTareCell(cells.Values, column, Separator, text));
+  return TareCellText(cells.Values, column, Separator);
 }
 
 void TTareGridModel::SetRowCount(int rowCount) {

@@ -85,4 +85,10 @@ std::size_t FormatTareCell(const TTareRow& row, int column, std::string_view dec
   }
 }
 
+std::string TareCellText(const TTareRow& row, int column, std::string_view decimalSeparator) {
+  std::string text(TareCellMaxChars + decimalSeparator.size(), '\0');
+  text.resize(FormatTareCell(row, column, decimalSeparator, text.data()));
+  return text;
+}
+
 } // namespace torotare

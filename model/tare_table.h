@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace torotare {
@@ -60,5 +61,8 @@ inline constexpr std::size_t TareCellMaxChars = 32;
 // The text of one cell as the table shows it: column 0 the row number, 1 the
 // litres, 2 the level in mm. Returns the length written into `out`.
 std::size_t FormatTareCell(const TTareRow& row, int column, std::string_view decimalSeparator, char* out);
+
+// The same text as a string, for callers off the hot path.
+std::string TareCellText(const TTareRow& row, int column, std::string_view decimalSeparator);
 
 } // namespace torotare

@@ -35,8 +35,7 @@ inline std::string TotalFor(const TTankInputs& inputs, const std::string& separa
   TTareRow row;
   while (!table.Done())
     row = table.Next();
-  char text[TareCellMaxChars + 8];
-  return std::string(text, FormatTareCell(row, 1, separator, text));
+  return TareCellText(row, 1, separator);
 }
 
 // A fresh window for each test, built as the program builds it, with the

@@ -23,8 +23,7 @@ std::vector<TTareRow> AllRows(const TCavityProfile& profile, int step = DefaultL
 }
 
 std::string Cell(const TTareRow& row, int column, std::string_view separator = ",") {
-  char text[TareCellMaxChars + 8];
-  return std::string(text, FormatTareCell(row, column, separator, text));
+  return TareCellText(row, column, separator);
 }
 
 TEST(TareTable, DefaultTankAsShown) {
