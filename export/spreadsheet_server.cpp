@@ -252,10 +252,6 @@ public:
       return OleVariant(std::static_pointer_cast<IDispatch>(
           std::make_shared<TWorksheet>(state, ItemOf(book->Sheets, args[0], "worksheet"))));
     });
-    Property("Count", [=](const TArgs& args) {
-      ExpectArgs(args, 0);
-      return OleVariant(static_cast<std::int32_t>(book->Sheets.size()));
-    });
   }
 };
 
@@ -306,10 +302,6 @@ public:
       state->RequireRunning();
       return OleVariant(std::static_pointer_cast<IDispatch>(
           std::make_shared<TWorkbook>(state, ItemOf(state->Workbooks, args[0], "open workbook"))));
-    });
-    Property("Count", [=](const TArgs& args) {
-      ExpectArgs(args, 0);
-      return OleVariant(static_cast<std::int32_t>(state->Workbooks.size()));
     });
   }
 };
