@@ -1,6 +1,6 @@
 // The window under a locale whose decimal separator is a point.
 
-#include "recorded_tables.h"
+#include "window_fixture.h"
 
 namespace torotare {
 namespace {
@@ -22,12 +22,6 @@ TEST_F(WindowTest, TheCommaNotationIsNotANumberHere) {
   ASSERT_EQ(Recorder.Reports.size(), 1u);
   EXPECT_EQ(Recorder.Reports[0].Text, "'2,5' is not a valid floating point value.");
   EXPECT_EQ(Window->Edit5->text(), "44.522");
-}
-
-TEST_F(WindowTest, ShowsTheRecordedTablesTextForText) {
-  Show();
-  testing::ExpectWindowShowsRecordedTables(*Window, "C.UTF-8", [this](int c, int r) { return Cell(c, r); });
-  EXPECT_TRUE(Recorder.Reports.empty());
 }
 
 } // namespace

@@ -51,8 +51,8 @@ inline std::vector<TRecordedTable> RecordedTables(const std::string& locale) {
 }
 
 // Types each recorded tank into the window and compares every cell and the total.
-inline void ExpectWindowShowsRecordedTables(TForm2& window, const std::string& locale,
-                                            const std::function<std::string(int, int)>& cell) {
+inline void ExpectWindowShowsRecordedTables(TForm2& window, const std::string& locale) {
+  const auto cell = [&](int column, int row) { return window.sg_tare1->Cells().Cell(column, row); };
   const auto tables = RecordedTables(locale);
   ASSERT_FALSE(tables.empty());
   for (const TRecordedTable& table : tables) {

@@ -4,8 +4,6 @@
 
 #include "window_fixture.h"
 
-#include "recorded_tables.h"
-
 #include <QTest>
 
 namespace torotare {
@@ -99,12 +97,6 @@ TEST_F(WindowTest, HeightAtAndJustAboveTheRowLimit) {
   EXPECT_EQ(Recorder.Reports[0].Text, "The tare table would exceed 1000000 rows: the height is too large.");
   EXPECT_EQ(Window->sg_tare1->RowCount(), 1'000'001);
   EXPECT_EQ(Window->Edit5->text(), total);
-}
-
-TEST_F(WindowTest, ShowsTheRecordedTablesTextForText) {
-  Show();
-  testing::ExpectWindowShowsRecordedTables(*Window, "ru_RU.UTF-8", [this](int c, int r) { return Cell(c, r); });
-  EXPECT_TRUE(Recorder.Reports.empty());
 }
 
 } // namespace
