@@ -5,7 +5,7 @@
 #include "cli/tare_grid.h"
 #include "export/Unit_xls.h"
 #include "export/spreadsheet_server.h"
-#include "main/user_locale.h"
+#include "platform/user_locale.h"
 #include "model/errors.h"
 #include "model/number_text.h"
 #include "model/tank_inputs.h"

@@ -3,7 +3,7 @@
 #include "export/Unit_xls.h"
 #include "main/exception_report.h"
 #include "main/layout_scale.h"
-#include "main/user_locale.h"
+#include "platform/user_locale.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
 #include "view/cross_section.h"

@@ -4,7 +4,7 @@
 #include "main/Unit2.h"
 #include "main/application.h"
 #include "main/exception_report.h"
-#include "main/user_locale.h"
+#include "platform/user_locale.h"
 
 #include <memory>
 

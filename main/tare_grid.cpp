@@ -1,7 +1,7 @@
 #include "main/tare_grid.h"
 
 #include "main/layout_scale.h"
-#include "main/user_locale.h"
+#include "platform/user_locale.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "main/user_locale.h"
+#include "platform/user_locale.h"
 
 #include <QLocale>
 
