@@ -18,6 +18,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace torotare {
@@ -37,6 +38,8 @@ struct TLanguageCase {
   const char* Save;
   const char* Cancel;
 };
+
+void PrintTo(const TLanguageCase& c, std::ostream* out) { *out << c.Name; }
 
 // The window as it was drawn.
 constexpr Texts Original = {"Внешний диаметр (мм) :", "Внутреннмй диаметр (мм) :", "Вісота (мм) :", "Форма :",
