@@ -5,11 +5,14 @@
 #include "cli/tare_grid.h"
 #include "export/Unit_xls.h"
 #include "export/spreadsheet_server.h"
+#include "platform/translations.h"
 #include "platform/user_locale.h"
 #include "model/errors.h"
 #include "model/number_text.h"
 #include "model/tank_inputs.h"
 #include "view/picture_file.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <new>
@@ -83,6 +86,9 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+  // Translations are installed into an application object.
+  const QCoreApplication application(argc, argv);
+  const TTranslations translations;
   try {
     return Run(argc, argv);
   } catch (const cli::EUsageError& e) {

@@ -1,7 +1,10 @@
 #include "export/xlsx_writer.h"
 
 #include <cerrno>
+#include <clocale>
 #include <memory>
+
+#include <locale.h>
 
 #include <xlsxwriter.h>
 
@@ -16,6 +19,38 @@ struct TWorkbookFree {
   void operator()(lxw_workbook* book) const { lxw_workbook_free(book); }
 };
 using TWorkbookPtr = std::unique_ptr<lxw_workbook, TWorkbookFree>;
+
+// libxlsxwriter prints numbers with the C library, which follows LC_NUMERIC;
+// Qt's application object sets that from the user's locale, and under ru_RU a
+// cell would hold "0,379", which no spreadsheet reads as a number. While one
+// lives, this thread formats numbers as "C" does; the rest of the process and
+// the other categories are left as they are.
+class TCNumbers {
+public:
+  TCNumbers() {
+    const locale_t current = duplocale(uselocale(static_cast<locale_t>(nullptr)));
+    if (current == static_cast<locale_t>(nullptr))
+      return;
+    Numbers = newlocale(LC_NUMERIC_MASK, "C", current);
+    if (Numbers == static_cast<locale_t>(nullptr)) {
+      freelocale(current);
+      return;
+    }
+    Previous = uselocale(Numbers);
+  }
+  ~TCNumbers() {
+    if (Numbers == static_cast<locale_t>(nullptr))
+      return;
+    uselocale(Previous);
+    freelocale(Numbers);
+  }
+  TCNumbers(const TCNumbers&) = delete;
+  TCNumbers& operator=(const TCNumbers&) = delete;
+
+private:
+  locale_t Numbers = static_cast<locale_t>(nullptr);
+  locale_t Previous = static_cast<locale_t>(nullptr);
+};
 
 void WriteCells(lxw_worksheet* worksheet, const TSheet& sheet) {
   // Row by row, as the constant-memory mode requires.
@@ -42,6 +77,7 @@ bool HasCellsToWrite(const TSheet& sheet) {
 }
 
 void WriteXlsxFile(const TSheet& sheet, const std::string& path, const std::string& tempPath) {
+  const TCNumbers numbers;
   // Constant memory streams each finished row to a temporary file instead of
   // keeping the whole grid, which keeps a 65,000-row export fast. libxlsxwriter
   // closes that file only when some row went into it, so a sheet with nothing

@@ -152,10 +152,14 @@ void TForm2::FormResize(QObject*) {
 }
 
 void TForm2::FormShow(QObject*) {
+  // The model's header in the user's language; the command line and the
+  // recorded tables keep it as written.
+  static_assert(TareHeader[0] == "№" && TareHeader[1] == "Литры" && TareHeader[2] == "мм");
+  const QString header[TareColumnCount] = {tr("№"), tr("Литры"), tr("мм")};
   TTareGridModel& grid = Form2->sg_tare1->Cells();
   grid.BlankRow(0);
   for (int column = 0; column < TareColumnCount; ++column)
-    grid.SetHeaderCell(column, std::string(TareHeader[static_cast<std::size_t>(column)]));
+    grid.SetHeaderCell(column, header[column].toStdString());
   Recalculate();
 }
 

@@ -4,6 +4,7 @@
 #include "main/Unit2.h"
 #include "main/application.h"
 #include "main/exception_report.h"
+#include "platform/translations.h"
 #include "platform/user_locale.h"
 
 #include <memory>
@@ -15,6 +16,7 @@ int main(int, char* argv[]) {
   static int argumentCount = 1;
   static char* arguments[] = {argv[0], nullptr};
   TApplication application(argumentCount, arguments);
+  const TTranslations translations; // before the window reads its texts
 
   std::unique_ptr<TForm2> window;
   try {
