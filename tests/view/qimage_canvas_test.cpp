@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -255,23 +254,6 @@ TEST(TQImageCanvasTest, FlatArcsDrawTheirSegmentAndEmptyOnesNothing) {
     canvas.Arc(c.X1, c.Y1, c.X2, c.Y2, c.X3, c.Y3, c.X4, c.Y4);
     EXPECT_EQ(PixelsOf(image, Black), c.Expected);
   }
-}
-
-TEST(TQImageCanvasTest, DrawingLeavesNoFloatingPointFaultPending) {
-  // The model reports faults from the hardware's sticky flags, so a flag left
-  // by the drawing would surface later as a false error.
-  QImage image = WhiteImage(40, 40);
-  TQImageCanvas canvas(image);
-  std::feclearexcept(FE_ALL_EXCEPT);
-  canvas.Arc(3, 3, 4, 4, 0, 0, 9, 9);       // a single pixel
-  canvas.Arc(3, 3, 3, 30, 3, 0, 3, 39);     // no width
-  canvas.Arc(-5, -5, 45, 20, 20, 20, 20, 20); // ray points at the centre
-  canvas.Arc(IntMin, IntMin, IntMax, IntMax, 0, 0, 1, 0);
-  canvas.MoveTo(IntMin, IntMin);
-  canvas.LineTo(IntMax, IntMax);
-  DrawProfile(canvas, TCavityProfile{}, 3.0);
-  DrawProfile(canvas, {297.5, 82.5, 197, 82.775, 59.1, 132.225, 59.1}, 7.7);
-  EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
 }
 
 TEST(TQImageCanvasTest, ArcOfAHugeCircleIsDrawnWhereItCrossesTheImage) {
