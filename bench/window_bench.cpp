@@ -2,6 +2,7 @@
 // as every keystroke and every slider step runs it, on the offscreen platform.
 
 #include "main/Unit2.h"
+#include "platform/user_locale.h"
 
 #include <QApplication>
 #include <QImage>
@@ -16,7 +17,7 @@ using namespace torotare;
 
 // Heights giving the default 41 rows and 20,001 rows (a 100 m cavity).
 void BM_RecalculatePass(benchmark::State& state) {
-  auto window = std::make_unique<TForm2>();
+  auto window = std::make_unique<TForm2>(UserDecimalSeparator());
   window->show();
   window->Edit3->setText(QString::number(state.range(0)));
   const auto passesBefore = RecalculateCount;

@@ -3,7 +3,6 @@
 #include "export/Unit_xls.h"
 #include "main/exception_report.h"
 #include "main/layout_scale.h"
-#include "platform/user_locale.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
 #include "view/cross_section.h"
@@ -16,6 +15,8 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+
+#include <utility>
 
 namespace torotare {
 
@@ -55,7 +56,8 @@ QRect Scaled(const QRect& rect, int numerator, int denominator) {
 
 TLayoutScale WindowLayoutScale(const QFont& font) { return {TextHeight(font), DesignTextHeight}; }
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent), Separator(UserDecimalSeparator()) {
+TForm2::TForm2(std::string decimalSeparator, QWidget* parent)
+    : QWidget(parent), Separator(std::move(decimalSeparator)) {
   Form2 = this;
   LoadTahoma();
   setupUi(this);

@@ -20,13 +20,13 @@ class TForm2 : public QWidget, public Ui::TForm2 {
 
 public:
   // Builds the window hidden, with its defaults and without recalculating,
-  // and makes it the window that Form2 designates.
-  explicit TForm2(QWidget* parent = nullptr);
+  // and makes it the window that Form2 designates. Every number is read and
+  // written with `decimalSeparator`, the user's, read once at start.
+  explicit TForm2(std::string decimalSeparator, QWidget* parent = nullptr);
   ~TForm2() override;
 
   QFileDialog* SaveDialog1 = nullptr; // made anew for each export
 
-  // The user's decimal separator, with which every number is read and written.
   const std::string& DecimalSeparator() const { return Separator; }
 
   // Scales every position and size, the client area and the grid's cells by

@@ -4,6 +4,7 @@
 #include "main/exception_report.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
+#include "platform/user_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
     CavityProfile = {};
     DrawScale = 3.0;
     RecalculateCount = 0;
-    Window = std::make_unique<TForm2>();
+    Window = std::make_unique<TForm2>(UserDecimalSeparator());
   }
 
   void Show() {
