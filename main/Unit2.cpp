@@ -23,7 +23,6 @@ namespace torotare {
 TForm2* Form2 = nullptr;
 TCavityProfile CavityProfile;
 double DrawScale = 3.0;
-std::uint64_t RecalculateCount = 0;
 
 namespace {
 
@@ -165,21 +164,19 @@ void TForm2::Button1Click(QObject*) {
   const std::string sheetName = "Tare table";
   // A new dialog each time, so that its file name starts empty; Qt remembers
   // the folder visited last.
-  delete SaveDialog1;
-  SaveDialog1 = new QFileDialog(this);
-  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-  SaveDialog1->setFileMode(QFileDialog::AnyFile);
+  QFileDialog SaveDialog1(this);
+  SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
+  SaveDialog1.setFileMode(QFileDialog::AnyFile);
   // Asks before replacing an existing file: a silent replacement could cost
   // the user a workbook they meant to keep.
-  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
-  if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+  SaveDialog1.setOption(QFileDialog::DontConfirmOverwrite, false);
+  if (SaveDialog1.exec() != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty())
     return;
-  xls::ExportGridToExcel(Form2->sg_tare1->Cells(), sheetName, SaveDialog1->selectedFiles().front().toStdString(),
+  xls::ExportGridToExcel(Form2->sg_tare1->Cells(), sheetName, SaveDialog1.selectedFiles().front().toStdString(),
                          ShowErrorMessage);
 }
 
 void Recalculate() {
-  ++RecalculateCount;
   UpdateProfile();
   DrawCrossSection();
   FillTareTable();

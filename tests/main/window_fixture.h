@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QSignalSpy>
 
 #include <memory>
 #include <string>
@@ -46,8 +47,8 @@ protected:
   void SetUp() override {
     CavityProfile = {};
     DrawScale = 3.0;
-    RecalculateCount = 0;
     Window = std::make_unique<TForm2>(UserDecimalSeparator());
+    Fills = std::make_unique<QSignalSpy>(&Window->sg_tare1->Cells(), &QAbstractItemModel::modelReset);
   }
 
   void Show() {
@@ -67,6 +68,10 @@ protected:
   // Declared first, so that it still records while the window goes away.
   TReportRecorder Recorder;
   std::unique_ptr<TForm2> Window;
+  // Every recalculation pass that reaches the table fills it, and the grid's
+  // model reports each fill as one reset: a change costs one fill, or two when
+  // it changes the total.
+  std::unique_ptr<QSignalSpy> Fills;
 };
 
 } // namespace torotare::testing
