@@ -3,7 +3,6 @@
 #include "export/Unit_xls.h"
 #include "main/exception_report.h"
 #include "main/layout_scale.h"
-#include "platform/user_locale.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
 #include "view/cross_section.h"
@@ -17,12 +16,13 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
+#include <utility>
+
 namespace torotare {
 
 TForm2* Form2 = nullptr;
 TCavityProfile CavityProfile;
 double DrawScale = 3.0;
-std::uint64_t RecalculateCount = 0;
 
 namespace {
 
@@ -55,7 +55,8 @@ QRect Scaled(const QRect& rect, int numerator, int denominator) {
 
 TLayoutScale WindowLayoutScale(const QFont& font) { return {TextHeight(font), DesignTextHeight}; }
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent), Separator(UserDecimalSeparator()) {
+TForm2::TForm2(std::string decimalSeparator, QWidget* parent)
+    : QWidget(parent), Separator(std::move(decimalSeparator)) {
   Form2 = this;
   LoadTahoma();
   setupUi(this);
@@ -167,21 +168,19 @@ void TForm2::Button1Click(QObject*) {
   const std::string sheetName = "Tare table";
   // A new dialog each time, so that its file name starts empty; Qt remembers
   // the folder visited last.
-  delete SaveDialog1;
-  SaveDialog1 = new QFileDialog(this);
-  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-  SaveDialog1->setFileMode(QFileDialog::AnyFile);
+  QFileDialog SaveDialog1(this);
+  SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
+  SaveDialog1.setFileMode(QFileDialog::AnyFile);
   // Asks before replacing an existing file: a silent replacement could cost
   // the user a workbook they meant to keep.
-  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
-  if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+  SaveDialog1.setOption(QFileDialog::DontConfirmOverwrite, false);
+  if (SaveDialog1.exec() != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty())
     return;
-  xls::ExportGridToExcel(Form2->sg_tare1->Cells(), sheetName, SaveDialog1->selectedFiles().front().toStdString(),
+  xls::ExportGridToExcel(Form2->sg_tare1->Cells(), sheetName, SaveDialog1.selectedFiles().front().toStdString(),
                          ShowErrorMessage);
 }
 
 void Recalculate() {
-  ++RecalculateCount;
   UpdateProfile();
   DrawCrossSection();
   FillTareTable();

@@ -8,6 +8,7 @@
 #include "platform/user_locale.h"
 
 #include <memory>
+#include <string>
 
 int main(int, char* argv[]) {
   using namespace torotare;
@@ -20,8 +21,10 @@ int main(int, char* argv[]) {
 
   std::unique_ptr<TForm2> window;
   try {
-    ole::RegisterSpreadsheetServer(UserDecimalSeparator());
-    window = std::make_unique<TForm2>();
+    // Read once: the spreadsheet server and the window write numbers with it.
+    const std::string separator = UserDecimalSeparator();
+    ole::RegisterSpreadsheetServer(separator);
+    window = std::make_unique<TForm2>(separator);
   } catch (...) {
     Form2 = nullptr;
     ShowCurrentException();

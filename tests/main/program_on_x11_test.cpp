@@ -5,6 +5,7 @@
 
 #include "main/Unit2.h"
 #include "model/tank_inputs.h"
+#include "platform/user_locale.h"
 #include "view/cross_section.h"
 
 #include <gtest/gtest.h>
@@ -228,7 +229,7 @@ TEST(ProgramOnX11, DrawsAtTheWindowsScaleRedrawsWhenNarrowedAndClosesWithStatusZ
   ASSERT_TRUE(x.Connected());
 
   // The layout the program builds, as this process builds it offscreen.
-  const TForm2 reference;
+  const TForm2 reference(UserDecimalSeparator());
   const QPoint imageOrigin = reference.Image1->pos();
 
   QProcess program;
