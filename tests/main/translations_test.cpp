@@ -81,9 +81,9 @@ protected:
     CavityProfile = {};
     DrawScale = 3.0;
     // The layout as drawn, with no catalogue loaded.
-    OriginalLayout = Geometries(TForm2());
+    OriginalLayout = Geometries(TForm2(UserDecimalSeparator()));
     Translations = std::make_unique<TTranslations>(GetParam().UiLanguages);
-    Window = std::make_unique<TForm2>();
+    Window = std::make_unique<TForm2>(UserDecimalSeparator());
     Window->show();
     QCoreApplication::processEvents();
   }
@@ -148,12 +148,14 @@ TEST_P(TranslatedWindowTest, TheSaveDialogSpeaksTheLanguageOfQtsCatalogue) {
   std::string save;
   std::string cancel;
   QTimer::singleShot(0, Window.get(), [&] {
-    const auto* buttons = Window->SaveDialog1->findChild<QDialogButtonBox*>();
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    const auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
     if (buttons && buttons->button(QDialogButtonBox::Save) && buttons->button(QDialogButtonBox::Cancel)) {
       save = Plain(buttons->button(QDialogButtonBox::Save)->text());
       cancel = Plain(buttons->button(QDialogButtonBox::Cancel)->text());
     }
-    Window->SaveDialog1->reject();
+    if (dialog)
+      dialog->reject();
   });
   QTest::mouseClick(Window->Button1, Qt::LeftButton);
   EXPECT_EQ(save, c.Save);
