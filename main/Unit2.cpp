@@ -59,6 +59,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Separator(UserDecimalSeparato
   Form2 = this;
   LoadTahoma();
   setupUi(this);
+  sg_tare1->SetDecimalSeparator(Separator);
 
   // Where Tahoma is missing, the system's sans-serif stands in.
   QFont windowFont = font();
@@ -152,7 +153,7 @@ void TForm2::FormResize(QObject*) {
 }
 
 void TForm2::FormShow(QObject*) {
-  TTareGridModel& grid = Form2->sg_tare1->Cells();
+  TTareGridModel& grid = Form2->sg_tare1->Model();
   grid.BlankRow(0);
   for (int column = 0; column < TareColumnCount; ++column)
     grid.SetHeaderCell(column, std::string(TareHeader[static_cast<std::size_t>(column)]));
@@ -208,13 +209,13 @@ void DrawCrossSection() {
 }
 
 void FillTareTable() {
-  TTareGridModel& grid = Form2->sg_tare1->Cells();
+  TTareGridModel& grid = Form2->sg_tare1->Model();
   // A table too long is refused here, before the grid or the total change.
   TTareTable table(CavityProfile);
   TTareRow row;
   {
     TTareGridModel::TBatch batch(grid);
-    for (int i = 1; i < grid.RowCount(); ++i)
+    for (int i = 1; i < grid.Grid().RowCount(); ++i)
       grid.BlankRow(i);
     grid.SetRowCount(2);
     for (int k = 0; !table.Done(); ++k) {
