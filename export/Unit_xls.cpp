@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace torotare::xls {
 
@@ -50,8 +51,10 @@ bool ExportGridToExcel(const TTareGridCells& grid, const std::string& sheetName,
     worksheet = GetProperty(
         GetProperty(GetProperty(GetProperty(application, "Workbooks"), "Item", 1), "WorkSheets"), "Item", 1);
     SetProperty(worksheet, "Name", OleVariant(sheetName));
+    // Handed over rather than copied: the array is the export's largest
+    // allocation and nothing reads it afterwards.
     SetProperty(GetProperty(worksheet, "Range", OleVariant(CellName(1, 1)), OleVariant(CellName(rowCount, colCount))),
-                "Value", data);
+                "Value", std::move(data));
 
     // The version reads with a point whatever the user's locale.
     const OleVariant versionValue = GetProperty(application, "Version");

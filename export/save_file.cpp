@@ -12,6 +12,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,11 +76,31 @@ struct TUnfinishedSave {
 };
 TUnfinishedSave UnfinishedSaves[8];
 
+// Holds back SIGINT, SIGTERM and SIGHUP while a private folder is made and
+// listed, or removed and struck off: a signal in between would find a folder
+// that is not listed yet, and leave it.
+class TTerminationSignalsHeld {
+public:
+  TTerminationSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, signalNumber);
+    ::pthread_sigmask(SIG_BLOCK, &held, &Previous);
+  }
+  ~TTerminationSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &Previous, nullptr); }
+  TTerminationSignalsHeld(const TTerminationSignalsHeld&) = delete;
+  TTerminationSignalsHeld& operator=(const TTerminationSignalsHeld&) = delete;
+
+private:
+  sigset_t Previous;
+};
+
 // The private folder of one save: made beside the target, listed for the
 // signal handler, removed with all it holds when the save ends either way.
 class TPrivateFolder {
 public:
   TPrivateFolder(const TPathParts& target, const std::string& shownPath) {
+    const TTerminationSignalsHeld held;
     // A short prefix keeps the name within NAME_MAX however long the target's is.
     Path = target.Folder + "/." + target.Name.substr(0, 64) + ".XXXXXX";
     if (!::mkdtemp(Path.data())) ThrowFolderError(target.Folder, shownPath, errno);
@@ -97,6 +118,7 @@ public:
   TPrivateFolder(const TPrivateFolder&) = delete;
   TPrivateFolder& operator=(const TPrivateFolder&) = delete;
   ~TPrivateFolder() {
+    const TTerminationSignalsHeld held;
     RemoveFolder(Path.c_str());
     if (Listed) Listed->State.store(TUnfinishedSave::Free);
   }

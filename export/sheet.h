@@ -6,17 +6,51 @@
 
 #include <cassert>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace torotare::workbook {
 
+// A cell's text (UTF-8), held apart from the cell, so that the many number
+// cells of a large table cost no room for one.
+class TCellText {
+public:
+  TCellText() = default;
+  TCellText(std::string text) : Held(text.empty() ? nullptr : std::make_unique<std::string>(std::move(text))) {}
+  TCellText(const char* text) : TCellText(std::string(text)) {}
+  TCellText(const TCellText& other) : Held(other.Held ? std::make_unique<std::string>(*other.Held) : nullptr) {}
+  TCellText(TCellText&&) noexcept = default;
+  TCellText& operator=(const TCellText& other) {
+    TCellText copy(other);
+    Held.swap(copy.Held);
+    return *this;
+  }
+  TCellText& operator=(TCellText&&) noexcept = default;
+
+  operator const std::string&() const { return Held ? *Held : Empty(); }
+  const char* c_str() const { return static_cast<const std::string&>(*this).c_str(); }
+  bool empty() const { return !Held || Held->empty(); }
+  TCellText& operator+=(std::string_view more) {
+    if (!Held) Held = std::make_unique<std::string>();
+    Held->append(more);
+    return *this;
+  }
+
+private:
+  static const std::string& Empty() {
+    static const std::string empty;
+    return empty;
+  }
+  std::unique_ptr<std::string> Held;
+};
+
 struct TCell {
   enum class TKind { Empty, Number, Text };
   TKind Kind = TKind::Empty;
   double Number = 0;
-  std::string Text; // UTF-8
+  TCellText Text;
 
   // A workbook cell cannot hold NUL (the .xlsx format has no way to write
   // it), so a text ends at its first NUL, in both formats alike.

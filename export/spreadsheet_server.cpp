@@ -7,6 +7,7 @@
 #include "export/workbook_save.h"
 #include "model/number_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -84,6 +85,16 @@ TCell CellFromValue(const OleVariant& value, const std::string& decimalSeparator
   return cell;
 }
 
+// Whether a value becomes a written cell (TCell::Written), known before the
+// text is read as a number.
+bool HoldsSomething(const OleVariant& value) {
+  switch (value.GetType()) {
+  case VT_EMPTY: return false;
+  case VT_BSTR: return !value.GetText().empty() && value.GetText().front() != '\0';
+  default: return true;
+  }
+}
+
 // "C42" → zero-based row 41, column 2; nullopt for anything else.
 struct TCellPosition {
   int Row, Column;
@@ -102,21 +113,6 @@ std::optional<TCellPosition> ParseCellReference(const std::string& text) {
   return TCellPosition{static_cast<int>(row - 1), static_cast<int>(col - 1)};
 }
 
-// The sheet as saved: A1 to the last row and column that hold something.
-void TrimToWrittenArea(TSheet& sheet) {
-  const workbook::TCellRange written = workbook::WrittenRange(sheet);
-  const int rows = written.Empty() ? 0 : written.LastRow + 1, cols = written.Empty() ? 0 : written.LastCol + 1;
-  // Row-major, so each cell moves towards the front or stays: one pass, in place.
-  if (cols != sheet.ColCount)
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < cols; ++c)
-        sheet.Cells[static_cast<std::size_t>(r) * cols + c] =
-            std::move(sheet.Cells[static_cast<std::size_t>(r) * sheet.ColCount + c]);
-  sheet.Cells.resize(static_cast<std::size_t>(rows) * cols);
-  sheet.RowCount = rows;
-  sheet.ColCount = cols;
-}
-
 class TRange final : public TAutomationObject {
 public:
   TRange(TState state, std::shared_ptr<TWorkbookData> book, int rows, int cols) : TAutomationObject(ServerName) {
@@ -133,13 +129,22 @@ public:
                         std::to_string(cols) + " cells.");
       if (book->Filled)
         throw Exception("The worksheet already holds its values: it takes one range, written at once.");
-      TSheet& sheet = book->Sheet;
-      sheet.RowCount = rows;
-      sheet.ColCount = cols;
-      sheet.Cells.clear();
-      sheet.Cells.reserve(static_cast<std::size_t>(rows) * cols);
+      // The sheet holds A1 to the last row and column that hold something,
+      // as it is saved; the rest of the range stays empty and costs nothing.
+      int usedRows = 0, usedCols = 0;
       for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
+          if (HoldsSomething(array.At(rowBounds.Low + r, colBounds.Low + c))) {
+            usedRows = r + 1;
+            usedCols = std::max(usedCols, c + 1);
+          }
+      TSheet& sheet = book->Sheet;
+      sheet.RowCount = usedRows;
+      sheet.ColCount = usedCols;
+      sheet.Cells.clear();
+      sheet.Cells.reserve(static_cast<std::size_t>(usedRows) * usedCols);
+      for (int r = 0; r < usedRows; ++r)
+        for (int c = 0; c < usedCols; ++c)
           sheet.Cells.push_back(CellFromValue(array.At(rowBounds.Low + r, colBounds.Low + c), state->DecimalSeparator));
       book->Filled = true;
     });
@@ -203,7 +208,6 @@ public:
                         std::to_string(Excel8Workbook) + " (Excel 97-2003 workbook, .xls).");
       if (fileName.empty())
         throw Exception("The file name is empty. Choose a file name.");
-      TrimToWrittenArea(book->Sheet);
       workbook::SaveWorkbook(book->Sheet, fileName,
                              formatNumber == OpenXmlWorkbook ? workbook::TFileFormat::Xlsx : workbook::TFileFormat::Xls);
     });
