@@ -8,6 +8,7 @@
 #include "export/Unit_xls.h"
 #include "export/tare_grid.h"
 #include "export/automation.h"
+#include "export/excel_protocol.h"
 #include "export/spreadsheet_server.h"
 #include "fuzz/fuzz_support.h"
 #include "model/number_text.h"
@@ -36,8 +37,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view Separators[] = {".", ",", "\xd9\xab"};
 
 constexpr int MaxRows = 200, MaxColumns = 5;
-constexpr int OneWorksheetTemplate = -4167;
-constexpr int Xlsx = 51, Xls = 56;
+constexpr int OneWorksheetTemplate = ole::OneWorksheetWorkbook;
+constexpr int Xlsx = ole::OpenXmlWorkbook, Xls = ole::Excel8Workbook;
 
 // One folder for the whole run under $TMPDIR (or /tmp), emptied after every
 // input and removed at exit.
