@@ -76,7 +76,7 @@ def full_system_temporary_folder(base):
 def full_target_disk(base):
     folder = os.path.join(base, "full")
     os.mkdir(folder)
-    mount_tmpfs(folder, "512k")
+    mount_tmpfs(folder, "128k")
     for name in ("good.xlsx", "good.xls"):
         target = os.path.join(folder, name)
         result = run("--output", target)
