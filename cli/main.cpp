@@ -2,8 +2,8 @@
 
 #include "cli/options.h"
 #include "cli/table_writer.h"
-#include "cli/tare_grid.h"
 #include "export/Unit_xls.h"
+#include "export/save_file.h"
 #include "export/spreadsheet_server.h"
 #include "platform/translations.h"
 #include "platform/user_locale.h"
@@ -42,7 +42,7 @@ void WriteSection(const TCavityProfile& profile, const cli::TOptions& options, c
 // The export's own failures, on one line: a message box would show them.
 bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
   ole::RegisterSpreadsheetServer(separator);
-  const cli::TTareGrid grid(profile, options.LevelStepMm, separator);
+  const xls::TTareGridCells grid = xls::TTareGridCells::ForTable(profile, options.LevelStepMm, separator);
   return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, [](const std::string& message) {
     std::string line;
     for (char c : message)
@@ -52,6 +52,8 @@ bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options,
 }
 
 int Run(int argc, char** argv) {
+  // Ctrl-C or a termination request during a save leaves no file of ours behind.
+  workbook::RemoveUnfinishedSavesOnTermination();
   const std::string separator = UserDecimalSeparator();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const cli::TOptions options = cli::ParseOptions(args, separator);

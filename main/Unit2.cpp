@@ -60,6 +60,7 @@ TForm2::TForm2(std::string decimalSeparator, QWidget* parent)
   Form2 = this;
   LoadTahoma();
   setupUi(this);
+  sg_tare1->SetDecimalSeparator(Separator);
 
   // Where Tahoma is missing, the system's sans-serif stands in.
   QFont windowFont = font();
@@ -157,7 +158,7 @@ void TForm2::FormShow(QObject*) {
   // recorded tables keep it as written.
   static_assert(TareHeader[0] == "№" && TareHeader[1] == "Литры" && TareHeader[2] == "мм");
   const QString header[TareColumnCount] = {tr("№"), tr("Литры"), tr("мм")};
-  TTareGridModel& grid = Form2->sg_tare1->Cells();
+  TTareGridModel& grid = Form2->sg_tare1->Model();
   grid.BlankRow(0);
   for (int column = 0; column < TareColumnCount; ++column)
     grid.SetHeaderCell(column, header[column].toStdString());
@@ -211,13 +212,13 @@ void DrawCrossSection() {
 }
 
 void FillTareTable() {
-  TTareGridModel& grid = Form2->sg_tare1->Cells();
+  TTareGridModel& grid = Form2->sg_tare1->Model();
   // A table too long is refused here, before the grid or the total change.
   TTareTable table(CavityProfile);
   TTareRow row;
   {
     TTareGridModel::TBatch batch(grid);
-    for (int i = 1; i < grid.RowCount(); ++i)
+    for (int i = 1; i < grid.Grid().RowCount(); ++i)
       grid.BlankRow(i);
     grid.SetRowCount(2);
     for (int k = 0; !table.Done(); ++k) {

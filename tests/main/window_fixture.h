@@ -48,7 +48,7 @@ protected:
     CavityProfile = {};
     DrawScale = 3.0;
     Window = std::make_unique<TForm2>(UserDecimalSeparator());
-    Fills = std::make_unique<QSignalSpy>(&Window->sg_tare1->Cells(), &QAbstractItemModel::modelReset);
+    Fills = std::make_unique<QSignalSpy>(&Window->sg_tare1->Model(), &QAbstractItemModel::modelReset);
   }
 
   void Show() {

@@ -4,6 +4,7 @@
 
 #include "export/automation.h"
 #include "export/spreadsheet_server.h"
+#include "tests/export/automation_registration.h"
 #include "main/layout_scale.h"
 #include "view/cross_section.h"
 
@@ -266,8 +267,8 @@ TEST_F(WindowTest, SlidersRecalculateAtEveryPositionWhileDragged) {
 // Clicks the export button and answers the save dialog that it opens, typing
 // the file name into the dialog's name field.
 // The program's spreadsheet server, registered for as long as the result lives.
-ole::TAutomationClassRegistration SpreadsheetServer() {
-  return ole::TAutomationClassRegistration(std::string(ole::SpreadsheetProgId), [](ole::DispatchRef& object) {
+ole::testing::TScopedRegistration SpreadsheetServer() {
+  return ole::testing::TScopedRegistration(std::string(ole::SpreadsheetProgId), [](ole::DispatchRef& object) {
     object = ole::CreateSpreadsheetApplication(",");
     return ole::S_OK;
   });
@@ -300,7 +301,7 @@ TEST_F(WindowTest, TheExportButtonSavesUnderTheChosenNameAndDoesNothingWhenCance
   EXPECT_EQ(Recorder.Reports[0].Text, "Invalid class string, ProgID: \"Excel.Application\"");
   Recorder.Reports.clear();
 
-  const ole::TAutomationClassRegistration server = SpreadsheetServer();
+  const ole::testing::TScopedRegistration server = SpreadsheetServer();
   const struct {
     const char* Name;
     bool Accepted;
@@ -321,7 +322,7 @@ TEST_F(WindowTest, TheExportButtonSavesUnderTheChosenNameAndDoesNothingWhenCance
 
 TEST_F(WindowTest, TheSaveDialogAsksBeforeReplacingAFile) {
   Show();
-  const ole::TAutomationClassRegistration server = SpreadsheetServer();
+  const ole::testing::TScopedRegistration server = SpreadsheetServer();
   QTemporaryDir folder;
   const QString file = folder.filePath("kept.xlsx");
   QFile old(file);
@@ -353,7 +354,7 @@ TEST_F(WindowTest, TheSaveDialogAsksBeforeReplacingAFile) {
 
 TEST_F(WindowTest, AFailedExportShowsOneMessageAndTheWindowGoesOn) {
   Show();
-  const ole::TAutomationClassRegistration server = SpreadsheetServer();
+  const ole::testing::TScopedRegistration server = SpreadsheetServer();
   QTemporaryDir folder;
   ExportTo(*Window, folder.filePath("no/such/folder/tare.xlsx"), true);
   ASSERT_EQ(Recorder.Reports.size(), 1u);
