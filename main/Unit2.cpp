@@ -53,8 +53,6 @@ QRect Scaled(const QRect& rect, int numerator, int denominator) {
 
 } // namespace
 
-TLayoutScale WindowLayoutScale(const QFont& font) { return {TextHeight(font), DesignTextHeight}; }
-
 TForm2::TForm2(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent), Separator(std::move(decimalSeparator)) {
   Form2 = this;

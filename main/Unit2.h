@@ -67,12 +67,4 @@ void UpdateProfile();
 void DrawCrossSection();
 void FillTareTable();
 
-// The factor by which the window's layout is scaled: the text height of the
-// window's font over the 13 pixels the layout was drawn for.
-struct TLayoutScale {
-  int Numerator = 13;
-  int Denominator = 13;
-};
-TLayoutScale WindowLayoutScale(const QFont& font);
-
 } // namespace torotare
