@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/errors.h"
+#include "model/profile.h"
+
+namespace torotare {
+
+// The cavity holds no volume (a negative height, an inner diameter larger than
+// the outer one, a wall of more than half the height), so no level holds a
+// given volume.
+class EEmptyCavity : public Exception {
+public:
+  EEmptyCavity() : Exception("The cavity holds nothing") {}
+};
+
+// A volume, percentage or step outside what the tank can hold. Where the
+// tank's capacity explains the refusal it travels with the error, so that the
+// program can name it in the user's notation.
+class EVolumeOutOfRange : public Exception {
+public:
+  explicit EVolumeOutOfRange(std::string message, double capacityMm3 = -1)
+      : Exception(std::move(message)), CapacityMm3(capacityMm3) {}
+
+  bool HasCapacity() const { return CapacityMm3 >= 0; }
+  double CapacityMm3; // the cavity's total volume, or −1 when it does not matter
+};
+
+// The area of the cavity's horizontal section `LevelMm` above its floor, in
+// mm²: π·(R(z)² − r(z)²) with R(z) and r(z) the outer and inner walls' radii
+// there. It is the slope of VolumeAtLevel; 0 outside [0, Height].
+long double SectionArea(const TCavityProfile& profile, double LevelMm);
+
+// The level in mm, between 0 and the cavity's height, at which VolumeAtLevel
+// reaches `volumeMm3`: within 1e-6 mm of the exact root (or a few units in the
+// last place of the height, for cavities taller than a few km). For a volume
+// that is held over a stretch of levels (only 0 can be, at the floor) it
+// returns the lowest. A safeguarded Newton search inside a bracket that
+// shrinks at every step, so it ends on any profile.
+//
+// Raises EEmptyCavity when the cavity holds nothing (its total is 0 or less),
+// EVolumeOutOfRange for a negative volume, a volume beyond the total (the
+// total rides along) or a NaN, and the floating-point errors of the table
+// (EOverflow and the like) when the total itself is out of range.
+double LevelForVolume(const TCavityProfile& profile, double volumeMm3);
+
+// The same search against another volume function with VolumeAtLevel's
+// meaning, which must give 0 at level 0 (VolumeAtLevel does). Lets a caller
+// count or trace the evaluations the search costs.
+using TVolumeAtLevelFunction = double (*)(const TCavityProfile& profile, double LevelMm, void* context);
+double SearchLevelForVolume(const TCavityProfile& profile, double volumeMm3, TVolumeAtLevelFunction volumeAt,
+                            void* context);
+
+} // namespace torotare
