@@ -88,7 +88,7 @@ double SearchLevelForVolume(const TCavityProfile& profile, double volumeMm3, TVo
   Materialize(total);
   CheckFloatingPoint();
   if (!(total > 0))
-    throw EEmptyCavity();
+    throw EEmptyCavity(total);
   if (std::isnan(volumeMm3))
     throw EVolumeOutOfRange("The volume is not a number");
   if (volumeMm3 < 0)
