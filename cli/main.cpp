@@ -7,12 +7,16 @@
 #include "export/spreadsheet_server.h"
 #include "platform/user_locale.h"
 #include "model/errors.h"
+#include "model/fill_level.h"
+#include "model/level_for_volume.h"
 #include "model/number_text.h"
 #include "model/tank_inputs.h"
+#include "model/volume_tables.h"
 #include "view/picture_file.h"
 
 #include <cstdio>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,20 +40,87 @@ void WriteSection(const TCavityProfile& profile, const cli::TOptions& options, c
   view::WriteCrossSectionPng(profile, scale, options.SectionPath);
 }
 
+// A table by volume or a gauge table held as the export reads a grid: header
+// row, row-number column.
+template <class Table, class Row = decltype(std::declval<Table&>().Next())>
+class TRowsGrid final : public xls::TGridCells {
+public:
+  using TFormat = std::size_t (*)(const Row&, int, std::string_view, char*);
+  TRowsGrid(std::span<const std::string_view> header, Table table, TFormat format, std::string separator)
+      : Header(header), Format(format), Separator(std::move(separator)) {
+    while (!table.Done())
+      Rows.push_back(table.Next());
+  }
+  int ColCount() const override { return static_cast<int>(Header.size()); }
+  int RowCount() const override { return static_cast<int>(Rows.size()) + 1; }
+  std::string Cell(int column, int row) const override {
+    if (row == 0)
+      return std::string(Header[static_cast<std::size_t>(column)]);
+    std::string text(TareCellMaxChars + Separator.size(), '\0');
+    text.resize(Format(Rows[static_cast<std::size_t>(row) - 1], column, Separator, text.data()));
+    return text;
+  }
+
+private:
+  std::span<const std::string_view> Header;
+  TFormat Format;
+  std::string Separator;
+  std::vector<Row> Rows;
+};
+
 // The export's own failures, on one line: a message box would show them.
 bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
   ole::RegisterSpreadsheetServer(separator);
-  const cli::TTareGrid grid(profile, options.LevelStepMm, separator);
-  return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, [](const std::string& message) {
+  const auto showError = [](const std::string& message) {
     std::string line;
     for (char c : message)
       line += c == '\n' ? std::string(": ") : std::string(1, c);
     Fail(line.c_str(), 1);
-  });
+  };
+  switch (options.Request) {
+  case cli::TVolumeRequest::VolumeStep: {
+    const TRowsGrid grid(TareHeader, TVolumeStepTable(profile, StrToFloat(options.RequestText, separator)),
+                         FormatTareCell, separator);
+    return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
+  }
+  case cli::TVolumeRequest::Gauge: {
+    const TRowsGrid grid(GaugeHeader, TGaugeTable(profile, options.GaugeDivisions), FormatGaugeCell, separator);
+    return xls::ExportGridToExcel(grid, "Gauge table", options.WorkbookPath, showError);
+  }
+  default: {
+    const cli::TTareGrid grid(profile, options.LevelStepMm, separator);
+    return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
+  }
+  }
 }
 
-int Run(int argc, char** argv) {
-  const std::string separator = UserDecimalSeparator();
+// The answer to a request for one number, in the user's notation.
+double RequestedValue(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
+  const long double number = StrToFloat(options.RequestText, separator);
+  switch (options.Request) {
+  case cli::TVolumeRequest::VolumeAt:
+    return FillLevelAtLevel(profile, static_cast<double>(number)).Litres;
+  case cli::TVolumeRequest::LevelFor:
+    return FillLevelForVolume(profile, static_cast<double>(number * 1e6L)).LevelMm;
+  default:
+    return FillLevelAtPercent(profile, static_cast<double>(number)).LevelMm;
+  }
+}
+
+// The table that the request asks for on stdout: by level, by volume or for a gauge.
+void WriteRequestedTable(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
+  if (options.Request == cli::TVolumeRequest::VolumeStep) {
+    TVolumeStepTable table(profile, StrToFloat(options.RequestText, separator));
+    cli::WriteTable(stdout, TareHeader, table, options.Format, separator);
+  } else if (options.Request == cli::TVolumeRequest::Gauge) {
+    TGaugeTable table(profile, options.GaugeDivisions);
+    cli::WriteTable(stdout, GaugeHeader, table, options.Format, separator);
+  } else {
+    cli::WriteTareTable(stdout, profile, options.LevelStepMm, options.Format, separator);
+  }
+}
+
+int Run(int argc, char** argv, const std::string& separator) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const cli::TOptions options = cli::ParseOptions(args, separator);
 
@@ -63,30 +134,52 @@ int Run(int argc, char** argv) {
   }
 
   const TCavityProfile profile = ProfileFromInputs(options.Inputs, separator);
-  if (!options.WorkbookPath.empty() || !options.SectionPath.empty()) {
-    int status = 0;
-    if (!options.SectionPath.empty())
-      WriteSection(profile, options, separator);
-    if (!options.WorkbookPath.empty() && !ExportWorkbook(profile, options, separator))
-      status = 1;
-    if (options.TotalOnly)
-      cli::WriteTotal(stdout, profile, options.LevelStepMm, separator);
-    return status;
-  }
+  const bool oneValue = options.Request == cli::TVolumeRequest::VolumeAt ||
+                        options.Request == cli::TVolumeRequest::LevelFor ||
+                        options.Request == cli::TVolumeRequest::LevelForPercent;
+  // A request is checked before any file is written, so that a bad one leaves
+  // no picture behind: a number is worked out, a table's limits are checked.
+  double value = 0;
+  if (oneValue)
+    value = RequestedValue(profile, options, separator);
+  else if (options.Request == cli::TVolumeRequest::VolumeStep)
+    (void)TVolumeStepTable(profile, StrToFloat(options.RequestText, separator));
+  else if (options.Request == cli::TVolumeRequest::Gauge)
+    (void)TGaugeTable(profile, options.GaugeDivisions);
+
+  int status = 0;
+  if (!options.SectionPath.empty())
+    WriteSection(profile, options, separator);
+  if (!options.WorkbookPath.empty() && !ExportWorkbook(profile, options, separator))
+    status = 1;
   if (options.TotalOnly)
     cli::WriteTotal(stdout, profile, options.LevelStepMm, separator);
-  else
-    cli::WriteTareTable(stdout, profile, options.LevelStepMm, options.Format, separator);
-  return 0;
+  else if (oneValue)
+    cli::WriteValue(stdout, value, separator);
+  else if (options.WorkbookPath.empty() && options.SectionPath.empty())
+    WriteRequestedTable(profile, options, separator);
+  return status;
+}
+
+// What the tank holds, as the total field shows it, for a refusal that it explains.
+std::string TotalText(double totalMm3, const std::string& separator) {
+  return FloatToStr(LitresOf(MillilitresOf(totalMm3)), separator) + " litres";
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+  std::string separator = ".";
   try {
-    return Run(argc, argv);
+    separator = UserDecimalSeparator();
+    return Run(argc, argv, separator);
   } catch (const cli::EUsageError& e) {
     return Fail(e.what(), 2);
+  } catch (const EVolumeOutOfRange& e) {
+    if (!e.TotalMm3)
+      return Fail(e.what(), 1);
+    const std::string line = e.GetMessage() + ": its total volume is " + TotalText(*e.TotalMm3, separator);
+    return Fail(line.c_str(), 1);
   } catch (const Exception& e) {
     return Fail(e.what(), 1);
   } catch (const std::bad_alloc&) {
