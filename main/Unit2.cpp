@@ -3,6 +3,7 @@
 #include "export/Unit_xls.h"
 #include "main/exception_report.h"
 #include "main/layout_scale.h"
+#include "main/volume_tips.h"
 #include "platform/user_locale.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
@@ -75,6 +76,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Separator(UserDecimalSeparato
 
   // Only now: setting the defaults above must not recalculate.
   ConnectHandlers();
+  new TVolumeTips(Image1, sg_tare1, Separator, this);
 }
 
 TForm2::~TForm2() {
