@@ -21,11 +21,11 @@ double PercentOfTotal(double volumeMm3, double totalMm3) {
 }
 
 TFillLevel FillLevelForVolume(const TCavityProfile& profile, double volumeMm3) {
-  const double total = VolumeAtLevel(profile, profile.Height);
+  const double total = CavityTotal(profile);
   // The total as shown (44,522 litres) is rounded to the millilitre and may
   // lie a little above the exact one: asking for it means the full tank.
   double volume = volumeMm3;
-  if (volume > total && total > 0 && MillilitresOf(std::min(volume, 2 * total)) == MillilitresOf(total))
+  if (volume > total && MillilitresOf(std::min(volume, 2 * total)) == MillilitresOf(total))
     volume = total;
   TFillLevel fill;
   fill.LevelMm = RoundToHundredth(LevelForVolume(profile, volume));
@@ -38,12 +38,7 @@ TFillLevel FillLevelForVolume(const TCavityProfile& profile, double volumeMm3) {
 TFillLevel FillLevelAtPercent(const TCavityProfile& profile, double percent) {
   if (!(percent >= 0 && percent <= 100))
     throw EVolumeOutOfRange("The percentage must be from 0 to 100");
-  ClearFloatingPoint();
-  double total = profile.Height > 0 ? VolumeAtLevel(profile, profile.Height) : 0;
-  Materialize(total);
-  CheckFloatingPoint();
-  if (!(total > 0))
-    throw EEmptyCavity(total);
+  const double total = CavityTotal(profile);
   // 100 % is the total itself, to the last bit, and so the full height.
   const double volume = percent == 100 ? total : static_cast<double>(total * static_cast<long double>(percent) / 100);
   TFillLevel fill = FillLevelForVolume(profile, volume);
@@ -52,11 +47,10 @@ TFillLevel FillLevelAtPercent(const TCavityProfile& profile, double percent) {
 }
 
 TFillLevel FillLevelAtLevel(const TCavityProfile& profile, double levelMm) {
+  const double total = CavityTotal(profile);
   ClearFloatingPoint();
   double volume = VolumeAtLevel(profile, levelMm);
-  double total = VolumeAtLevel(profile, profile.Height);
   Materialize(volume);
-  Materialize(total);
   CheckFloatingPoint();
   TFillLevel fill;
   fill.LevelMm = RoundToHundredth(levelMm);

@@ -33,8 +33,8 @@ TFillLevel FillLevelForVolume(const TCavityProfile& profile, double volumeMm3);
 
 // What the tank holds at `levelMm` (any level: clamped as VolumeAtLevel
 // clamps it), and the share of the total; LevelMm is `levelMm` rounded.
-// Percent is 0 for a cavity that holds nothing. Never raises but for the
-// floating-point errors of absurd profiles.
+// Raises EEmptyCavity for a cavity that holds nothing, and the floating-point
+// errors of absurd profiles.
 TFillLevel FillLevelAtLevel(const TCavityProfile& profile, double levelMm);
 
 // Whole millilitres as the tare table's litres: times the extended-precision

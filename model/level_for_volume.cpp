@@ -76,6 +76,16 @@ long double SectionArea(const TCavityProfile& profile, double LevelMm) {
   return Pi * (outer - inner) * (outer + inner);
 }
 
+double CavityTotal(const TCavityProfile& profile) {
+  ClearFloatingPoint();
+  double total = profile.Height > 0 ? VolumeAtLevel(profile, profile.Height) : 0;
+  Materialize(total);
+  CheckFloatingPoint();
+  if (!(total > 0))
+    throw EEmptyCavity(total);
+  return total;
+}
+
 double LevelForVolume(const TCavityProfile& profile, double volumeMm3) {
   return SearchLevelForVolume(profile, volumeMm3, CallVolumeAtLevel, nullptr);
 }

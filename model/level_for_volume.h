@@ -32,6 +32,11 @@ public:
 // there. It is the slope of VolumeAtLevel; 0 outside [0, Height].
 long double SectionArea(const TCavityProfile& profile, double LevelMm);
 
+// The cavity's total volume in mm³, VolumeAtLevel at its height. Raises
+// EEmptyCavity when it is 0 or less, and the floating-point errors of the
+// tare table (EOverflow and the like) when it is out of range.
+double CavityTotal(const TCavityProfile& profile);
+
 // The level in mm, between 0 and the cavity's height, at which VolumeAtLevel
 // reaches `volumeMm3`: within 1e-6 mm of the exact root (or a few units in the
 // last place of the height, for cavities taller than a few km). For a volume

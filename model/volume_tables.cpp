@@ -19,17 +19,6 @@ namespace {
 
 constexpr long double Mm3PerLitre = 1e6L;
 
-// The cavity's total, checked as the tare table checks its rows.
-double TotalVolume(const TCavityProfile& profile) {
-  ClearFloatingPoint();
-  double total = profile.Height > 0 ? VolumeAtLevel(profile, profile.Height) : 0;
-  Materialize(total);
-  CheckFloatingPoint();
-  if (!(total > 0))
-    throw EEmptyCavity(total);
-  return total;
-}
-
 // Rows below the total, at 0, step, 2·step, …: at least the one at 0.
 std::int64_t StepRowCount(double totalMm3, long double stepMm3) {
   const long double steps = std::max(ceill(totalMm3 / stepMm3), 1.0L);
@@ -44,7 +33,7 @@ TVolumeStepTable::TVolumeStepTable(const TCavityProfile& profile, long double st
     : Profile(profile), StepMm3(stepLitres * Mm3PerLitre) {
   if (!(stepLitres > 0))
     throw EVolumeOutOfRange("The step must be more than 0 litres");
-  TotalMm3 = TotalVolume(profile);
+  TotalMm3 = CavityTotal(profile);
   Rows = StepRowCount(TotalMm3, StepMm3) + 1;
 }
 
@@ -70,7 +59,7 @@ TTareRow TVolumeStepTable::Next() {
 }
 
 TGaugeTable::TGaugeTable(const TCavityProfile& profile, int divisions)
-    : Profile(profile), Divisions(divisions), TotalMm3(TotalVolume(profile)) {
+    : Profile(profile), Divisions(divisions), TotalMm3(CavityTotal(profile)) {
   assert(divisions >= 1 && divisions <= MaxGaugeDivisions);
 }
 

@@ -127,7 +127,7 @@ TEST(FillLevel, ReadingAtALevel) {
   EXPECT_EQ(at100.Litres, 22.646);
   EXPECT_EQ(at100.Percent, 50.86);
   EXPECT_EQ(FillLevelAtLevel(tank, 197).Percent, 100);
-  EXPECT_EQ(FillLevelAtLevel(ProfileWith(77, 80, 4), 1).Percent, 0) << "a cavity that holds nothing";
+  EXPECT_THROW(FillLevelAtLevel(ProfileWith(77, 80, 4), 1), EEmptyCavity);
 }
 
 } // namespace
