@@ -69,7 +69,8 @@ private:
 };
 
 // The export's own failures, on one line: a message box would show them.
-bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
+bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options, long double requestNumber,
+                    const std::string& separator) {
   ole::RegisterSpreadsheetServer(separator);
   const auto showError = [](const std::string& message) {
     std::string line;
@@ -79,8 +80,7 @@ bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options,
   };
   switch (options.Request) {
   case cli::TVolumeRequest::VolumeStep: {
-    const TRowsGrid grid(TareHeader, TVolumeStepTable(profile, StrToFloat(options.RequestText, separator)),
-                         FormatTareCell, separator);
+    const TRowsGrid grid(TareHeader, TVolumeStepTable(profile, requestNumber), FormatTareCell, separator);
     return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
   }
   case cli::TVolumeRequest::Gauge: {
@@ -94,10 +94,9 @@ bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options,
   }
 }
 
-// The answer to a request for one number, in the user's notation.
-double RequestedValue(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
-  const long double number = StrToFloat(options.RequestText, separator);
-  switch (options.Request) {
+// The answer to a request for one number.
+double RequestedValue(const TCavityProfile& profile, cli::TVolumeRequest request, long double number) {
+  switch (request) {
   case cli::TVolumeRequest::VolumeAt:
     return FillLevelAtLevel(profile, static_cast<double>(number)).Litres;
   case cli::TVolumeRequest::LevelFor:
@@ -108,9 +107,10 @@ double RequestedValue(const TCavityProfile& profile, const cli::TOptions& option
 }
 
 // The table that the request asks for on stdout: by level, by volume or for a gauge.
-void WriteRequestedTable(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
+void WriteRequestedTable(const TCavityProfile& profile, const cli::TOptions& options, long double requestNumber,
+                         const std::string& separator) {
   if (options.Request == cli::TVolumeRequest::VolumeStep) {
-    TVolumeStepTable table(profile, StrToFloat(options.RequestText, separator));
+    TVolumeStepTable table(profile, requestNumber);
     cli::WriteTable(stdout, TareHeader, table, options.Format, separator);
   } else if (options.Request == cli::TVolumeRequest::Gauge) {
     TGaugeTable table(profile, options.GaugeDivisions);
@@ -134,6 +134,8 @@ int Run(int argc, char** argv, const std::string& separator) {
   }
 
   const TCavityProfile profile = ProfileFromInputs(options.Inputs, separator);
+  const bool takesNumber = options.Request != cli::TVolumeRequest::None && options.Request != cli::TVolumeRequest::Gauge;
+  const long double requestNumber = takesNumber ? StrToFloat(options.RequestText, separator) : 0;
   const bool oneValue = options.Request == cli::TVolumeRequest::VolumeAt ||
                         options.Request == cli::TVolumeRequest::LevelFor ||
                         options.Request == cli::TVolumeRequest::LevelForPercent;
@@ -141,23 +143,23 @@ int Run(int argc, char** argv, const std::string& separator) {
   // no picture behind: a number is worked out, a table's limits are checked.
   double value = 0;
   if (oneValue)
-    value = RequestedValue(profile, options, separator);
+    value = RequestedValue(profile, options.Request, requestNumber);
   else if (options.Request == cli::TVolumeRequest::VolumeStep)
-    (void)TVolumeStepTable(profile, StrToFloat(options.RequestText, separator));
+    (void)TVolumeStepTable(profile, requestNumber);
   else if (options.Request == cli::TVolumeRequest::Gauge)
     (void)TGaugeTable(profile, options.GaugeDivisions);
 
   int status = 0;
   if (!options.SectionPath.empty())
     WriteSection(profile, options, separator);
-  if (!options.WorkbookPath.empty() && !ExportWorkbook(profile, options, separator))
+  if (!options.WorkbookPath.empty() && !ExportWorkbook(profile, options, requestNumber, separator))
     status = 1;
   if (options.TotalOnly)
     cli::WriteTotal(stdout, profile, options.LevelStepMm, separator);
   else if (oneValue)
     cli::WriteValue(stdout, value, separator);
   else if (options.WorkbookPath.empty() && options.SectionPath.empty())
-    WriteRequestedTable(profile, options, separator);
+    WriteRequestedTable(profile, options, requestNumber, separator);
   return status;
 }
 
