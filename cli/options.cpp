@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "model/volume_tables.h"
+
 #include <charconv>
 #include <optional>
 
@@ -25,7 +27,27 @@ const char* const UsageText =
     "  --scale S         pixels per mm of that picture (default 3)\n"
     "  --output FILE     export the table to a workbook: .xlsx, or .xls otherwise\n"
     "  --help            show this help\n"
-    "  --version         show the version\n";
+    "  --version         show the version\n"
+    "\n"
+    "The tank maker's numbers (one of these in place of the tare table):\n"
+    "  --volume-at MM    litres held at that level\n"
+    "  --level-for LITRES  level in mm, to 0.01 mm, at which the tank holds LITRES\n"
+    "  --level-for-percent PCT  level in mm, to 0.01 mm, at PCT % (0 to 100) of the\n"
+    "                    total volume; 80 is the filling limit of an LPG tank\n"
+    "  --volume-step LITRES  the table by volume: the level at 0, LITRES, 2 x LITRES,\n"
+    "                    ... litres and at the total; works with --format and --output\n"
+    "  --gauge N         a level sender's table: N + 1 levels (N from 1 to 1000) at\n"
+    "                    equal steps of the height, with the volume's percentage;\n"
+    "                    works with --format and --output\n"
+    "\n"
+    "Examples:\n"
+    "  torotare-table --outer 650 --total          total litres of a wider tank\n"
+    "  torotare-table --volume-at 100              litres held at 100 mm\n"
+    "  torotare-table --level-for 20               level at which 20 litres stand\n"
+    "  torotare-table --level-for-percent 80       level of the 80 % filling limit\n"
+    "  torotare-table --volume-step 5 --output dipstick.xlsx\n"
+    "                                              a dip stick marked every 5 litres\n"
+    "  torotare-table --gauge 20 --format csv      a level sender's 21 points\n";
 
 namespace {
 
@@ -45,11 +67,21 @@ int SliderPosition(std::string_view option, std::string_view text) {
   return *value;
 }
 
+int GaugeDivisions(std::string_view text) {
+  const auto value = WholeNumber(text);
+  if (!value || *value < 1 || *value > MaxGaugeDivisions)
+    throw EUsageError("--gauge takes a whole number of steps from 1 to " + std::to_string(MaxGaugeDivisions) +
+                      ", not '" + std::string(text) + "'");
+  return *value;
+}
+
 } // namespace
 
 TOptions ParseOptions(std::span<const std::string_view> args, std::string_view decimalSeparator) {
   TOptions options;
   options.Inputs = DefaultTankInputs(decimalSeparator);
+  bool stepGiven = false;
+  std::string requestName; // the option that set options.Request, or --total
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view name = args[i];
@@ -64,6 +96,13 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
       if (i + 1 >= args.size())
         throw EUsageError("option " + std::string(name) + " needs a value");
       return args[++i];
+    };
+    // One question per run: the tare table, its total or one of the requests.
+    auto request = [&](TVolumeRequest kind) {
+      if (!requestName.empty() && requestName != name)
+        throw EUsageError(requestName + " and " + std::string(name) + " cannot be given together");
+      requestName = name;
+      options.Request = kind;
     };
     auto flag = [&](bool& target) {
       if (inlineValue)
@@ -89,6 +128,7 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
       if (!step || *step < 1)
         throw EUsageError("--step takes a whole number of mm of at least 1, not '" + std::string(text) + "'");
       options.LevelStepMm = *step;
+      stepGiven = true;
     } else if (name == "--format") {
       const std::string_view text = value();
       if (text == "table")
@@ -99,6 +139,17 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
         throw EUsageError("--format is 'table' or 'csv', not '" + std::string(text) + "'");
     } else if (name == "--total") {
       flag(options.TotalOnly);
+      request(TVolumeRequest::None);
+    } else if (name == "--volume-at" || name == "--level-for" || name == "--level-for-percent" ||
+               name == "--volume-step") {
+      request(name == "--volume-at"     ? TVolumeRequest::VolumeAt
+              : name == "--level-for"   ? TVolumeRequest::LevelFor
+              : name == "--volume-step" ? TVolumeRequest::VolumeStep
+                                        : TVolumeRequest::LevelForPercent);
+      options.RequestText = value();
+    } else if (name == "--gauge") {
+      request(TVolumeRequest::Gauge);
+      options.GaugeDivisions = GaugeDivisions(value());
     } else if (name == "--section") {
       options.SectionPath = value();
       if (options.SectionPath.empty())
@@ -117,6 +168,13 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
       throw EUsageError("unknown option '" + std::string(name) + "' (try --help)");
     }
   }
+  const bool tableByVolume =
+      options.Request == TVolumeRequest::VolumeStep || options.Request == TVolumeRequest::Gauge;
+  if (stepGiven && tableByVolume)
+    throw EUsageError("--step is the tare table's level step: it does not apply to " + requestName);
+  if (!options.WorkbookPath.empty() && options.Request != TVolumeRequest::None &&
+      options.Request != TVolumeRequest::VolumeStep)
+    throw EUsageError("--output exports a table, by level or by volume: it does not apply to " + requestName);
   if (!options.ScaleText.empty() && options.SectionPath.empty())
     throw EUsageError("--scale applies to the picture: give --section FILE too");
   return options;

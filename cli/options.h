@@ -17,6 +17,16 @@ public:
 
 enum class TOutputFormat { Table, Csv };
 
+// What the tank maker asks for instead of the tare table.
+enum class TVolumeRequest {
+  None,
+  VolumeAt,        // --volume-at MM: the litres held at a level
+  LevelFor,        // --level-for LITRES: the level that holds a volume
+  LevelForPercent, // --level-for-percent PCT: the level at a share of the total
+  VolumeStep,      // --volume-step LITRES: the table by volume
+  Gauge,           // --gauge N: the level sender's table
+};
+
 struct TOptions {
   TTankInputs Inputs;          // texts as given, read later with the locale's separator
   int LevelStepMm = 5;
@@ -27,6 +37,9 @@ struct TOptions {
   std::string SectionPath;     // --section: write the cross-section picture here
   std::string ScaleText;       // --scale, in the user's notation; empty for the default
   std::string WorkbookPath;    // --output: export the table to this workbook
+  TVolumeRequest Request = TVolumeRequest::None;
+  std::string RequestText;     // the number given with the request, in the user's notation
+  int GaugeDivisions = 0;      // --gauge N
 };
 
 // Parses the arguments after the program's name. Numbers given as lengths stay

@@ -3,6 +3,7 @@
 #include "export/Unit_xls.h"
 #include "main/exception_report.h"
 #include "main/layout_scale.h"
+#include "main/volume_tips.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
 #include "view/cross_section.h"
@@ -75,6 +76,7 @@ TForm2::TForm2(std::string decimalSeparator, QWidget* parent)
 
   // Only now: setting the defaults above must not recalculate.
   ConnectHandlers();
+  new TVolumeTips(Image1, sg_tare1, Separator, this);
 }
 
 TForm2::~TForm2() {
