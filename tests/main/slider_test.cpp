@@ -136,12 +136,15 @@ TEST_F(SliderTest, OneReportForAClickOrAHeldPressOnAnArrowWithABadField) {
     EXPECT_EQ(Watch.MostOpenAtOnce, 1);
     EXPECT_EQ(Watch.SliderMovesUnderAReport, 0);
     EXPECT_EQ(c.Bar->value(), start + c.Step);
+    EXPECT_EQ(QApplication::activeWindow(), Window.get()) << "the keyboard is back in the window";
 
-    // Usable at once: with the field mended, the next click moves one step
-    // and recalculates.
+    // Usable at once: with the field mended, the next click and the next key
+    // move one step each and recalculate.
     c.Field->setText(c.Good);
     Person->Click(PartOf(c.Bar, c.Arrow));
     EXPECT_EQ(c.Bar->value(), start + 2 * c.Step);
+    Person->Key(c.Step > 0 ? Qt::Key_Right : Qt::Key_Left);
+    EXPECT_EQ(c.Bar->value(), start + 3 * c.Step);
     EXPECT_EQ(Window->Edit5->text().toStdString(), ModelTotal());
     EXPECT_EQ(Watch.Reports.size(), 1u);
   }
