@@ -210,8 +210,8 @@ private:
       Person.Key(key);
       return "type " + QKeySequence(key).toString().toStdString() + " into " + Name(field);
     }
-    case 7: { // a resize
-      const QSize size(300 + Pick(1200), 200 + Pick(800));
+    case 7: { // a resize; every control stays within reach
+      const QSize size(270 + Pick(1200), 670 + Pick(300));
       Window.resize(size);
       return "resize to " + std::to_string(size.width()) + "x" + std::to_string(size.height());
     }
