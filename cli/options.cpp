@@ -93,7 +93,9 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
     auto value = [&]() -> std::string_view {
       if (inlineValue)
         return *inlineValue;
-      if (i + 1 >= args.size())
+      // A word that starts with "--" is the next option, not this one's value;
+      // a negative number such as "-1" still is a value.
+      if (i + 1 >= args.size() || args[i + 1].starts_with("--"))
         throw EUsageError("option " + std::string(name) + " needs a value");
       return args[++i];
     };
