@@ -1,6 +1,7 @@
 // torotare-table: the tare table of a toroidal tank on the command line.
 
 #include "cli/options.h"
+#include "cli/report_output.h"
 #include "cli/table_writer.h"
 #include "cli/tare_grid.h"
 #include "export/Unit_xls.h"
@@ -63,10 +64,12 @@ int Run(int argc, char** argv) {
   }
 
   const TCavityProfile profile = ProfileFromInputs(options.Inputs, separator);
-  if (!options.WorkbookPath.empty() || !options.SectionPath.empty()) {
+  if (!options.WorkbookPath.empty() || !options.SectionPath.empty() || cli::WantsReport(options)) {
     int status = 0;
     if (!options.SectionPath.empty())
       WriteSection(profile, options, separator);
+    if (cli::WantsReport(options))
+      cli::WriteReports(options, separator);
     if (!options.WorkbookPath.empty() && !ExportWorkbook(profile, options, separator))
       status = 1;
     if (options.TotalOnly)

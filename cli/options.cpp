@@ -24,8 +24,19 @@ const char* const UsageText =
     "  --section FILE    write the cavity's cross-section as a 1920x1080 PNG picture\n"
     "  --scale S         pixels per mm of that picture (default 3)\n"
     "  --output FILE     export the table to a workbook: .xlsx, or .xls otherwise\n"
+    "  --pdf FILE        write the calibration certificate, an A4 PDF: inputs, cavity,\n"
+    "                    total, fill limit, cross-section, curve and the whole table\n"
+    "  --serial TEXT     the tank's serial number in the certificate's and curve's heading\n"
+    "  --fill-limit PCT  the fill limit the certificate and curve mark (default 80)\n"
+    "  --plot FILE       write the calibration curve alone: FILE.png (1600x1000) or FILE.svg\n"
     "  --help            show this help\n"
-    "  --version         show the version\n";
+    "  --version         show the version\n"
+    "\n"
+    "Examples:\n"
+    "  torotare-table --pdf tank.pdf --serial \"TK-650/42\"\n"
+    "  torotare-table --height 1200 --pdf tank.pdf --fill-limit 85\n"
+    "  torotare-table --plot curve.png\n"
+    "  torotare-table --plot curve.svg --fill-limit 85\n";
 
 namespace {
 
@@ -109,6 +120,18 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
       options.WorkbookPath = value();
       if (options.WorkbookPath.empty())
         throw EUsageError("--output needs a file name");
+    } else if (name == "--pdf") {
+      options.PdfPath = value();
+      if (options.PdfPath.empty())
+        throw EUsageError("--pdf needs a file name");
+    } else if (name == "--serial") {
+      options.Serial = value();
+    } else if (name == "--fill-limit") {
+      options.FillLimitText = value();
+    } else if (name == "--plot") {
+      options.PlotPath = value();
+      if (options.PlotPath.empty())
+        throw EUsageError("--plot needs a file name");
     } else if (name == "--help" || name == "-h") {
       flag(options.Help);
     } else if (name == "--version") {
@@ -119,6 +142,10 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
   }
   if (!options.ScaleText.empty() && options.SectionPath.empty())
     throw EUsageError("--scale applies to the picture: give --section FILE too");
+  if (!options.Serial.empty() && options.PdfPath.empty() && options.PlotPath.empty())
+    throw EUsageError("--serial applies to the certificate and the curve: give --pdf or --plot FILE too");
+  if (!options.FillLimitText.empty() && options.PdfPath.empty() && options.PlotPath.empty())
+    throw EUsageError("--fill-limit applies to the certificate and the curve: give --pdf or --plot FILE too");
   return options;
 }
 

@@ -27,6 +27,10 @@ struct TOptions {
   std::string SectionPath;     // --section: write the cross-section picture here
   std::string ScaleText;       // --scale, in the user's notation; empty for the default
   std::string WorkbookPath;    // --output: export the table to this workbook
+  std::string PdfPath;         // --pdf: write the calibration certificate here
+  std::string Serial;          // --serial: the tank's serial number on the certificate
+  std::string FillLimitText;   // --fill-limit, in the user's notation; empty for 80 %
+  std::string PlotPath;        // --plot: the calibration curve alone, .png or .svg
 };
 
 // Parses the arguments after the program's name. Numbers given as lengths stay
