@@ -26,7 +26,7 @@ const char* const UsageText =
     "  --output FILE     export the table to a workbook: .xlsx, or .xls otherwise\n"
     "  --pdf FILE        write the calibration certificate as an A4 PDF: figures,\n"
     "                    cross-section, calibration curve and the whole table\n"
-    "  --serial TEXT     the tank's serial number in the certificate's or curve's title\n"
+    "  --serial TEXT     the tank's serial number, shown in the title\n"
     "  --fill-limit PCT  the fill limit the certificate and curve mark (default 80)\n"
     "  --plot FILE       write the calibration curve alone: FILE.png (1600x1000\n"
     "                    pixels) or FILE.svg\n"
