@@ -1,6 +1,7 @@
 #include "main/Unit2.h"
 
 #include "export/Unit_xls.h"
+#include "main/certificate_print.h"
 #include "main/exception_report.h"
 #include "main/layout_scale.h"
 #include "platform/user_locale.h"
@@ -75,6 +76,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Separator(UserDecimalSeparato
 
   // Only now: setting the defaults above must not recalculate.
   ConnectHandlers();
+  InstallReportKeys(*this);
 }
 
 TForm2::~TForm2() {
