@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 
+#include <clocale>
 #include <cstdio>
 #include <memory>
 
@@ -31,7 +32,11 @@ std::unique_ptr<QGuiApplication> StartFonts() {
   static char platform[] = "offscreen";
   static char* arguments[] = {name, platformOption, platform, nullptr};
   static int count = 3;
-  return std::make_unique<QGuiApplication>(count, arguments);
+  auto application = std::make_unique<QGuiApplication>(count, arguments);
+  // Qt switches the C library to the user's locale; numbers written through
+  // it later (the workbook's) must keep the point they are written with.
+  std::setlocale(LC_NUMERIC, "C");
+  return application;
 }
 
 } // namespace

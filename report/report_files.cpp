@@ -74,7 +74,7 @@ void PaintCurvePicture(QPainter& painter, const TCertificateInput& input, const 
 
 } // namespace
 
-void PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input, const TReportLocale& locale) {
+int PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input, const TReportLocale& locale) {
   QPainter painter;
   if (!painter.begin(&device))
     throw Exception("Cannot start painting the certificate");
@@ -82,9 +82,11 @@ void PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input,
   writer.Append(input);
   if (!painter.end())
     throw Exception("Cannot finish painting the certificate");
+  return writer.PageCount();
 }
 
-void WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale) {
+int WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale) {
+  int pages = 0;
   SaveFileAtomically(path, [&](const std::string& tempPath) {
     TOutputFile file(tempPath, path);
     {
@@ -94,10 +96,11 @@ void WriteCertificatePdf(const std::string& path, const TCertificateInput& input
       pdf.setResolution(1200);
       pdf.setTitle(CertificateTitle(input.Serial));
       pdf.setCreator(QStringLiteral("torotare"));
-      PrintCertificate(pdf, input, locale);
+      pages = PrintCertificate(pdf, input, locale);
     }
     file.Finish();
   });
+  return pages;
 }
 
 std::optional<TPictureFormat> PictureFormatOf(std::string_view path) {

@@ -12,13 +12,14 @@ class QPagedPaintDevice;
 namespace torotare::report {
 
 // Paints one certificate on a paged device that no painter is active on: a
-// printer from the print dialog, or a PDF writer.
-void PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input, const TReportLocale& locale);
+// printer from the print dialog, or a PDF writer. Returns the pages painted.
+int PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input, const TReportLocale& locale);
 
 // Writes the certificate as an A4 portrait PDF with its fonts embedded. The
 // file appears complete or not at all; an older file of that name stays as
-// it was on any failure, which is raised as torotare::Exception.
-void WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale);
+// it was on any failure, which is raised as torotare::Exception. Returns the
+// number of pages.
+int WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale);
 
 enum class TPictureFormat { Png, Svg };
 
