@@ -148,15 +148,16 @@ void TCalibrationCurve::Paint(QPainter& painter, const QRectF& box) const {
                                     Number(FillLimit.Litres, Separator));
   painter.setPen(dashed.color());
   painter.setFont(titleFont);
-  // Below and to the right of the point, inside the plot: the curve rises to
-  // the upper right, so this corner stays clear of it.
+  // Above and to the left of the point: the curve rises to the right, so it
+  // passes below that corner. Where the text does not fit there, below and
+  // to the right.
   const double textWidth = titles.horizontalAdvance(fillText);
-  double textX = limit.x() + mm(2);
-  if (textX + textWidth > area.right())
-    textX = std::max(area.left() + mm(1), area.right() - textWidth);
-  double textY = limit.y() + mm(2) + titles.ascent();
-  if (textY > area.bottom() - mm(1))
-    textY = limit.y() - mm(2);
+  double textX = limit.x() - mm(2) - textWidth;
+  double textY = limit.y() - mm(1.5) - titles.descent();
+  if (textX < area.left() + mm(1) || textY - titles.ascent() < area.top()) {
+    textX = std::min(limit.x() + mm(2), area.right() - textWidth);
+    textY = limit.y() + mm(2) + titles.ascent();
+  }
   painter.drawText(QPointF(textX, textY), fillText);
   painter.restore();
 }
