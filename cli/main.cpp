@@ -1,11 +1,11 @@
 // torotare-table: the tare table of a toroidal tank on the command line.
 
 #include "cli/options.h"
+#include "cli/report_output.h"
 #include "cli/table_writer.h"
 #include "export/Unit_xls.h"
 #include "export/save_file.h"
 #include "export/spreadsheet_server.h"
-#include "platform/translations.h"
 #include "platform/user_locale.h"
 #include "model/errors.h"
 #include "model/fill_level.h"
@@ -14,8 +14,6 @@
 #include "model/tank_inputs.h"
 #include "model/volume_tables.h"
 #include "view/picture_file.h"
-
-#include <QCoreApplication>
 
 #include <cstdio>
 #include <new>
@@ -129,13 +127,15 @@ int Run(int argc, char** argv, const std::string& separator) {
   int status = 0;
   if (!options.SectionPath.empty())
     WriteSection(profile, options, separator);
+  if (cli::WantsReport(options))
+    cli::WriteReports(options, separator);
   if (!options.WorkbookPath.empty() && !ExportWorkbook(profile, options, requestNumber, separator))
     status = 1;
   if (options.TotalOnly)
     cli::WriteTotal(stdout, profile, options.LevelStepMm, separator);
   else if (oneValue)
     cli::WriteValue(stdout, value, separator);
-  else if (options.WorkbookPath.empty() && options.SectionPath.empty())
+  else if (options.WorkbookPath.empty() && options.SectionPath.empty() && !cli::WantsReport(options))
     WriteRequestedTable(profile, options, requestNumber, separator);
   return status;
 }
@@ -148,9 +148,6 @@ std::string TotalText(double totalMm3, const std::string& separator) {
 } // namespace
 
 int main(int argc, char** argv) {
-  // Translations are installed into an application object.
-  const QCoreApplication application(argc, argv);
-  const TTranslations translations;
   // Ctrl-C or a termination request during a save leaves no file of ours behind.
   workbook::RemoveUnfinishedSavesOnTermination();
   std::string separator = ".";

@@ -26,6 +26,12 @@ const char* const UsageText =
     "  --section FILE    write the cavity's cross-section as a 1920x1080 PNG picture\n"
     "  --scale S         pixels per mm of that picture (default 3)\n"
     "  --output FILE     export the table to a workbook: .xlsx, or .xls otherwise\n"
+    "  --pdf FILE        write the calibration certificate as an A4 PDF: figures,\n"
+    "                    cross-section, calibration curve and the whole table\n"
+    "  --serial TEXT     the tank's serial number, shown in the title\n"
+    "  --fill-limit PCT  the fill limit the certificate and curve mark (default 80)\n"
+    "  --plot FILE       write the calibration curve alone: FILE.png (1600x1000\n"
+    "                    pixels) or FILE.svg\n"
     "  --help            show this help\n"
     "  --version         show the version\n"
     "\n"
@@ -38,7 +44,7 @@ const char* const UsageText =
     "                    ... litres and at the total; works with --format and --output\n"
     "  --gauge N         a level sender's table: N + 1 levels (N from 1 to 1000) at\n"
     "                    equal steps of the height, with the volume's percentage;\n"
-    "                    works with --format and --output\n"
+    "                    works with --format\n"
     "\n"
     "Examples:\n"
     "  torotare-table --outer 650 --total          total litres of a wider tank\n"
@@ -47,7 +53,14 @@ const char* const UsageText =
     "  torotare-table --level-for-percent 80       level of the 80 % filling limit\n"
     "  torotare-table --volume-step 5 --output dipstick.xlsx\n"
     "                                              a dip stick marked every 5 litres\n"
-    "  torotare-table --gauge 20 --format csv      a level sender's 21 points\n";
+    "  torotare-table --gauge 20 --format csv      a level sender's 21 points\n"
+    "  torotare-table --pdf tank.pdf --serial \"TK-650/42\"\n"
+    "                                              the certificate of tank TK-650/42\n"
+    "  torotare-table --height 1200 --pdf tank.pdf --fill-limit 85\n"
+    "                                              a taller tank, filled to 85 %\n"
+    "  torotare-table --plot curve.png             the calibration curve as a picture\n"
+    "  torotare-table --plot curve.svg --fill-limit 85\n"
+    "                                              the same as a drawing, 85 % marked\n";
 
 namespace {
 
@@ -162,6 +175,18 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
       options.WorkbookPath = value();
       if (options.WorkbookPath.empty())
         throw EUsageError("--output needs a file name");
+    } else if (name == "--pdf") {
+      options.PdfPath = value();
+      if (options.PdfPath.empty())
+        throw EUsageError("--pdf needs a file name");
+    } else if (name == "--serial") {
+      options.Serial = value();
+    } else if (name == "--fill-limit") {
+      options.FillLimitText = value();
+    } else if (name == "--plot") {
+      options.PlotPath = value();
+      if (options.PlotPath.empty())
+        throw EUsageError("--plot needs a file name");
     } else if (name == "--help" || name == "-h") {
       flag(options.Help);
     } else if (name == "--version") {
@@ -179,6 +204,10 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
     throw EUsageError("--output exports a table, by level or by volume: it does not apply to " + requestName);
   if (!options.ScaleText.empty() && options.SectionPath.empty())
     throw EUsageError("--scale applies to the picture: give --section FILE too");
+  if (!options.Serial.empty() && options.PdfPath.empty() && options.PlotPath.empty())
+    throw EUsageError("--serial applies to the certificate and the curve: give --pdf or --plot FILE too");
+  if (!options.FillLimitText.empty() && options.PdfPath.empty() && options.PlotPath.empty())
+    throw EUsageError("--fill-limit applies to the certificate and the curve: give --pdf or --plot FILE too");
   return options;
 }
 

@@ -40,6 +40,10 @@ struct TOptions {
   TVolumeRequest Request = TVolumeRequest::None;
   std::string RequestText;     // the number given with the request, in the user's notation
   int GaugeDivisions = 0;      // --gauge N
+  std::string PdfPath;         // --pdf: write the calibration certificate here
+  std::string Serial;          // --serial: the tank's serial number on the certificate
+  std::string FillLimitText;   // --fill-limit, in the user's notation; empty for 80 %
+  std::string PlotPath;        // --plot: the calibration curve alone, .png or .svg
 };
 
 // Parses the arguments after the program's name. Numbers given as lengths stay

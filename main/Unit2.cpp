@@ -1,6 +1,7 @@
 #include "main/Unit2.h"
 
 #include "export/Unit_xls.h"
+#include "main/certificate_print.h"
 #include "main/exception_report.h"
 #include "main/layout_scale.h"
 #include "main/volume_tips.h"
@@ -77,6 +78,7 @@ TForm2::TForm2(std::string decimalSeparator, QWidget* parent)
   // Only now: setting the defaults above must not recalculate.
   ConnectHandlers();
   new TVolumeTips(Image1, sg_tare1, Separator, this);
+  InstallReportKeys(*this);
 }
 
 TForm2::~TForm2() {
