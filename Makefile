@@ -30,13 +30,16 @@ test:
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 
-# The package is built with the flags the tests run under (RelWithDebInfo),
-# so that its figures are the tested ones; CPack strips the programs.
+# The package is built with the optimisation the tests run under
+# (RelWithDebInfo), so that its figures are the tested ones, plus Debian's
+# hardening, which leaves the arithmetic alone; CPack strips the programs.
 PACKAGE_BUILD_DIR ?= build-package
 package:
 	@scripts/setup build run package
 	cmake -S . -B $(PACKAGE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-	  -DCMAKE_INSTALL_PREFIX=/usr
+	  -DCMAKE_INSTALL_PREFIX=/usr \
+	  "-DCMAKE_CXX_FLAGS=-D_FORTIFY_SOURCE=2 -fstack-protector-strong" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=-Wl,-z,relro -Wl,-z,now"
 	cmake --build $(PACKAGE_BUILD_DIR) -j$(JOBS)
 	cd $(PACKAGE_BUILD_DIR) && cpack -G DEB
 	@ls $(PACKAGE_BUILD_DIR)/torotare_*.deb
