@@ -35,7 +35,7 @@ check() { # expected words...
 }
 
 check "${options% }" --
-check "--format --fullness" --f
+check "--fill-limit --format --fullness" --f
 check "--outer --output" --out
 check "csv table" --format ""
 check "csv" --format=c
