@@ -24,32 +24,26 @@ using TWorkbookPtr = std::unique_ptr<lxw_workbook, TWorkbookFree>;
 // libxlsxwriter prints numbers with the C library, which follows LC_NUMERIC;
 // Qt's application object sets that from the user's locale, and under ru_RU a
 // cell would hold "0,379", which no spreadsheet reads as a number. While one
-// lives, this thread formats numbers as "C" does; the rest of the process and
-// the other categories are left as they are.
+// lives, this thread runs in the plain "C" locale; the rest of the process is
+// left as it is. The library handles its UTF-8 texts as bytes, so no other
+// category matters to it. One "C" locale serves every save: a locale built
+// from the user's with only LC_NUMERIC replaced costs glibc a composite name
+// that its freelocale does not give back.
 class TCNumbers {
 public:
   TCNumbers() {
-    const locale_t current = duplocale(uselocale(static_cast<locale_t>(nullptr)));
-    if (current == static_cast<locale_t>(nullptr))
-      return;
-    Numbers = newlocale(LC_NUMERIC_MASK, "C", current);
-    if (Numbers == static_cast<locale_t>(nullptr)) {
-      freelocale(current);
-      return;
-    }
-    Previous = uselocale(Numbers);
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    if (plain != static_cast<locale_t>(nullptr))
+      Previous = uselocale(plain);
   }
   ~TCNumbers() {
-    if (Numbers == static_cast<locale_t>(nullptr))
-      return;
-    uselocale(Previous);
-    freelocale(Numbers);
+    if (Previous != static_cast<locale_t>(nullptr))
+      uselocale(Previous);
   }
   TCNumbers(const TCNumbers&) = delete;
   TCNumbers& operator=(const TCNumbers&) = delete;
 
 private:
-  locale_t Numbers = static_cast<locale_t>(nullptr);
   locale_t Previous = static_cast<locale_t>(nullptr);
 };
 
