@@ -1,17 +1,24 @@
 // torotare-table: the tare table of a toroidal tank on the command line.
 
+#include "cli/line_summary.h"
 #include "cli/options.h"
+#include "cli/product_line.h"
 #include "cli/table_writer.h"
 #include "cli/tare_grid.h"
 #include "export/Unit_xls.h"
 #include "export/spreadsheet_server.h"
 #include "platform/user_locale.h"
 #include "model/errors.h"
+#include "model/fill_level.h"
 #include "model/number_text.h"
 #include "model/tank_inputs.h"
 #include "view/picture_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <new>
 #include <string>
 #include <string_view>
@@ -48,6 +55,32 @@ bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options,
   });
 }
 
+double FillLimit(const cli::TOptions& options, const std::string& separator) {
+  if (options.FillLimitText.empty())
+    return FillLimitPercent;
+  const auto percent = static_cast<double>(StrToFloat(options.FillLimitText, separator));
+  if (!(percent >= 0 && percent <= 100))
+    throw cli::EUsageError("--fill-limit takes a percentage from 0 to 100, not '" + options.FillLimitText + "'");
+  return percent;
+}
+
+// Every line is read and computed before the first byte goes out, so a bad
+// line leaves stdout empty.
+int RunBatch(const cli::TOptions& options, const std::string& separator) {
+  const double fillLimit = FillLimit(options, separator);
+  const std::string& path = options.BatchPath;
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error))
+    throw cli::EProductLineError(path, 0, "", "a folder, not a file");
+  std::ifstream file(path, std::ios::binary);
+  if (!file)
+    throw cli::EProductLineError(path, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
+  cli::TProductLineReader reader(file, path, separator);
+  const std::vector<cli::TModelSummary> rows = cli::SummarizeProductLine(reader, fillLimit, separator);
+  cli::WriteSummary(stdout, rows, fillLimit, options.Format, separator);
+  return 0;
+}
+
 int Run(int argc, char** argv) {
   const std::string separator = UserDecimalSeparator();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -61,6 +94,8 @@ int Run(int argc, char** argv) {
     std::printf("%s %s\n", ProgramName, TOROTARE_VERSION);
     return 0;
   }
+  if (!options.BatchPath.empty())
+    return RunBatch(options, separator);
 
   const TCavityProfile profile = ProfileFromInputs(options.Inputs, separator);
   if (!options.WorkbookPath.empty() || !options.SectionPath.empty()) {

@@ -24,8 +24,19 @@ const char* const UsageText =
     "  --section FILE    write the cavity's cross-section as a 1920x1080 PNG picture\n"
     "  --scale S         pixels per mm of that picture (default 3)\n"
     "  --output FILE     export the table to a workbook: .xlsx, or .xls otherwise\n"
+    "  --fill-limit PCT  the filling limit, in % of the total volume (default 80)\n"
+    "\n"
+    "Product line:\n"
+    "  --batch FILE      compute every model of a CSV file (columns model, outer,\n"
+    "                    inner, height, wall; optional shape, fullness, step) and\n"
+    "                    print one summary line per model: its inputs, total\n"
+    "                    litres, and the level and litres at the filling limit\n"
     "  --help            show this help\n"
-    "  --version         show the version\n";
+    "  --version         show the version\n"
+    "\n"
+    "Example: torotare-table --batch models.csv --format csv > summary.csv\n"
+    "  where models.csv reads:  model,outer,inner,height,wall\n"
+    "                           T-600,600,160,202,2.5\n";
 
 namespace {
 
@@ -50,6 +61,7 @@ int SliderPosition(std::string_view option, std::string_view text) {
 TOptions ParseOptions(std::span<const std::string_view> args, std::string_view decimalSeparator) {
   TOptions options;
   options.Inputs = DefaultTankInputs(decimalSeparator);
+  std::string_view oneTankOption; // the first option that describes one tank, which --batch replaces
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view name = args[i];
@@ -70,6 +82,11 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
         throw EUsageError("option " + std::string(name) + " takes no value");
       target = true;
     };
+
+    if (name == "--outer" || name == "--inner" || name == "--height" || name == "--wall" || name == "--shape" ||
+        name == "--fullness" || name == "--step" || name == "--total" || name == "--section")
+      if (oneTankOption.empty())
+        oneTankOption = name;
 
     if (name == "--outer") {
       options.Inputs.OuterDiameter = value();
@@ -109,6 +126,12 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
       options.WorkbookPath = value();
       if (options.WorkbookPath.empty())
         throw EUsageError("--output needs a file name");
+    } else if (name == "--fill-limit") {
+      options.FillLimitText = value();
+    } else if (name == "--batch") {
+      options.BatchPath = value();
+      if (options.BatchPath.empty())
+        throw EUsageError("--batch needs a file name");
     } else if (name == "--help" || name == "-h") {
       flag(options.Help);
     } else if (name == "--version") {
@@ -119,6 +142,10 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
   }
   if (!options.ScaleText.empty() && options.SectionPath.empty())
     throw EUsageError("--scale applies to the picture: give --section FILE too");
+  if (!options.BatchPath.empty() && !oneTankOption.empty())
+    throw EUsageError(std::string(oneTankOption) + " describes one tank: with --batch each model's line in the file does");
+  if (!options.BatchPath.empty() && !options.WorkbookPath.empty())
+    throw EUsageError("--batch prints its summary: it cannot be combined with --output");
   return options;
 }
 

@@ -27,6 +27,8 @@ struct TOptions {
   std::string SectionPath;     // --section: write the cross-section picture here
   std::string ScaleText;       // --scale, in the user's notation; empty for the default
   std::string WorkbookPath;    // --output: export the table to this workbook
+  std::string FillLimitText;   // --fill-limit, a percentage in the user's notation; empty for the default
+  std::string BatchPath;       // --batch: a product-line file of many models instead of one tank
 };
 
 // Parses the arguments after the program's name. Numbers given as lengths stay
