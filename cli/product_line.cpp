@@ -1,5 +1,6 @@
 #include "cli/product_line.h"
 
+#include "export/workbook.h"
 #include "model/number_text.h"
 
 #include <charconv>
@@ -37,22 +38,12 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 // Well-formed UTF-8: the name reaches sheet names, certificates and terminals.
 bool IsUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size())
-      return false;
-    char32_t code = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80)
-        return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t ShortestForLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < ShortestForLength[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-      return false;
-    i += length;
+  const std::string name(text);
+  for (std::size_t at = 0; at < name.size();) {
+    const workbook::TUtf8Char c = workbook::DecodeUtf8(name, at);
+    if (c.Code == U'\uFFFD' && c.Length == 1)
+      return false; // a stray byte, not a U+FFFD written in the file
+    at += c.Length;
   }
   return true;
 }
@@ -272,13 +263,13 @@ std::optional<TProductModel> TProductLineReader::Next() {
     return std::nullopt;
 
   const int recordLine = Record.front().LineNumber;
+  const std::string count = "the line has " + std::to_string(Record.size()) +
+                            (Record.size() == 1 ? " field" : " fields") + ", the header names " +
+                            std::to_string(Columns.size());
   if (Record.size() < Columns.size())
-    Fail(recordLine, ColumnName(Columns[Record.size()]),
-         "missing: the line has " + std::to_string(Record.size()) + " fields, the header names " +
-             std::to_string(Columns.size()));
+    Fail(recordLine, ColumnName(Columns[Record.size()]), "missing: " + count);
   if (Record.size() > Columns.size()) {
-    std::string what = "the line has " + std::to_string(Record.size()) + " fields, the header names " +
-                       std::to_string(Columns.size());
+    std::string what = count;
     if (FieldDelimiter == ',' && DecimalSeparator == ",")
       what += " (a number with a decimal comma goes in quotes, or use ';' between fields)";
     Fail(recordLine, "", what);
