@@ -192,6 +192,9 @@ void TProductLineReader::ReadHeader() {
   bool seen[LineColumnCount] = {};
   for (const TField& field : header) {
     const std::string name = LowerAscii(Trimmed(field.Text));
+    if (name.empty())
+      Fail(field.LineNumber, "",
+           "field " + std::to_string(Columns.size() + 1) + " of the header names no column (a delimiter too many?)");
     int index = 0;
     while (index < LineColumnCount && LineColumnNames[static_cast<std::size_t>(index)] != name)
       ++index;

@@ -4,7 +4,6 @@
 #include "model/tank_inputs.h"
 
 #include <array>
-#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string>

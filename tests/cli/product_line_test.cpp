@@ -121,6 +121,8 @@ TEST(ProductLineReader, RefusesWithOneLineNamingTheLineAndColumn) {
        "line.csv:2: column 'volume': not a column of a product line (model, outer, inner, height, wall, shape, "
        "fullness, step)"},
       {"model,outer,inner,height,wall,Outer\n", ".", "line.csv:1: column 'outer': named twice in the header"},
+      {"model,outer,inner,height,wall,\n", ".",
+       "line.csv:1: field 6 of the header names no column (a delimiter too many?)"},
       {"model,outer;inner,height,wall\n", ".", "line.csv:1: the header row uses both ',' and ';' between its column names"},
       {header + "A,600,160,2.5x,2\n", ".", "line.csv:2: column 'height': '2.5x' is not a valid floating point value"},
       {header + "A,600,160,202,2.5\n", ",", "line.csv:2: column 'wall': '2.5' is not a valid floating point value"},
