@@ -144,7 +144,7 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
   if (!options.ScaleText.empty() && options.SectionPath.empty())
     throw EUsageError("--scale applies to the picture: give --section FILE too");
   if (!options.BatchPath.empty() && !oneTankOption.empty())
-    throw EUsageError(std::string(oneTankOption) + " describes one tank: with --batch each model's line in the file does");
+    throw EUsageError(std::string(oneTankOption) + " is for a single tank: --batch takes every model from its file");
   if (!options.BatchPath.empty() && !options.WorkbookPath.empty())
     throw EUsageError("--batch prints its summary: it cannot be combined with --output");
   return options;

@@ -182,10 +182,7 @@ bool TProductLineReader::ReadRecord(std::vector<TField>& fields) {
 
 void TProductLineReader::ReadHeader() {
   std::vector<TField> header;
-  const bool found = ReadRecord(header);
-  if (In.bad())
-    Fail(0, "", "the file cannot be read");
-  if (!found)
+  if (!ReadRecord(header))
     Fail(0, "", "the file is empty: its first line names the columns (" + AllColumnNames() + ")");
   AtStart = false;
 
@@ -259,10 +256,7 @@ void TProductLineReader::ReadCell(TProductModel& model, TLineColumn column, cons
 }
 
 std::optional<TProductModel> TProductLineReader::Next() {
-  const bool found = ReadRecord(Record);
-  if (In.bad())
-    Fail(0, "", "the file cannot be read");
-  if (!found)
+  if (!ReadRecord(Record))
     return std::nullopt;
 
   const int recordLine = Record.front().LineNumber;

@@ -5,7 +5,7 @@ Each model's summary line must give, digit for digit, the total that
 `torotare-table --total` prints for the same inputs; the litres at the filling
 limit must be that share of the total to the millilitre; and the level there
 must lie between the two rows of the model's own tare table whose litres
-bracket those litres. Run under a decimal comma, with the columns in another
+bracket those litres. Run under a decimal comma, on a file whose columns come in another
 order than the summary's, the optional columns given for some models only.
 """
 import subprocess
@@ -14,13 +14,9 @@ import sys
 program = sys.argv[1]
 env = {"LC_ALL": "ru_RU.UTF-8", "PATH": "/usr/bin:/bin"}
 
-# Columns out of order; semicolons; a decimal comma; a quoted name with the delimiter.
-models_csv = (
-    "wall;model;height;outer;inner;shape;fullness;step\n"
-    "2,5;T-600;202;600;160;;;\n"
-    "3;\"T-650; flat\";220;650;200;150;;10\n"
-    "2,5;T-700 wide;250,5;700;160,5;77;200;5\n"
-)
+# product_line.csv: columns out of order, semicolons, a byte-order mark, CRLF,
+# a decimal comma, a quoted name holding the delimiter, a blank line.
+models_csv = sys.argv[2]
 # The same models as single-tank options.
 single = {
     "T-600": ["--outer", "600", "--inner", "160", "--height", "202", "--wall", "2,5"],
@@ -39,9 +35,7 @@ def number(text):
     return float(text.replace(",", "."))
 
 
-with open("three_models.csv", "w", encoding="utf-8") as f:
-    f.write(models_csv)
-lines = run("--batch", "three_models.csv").splitlines()
+lines = run("--batch", models_csv).splitlines()
 header = lines[0].split("\t")
 assert header == ["model", "outer", "inner", "height", "wall", "shape", "fullness", "step", "litres",
                   "level at 80 % (mm)", "litres at 80 %"], header
