@@ -1,13 +1,18 @@
-// The arithmetic's own cost: one volume, one table row, one number's text.
+// The arithmetic's own cost: one volume, one table row, one number's text,
+// one level for a volume.
 
+#include "model/level_for_volume.h"
 #include "model/number_text.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
 #include "model/volume.h"
+#include "model/volume_tables.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +60,83 @@ void BM_FormatGeneral(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FormatGeneral);
+
+TCavityProfile ProfileWithSliders(int shape, int fullness) {
+  TTankInputs inputs = DefaultTankInputs(".");
+  inputs.ShapePosition = shape;
+  inputs.FullnessPosition = fullness;
+  return ProfileFromInputs(inputs, ".");
+}
+
+// 1,001 volumes from the empty to the full tank, evenly spaced.
+std::vector<double> VolumesAcross(const TCavityProfile& profile) {
+  const double total = VolumeAtLevel(profile, profile.Height);
+  std::vector<double> volumes;
+  for (int i = 0; i <= 1000; ++i)
+    volumes.push_back(total * i / 1000);
+  return volumes;
+}
+
+double CountedVolumeAtLevel(const TCavityProfile& profile, double level, void* calls) {
+  ++*static_cast<int*>(calls);
+  return VolumeAtLevel(profile, level);
+}
+
+// Corner shapes (slider positions shape, fullness): the search's cost in
+// VolumeAtLevel calls, mean and worst over the volumes, and its time.
+void BM_LevelForVolume(benchmark::State& state) {
+  const TCavityProfile profile = ProfileWithSliders(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const std::vector<double> volumes = VolumesAcross(profile);
+  int worst = 0;
+  long total = 0;
+  for (double volume : volumes) {
+    int calls = 0;
+    benchmark::DoNotOptimize(SearchLevelForVolume(profile, volume, CountedVolumeAtLevel, &calls));
+    worst = std::max(worst, calls);
+    total += calls;
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LevelForVolume(profile, volumes[next]));
+    next = next + 1 == volumes.size() ? 0 : next + 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["calls_mean"] = static_cast<double>(total) / static_cast<double>(volumes.size());
+  state.counters["calls_worst"] = worst;
+}
+BENCHMARK(BM_LevelForVolume)->Args({77, 80})->Args({0, 0})->Args({100, 80})->Args({150, 80})->Args({200, 200});
+
+// The table by volume at 0.01 litres on the default tank (4,454 rows) and the
+// gauge table at 1,000 steps (1,001 rows); BM_TareTableRows gives the tare
+// table's time for the same row counts.
+void BM_VolumeStepTable(benchmark::State& state) {
+  const TCavityProfile profile = DefaultProfile();
+  std::int64_t rows = 0;
+  for (auto _ : state) {
+    TVolumeStepTable table(profile, 0.01L);
+    rows = table.RowCount();
+    while (!table.Done())
+      benchmark::DoNotOptimize(table.Next());
+  }
+  state.SetItemsProcessed(state.iterations() * rows);
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_VolumeStepTable)->Unit(benchmark::kMicrosecond);
+
+void BM_GaugeTable(benchmark::State& state) {
+  const TCavityProfile profile = DefaultProfile();
+  for (auto _ : state) {
+    TGaugeTable table(profile, static_cast<int>(state.range(0)));
+    while (!table.Done())
+      benchmark::DoNotOptimize(table.Next());
+  }
+  state.SetItemsProcessed(state.iterations() * (state.range(0) + 1));
+  state.counters["rows"] = static_cast<double>(state.range(0) + 1);
+}
+BENCHMARK(BM_GaugeTable)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Tare tables of 4,454 and 1,001 rows: cavities of 22,265 and 5,000 mm.
+BENCHMARK(BM_TareTable)->Name("BM_TareTableRows")->Arg(22'270)->Arg(5'005)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,12 +2,14 @@
 // as every keystroke and every slider step runs it, on the offscreen platform.
 
 #include "main/Unit2.h"
+#include "platform/user_locale.h"
 
 #include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -16,14 +18,16 @@ using namespace torotare;
 
 // Heights giving the default 41 rows and 20,001 rows (a 100 m cavity).
 void BM_RecalculatePass(benchmark::State& state) {
-  auto window = std::make_unique<TForm2>();
+  auto window = std::make_unique<TForm2>(UserDecimalSeparator());
   window->show();
   window->Edit3->setText(QString::number(state.range(0)));
-  const auto passesBefore = RecalculateCount;
+  // Each pass fills the table once, which the grid's model reports as a reset.
+  std::int64_t fills = 0;
+  QObject::connect(&window->sg_tare1->Cells(), &QAbstractItemModel::modelReset, [&fills] { ++fills; });
   for (auto _ : state)
     Recalculate(); // the total stays the same, so each is exactly one pass
   state.counters["rows"] = window->sg_tare1->RowCount() - 1;
-  if (RecalculateCount - passesBefore != static_cast<std::uint64_t>(state.iterations()))
+  if (fills != static_cast<std::int64_t>(state.iterations()))
     state.SkipWithError("a pass re-entered: the total changed");
 }
 BENCHMARK(BM_RecalculatePass)->Arg(202)->Arg(100'005)->Unit(benchmark::kMillisecond);

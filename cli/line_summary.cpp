@@ -58,7 +58,7 @@ TLineColumn LargestLength(const TLengths& lengths) {
 
 // Which input leaves no room for liquid, and why, in the user's terms.
 std::pair<TLineColumn, std::string> WhyEmpty(const TCavityProfile& profile, const TLengths& lengths) {
-  const std::string empty = EEmptyCavity().what();
+  const std::string empty = EEmptyCavity(0).GetMessage();
   if (!(profile.Height > 0))
     return lengths.Height > 0 ? std::pair(TLineColumn::Wall, empty + ": the wall takes the whole height")
                               : std::pair(TLineColumn::Height, empty + ": the height is not above 0");
@@ -110,7 +110,7 @@ TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileNa
 
   try {
     if (last.Millilitres <= 0)
-      throw EEmptyCavity();
+      throw EEmptyCavity(last.Millilitres * 1000);
     const TFillLevel fill = FillLevelAtPercent(summary.Profile, fillLimitPercent);
     summary.FillLevelMm = fill.LevelMm;
     summary.FillLitres = fill.Litres;

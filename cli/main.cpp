@@ -3,15 +3,18 @@
 #include "cli/line_summary.h"
 #include "cli/options.h"
 #include "cli/product_line.h"
+#include "cli/report_output.h"
 #include "cli/table_writer.h"
-#include "cli/tare_grid.h"
 #include "export/Unit_xls.h"
+#include "export/save_file.h"
 #include "export/spreadsheet_server.h"
 #include "platform/user_locale.h"
 #include "model/errors.h"
 #include "model/fill_level.h"
+#include "model/level_for_volume.h"
 #include "model/number_text.h"
 #include "model/tank_inputs.h"
+#include "model/volume_tables.h"
 #include "view/picture_file.h"
 
 #include <cerrno>
@@ -20,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,30 +48,37 @@ void WriteSection(const TCavityProfile& profile, const cli::TOptions& options, c
 }
 
 // The export's own failures, on one line: a message box would show them.
-bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
+bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options, long double requestNumber,
+                    const std::string& separator) {
   ole::RegisterSpreadsheetServer(separator);
-  const cli::TTareGrid grid(profile, options.LevelStepMm, separator);
-  return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, [](const std::string& message) {
+  const auto showError = [](const std::string& message) {
     std::string line;
     for (char c : message)
       line += c == '\n' ? std::string(": ") : std::string(1, c);
     Fail(line.c_str(), 1);
-  });
-}
-
-double FillLimit(const cli::TOptions& options, const std::string& separator) {
-  if (options.FillLimitText.empty())
-    return FillLimitPercent;
-  const auto percent = static_cast<double>(StrToFloat(options.FillLimitText, separator));
-  if (!(percent >= 0 && percent <= 100))
-    throw cli::EUsageError("--fill-limit takes a percentage from 0 to 100, not '" + options.FillLimitText + "'");
-  return percent;
+  };
+  if (options.Request == cli::TVolumeRequest::VolumeStep) {
+    // Its rows are tare-table rows by volume: the same grid, the same sheet.
+    xls::TTareGridCells grid(separator);
+    for (int column = 0; column < TareColumnCount; ++column)
+      grid.SetHeaderCell(column, std::string(TareHeader[static_cast<std::size_t>(column)]));
+    TVolumeStepTable table(profile, requestNumber);
+    std::vector<TTareRow> rows;
+    while (!table.Done())
+      rows.push_back(table.Next());
+    grid.SetRowCount(static_cast<int>(rows.size()) + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      grid.SetRow(static_cast<int>(i) + 1, rows[i]);
+    return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
+  }
+  const xls::TTareGridCells grid = xls::TTareGridCells::ForTable(profile, options.LevelStepMm, separator);
+  return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
 }
 
 // Every line is read and computed before the first byte goes out, so a bad
 // line leaves stdout empty.
 int RunBatch(const cli::TOptions& options, const std::string& separator) {
-  const double fillLimit = FillLimit(options, separator);
+  const double fillLimit = cli::FillLimitPercentOf(options, separator);
   const std::string& path = options.BatchPath;
   std::error_code error;
   if (std::filesystem::is_directory(path, error))
@@ -81,8 +92,33 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
   return 0;
 }
 
-int Run(int argc, char** argv) {
-  const std::string separator = UserDecimalSeparator();
+// The answer to a request for one number.
+double RequestedValue(const TCavityProfile& profile, cli::TVolumeRequest request, long double number) {
+  switch (request) {
+  case cli::TVolumeRequest::VolumeAt:
+    return FillLevelAtLevel(profile, static_cast<double>(number)).Litres;
+  case cli::TVolumeRequest::LevelFor:
+    return FillLevelForVolume(profile, static_cast<double>(number * 1e6L)).LevelMm;
+  default:
+    return FillLevelAtPercent(profile, static_cast<double>(number)).LevelMm;
+  }
+}
+
+// The table that the request asks for on stdout: by level, by volume or for a gauge.
+void WriteRequestedTable(const TCavityProfile& profile, const cli::TOptions& options, long double requestNumber,
+                         const std::string& separator) {
+  if (options.Request == cli::TVolumeRequest::VolumeStep) {
+    TVolumeStepTable table(profile, requestNumber);
+    cli::WriteTable(stdout, TareHeader, table, options.Format, separator);
+  } else if (options.Request == cli::TVolumeRequest::Gauge) {
+    TGaugeTable table(profile, options.GaugeDivisions);
+    cli::WriteTable(stdout, GaugeHeader, table, options.Format, separator);
+  } else {
+    cli::WriteTareTable(stdout, profile, options.LevelStepMm, options.Format, separator);
+  }
+}
+
+int Run(int argc, char** argv, const std::string& separator) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const cli::TOptions options = cli::ParseOptions(args, separator);
 
@@ -98,30 +134,58 @@ int Run(int argc, char** argv) {
     return RunBatch(options, separator);
 
   const TCavityProfile profile = ProfileFromInputs(options.Inputs, separator);
-  if (!options.WorkbookPath.empty() || !options.SectionPath.empty()) {
-    int status = 0;
-    if (!options.SectionPath.empty())
-      WriteSection(profile, options, separator);
-    if (!options.WorkbookPath.empty() && !ExportWorkbook(profile, options, separator))
-      status = 1;
-    if (options.TotalOnly)
-      cli::WriteTotal(stdout, profile, options.LevelStepMm, separator);
-    return status;
-  }
+  const bool takesNumber = options.Request != cli::TVolumeRequest::None && options.Request != cli::TVolumeRequest::Gauge;
+  const long double requestNumber = takesNumber ? StrToFloat(options.RequestText, separator) : 0;
+  const bool oneValue = options.Request == cli::TVolumeRequest::VolumeAt ||
+                        options.Request == cli::TVolumeRequest::LevelFor ||
+                        options.Request == cli::TVolumeRequest::LevelForPercent;
+  // A request is checked before any file is written, so that a bad one leaves
+  // no picture behind: a number is worked out, a table's limits are checked.
+  double value = 0;
+  if (oneValue)
+    value = RequestedValue(profile, options.Request, requestNumber);
+  else if (options.Request == cli::TVolumeRequest::VolumeStep)
+    (void)TVolumeStepTable(profile, requestNumber);
+  else if (options.Request == cli::TVolumeRequest::Gauge)
+    (void)TGaugeTable(profile, options.GaugeDivisions);
+
+  int status = 0;
+  if (!options.SectionPath.empty())
+    WriteSection(profile, options, separator);
+  if (cli::WantsReport(options))
+    cli::WriteReports(options, separator);
+  if (!options.WorkbookPath.empty() && !ExportWorkbook(profile, options, requestNumber, separator))
+    status = 1;
   if (options.TotalOnly)
     cli::WriteTotal(stdout, profile, options.LevelStepMm, separator);
-  else
-    cli::WriteTareTable(stdout, profile, options.LevelStepMm, options.Format, separator);
-  return 0;
+  else if (oneValue)
+    cli::WriteValue(stdout, value, separator);
+  else if (options.WorkbookPath.empty() && options.SectionPath.empty() && !cli::WantsReport(options))
+    WriteRequestedTable(profile, options, requestNumber, separator);
+  return status;
+}
+
+// What the tank holds, as the total field shows it, for a refusal that it explains.
+std::string TotalText(double totalMm3, const std::string& separator) {
+  return FloatToStr(LitresOf(MillilitresOf(totalMm3)), separator) + " litres";
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+  // Ctrl-C or a termination request during a save leaves no file of ours behind.
+  workbook::RemoveUnfinishedSavesOnTermination();
+  std::string separator = ".";
   try {
-    return Run(argc, argv);
+    separator = UserDecimalSeparator();
+    return Run(argc, argv, separator);
   } catch (const cli::EUsageError& e) {
     return Fail(e.what(), 2);
+  } catch (const EVolumeOutOfRange& e) {
+    if (!e.TotalMm3)
+      return Fail(e.what(), 1);
+    const std::string line = e.GetMessage() + ": its total volume is " + TotalText(*e.TotalMm3, separator);
+    return Fail(line.c_str(), 1);
   } catch (const Exception& e) {
     return Fail(e.what(), 1);
   } catch (const std::bad_alloc&) {

@@ -1,6 +1,6 @@
 #include "cli/product_line.h"
 
-#include "export/workbook.h"
+#include "export/utf8_text.h"
 #include "model/number_text.h"
 
 #include <charconv>

@@ -1,6 +1,7 @@
 #include "cli/sheet_names.h"
 
-#include "export/workbook.h"
+#include "export/sheet.h"
+#include "export/utf8_text.h"
 
 #include <cstddef>
 

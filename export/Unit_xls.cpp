@@ -1,24 +1,18 @@
 #include "export/Unit_xls.h"
 
 #include "export/automation.h"
+#include "export/excel_protocol.h"
 #include "model/number_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace torotare::xls {
 
 namespace {
 
 using namespace torotare::ole;
-
-// XlWBATemplate: a workbook of a single worksheet.
-constexpr int OneWorksheetWorkbook = -4167;
-// XlFileFormat values.
-constexpr int OpenXmlWorkbook = 51;
-constexpr int Excel8Workbook = 56;
-// The first version that reads and writes .xlsx (Excel 2007).
-constexpr int FirstOpenXmlVersion = 12;
 
 // The extension as the file name's last full stop after its last folder
 // separator begins it; empty when there is none.
@@ -38,7 +32,7 @@ std::string CellName(int row, int column) {
   return std::string(1, static_cast<char>(column + 64)) + std::to_string(row);
 }
 
-bool ExportGridToExcel(const TGridCells& grid, const std::string& sheetName, const std::string& fileName,
+bool ExportGridToExcel(const TTareGridCells& grid, const std::string& sheetName, const std::string& fileName,
                        const TShowErrorMessage& showError) {
   const int rowCount = grid.RowCount(), colCount = grid.ColCount();
   // Array row r and column c carry grid row r and column c; the header row and
@@ -48,7 +42,7 @@ bool ExportGridToExcel(const TGridCells& grid, const std::string& sheetName, con
     for (int r = 1; r < rowCount; ++r)
       data.PutElement(r, c, grid.Cell(c, r));
 
-  OleVariant application = CreateAutomationObject("Excel.Application");
+  OleVariant application = CreateAutomationObject(std::string(SpreadsheetProgId));
   OleVariant worksheet;
   bool success = false;
   try {
@@ -57,8 +51,10 @@ bool ExportGridToExcel(const TGridCells& grid, const std::string& sheetName, con
     worksheet = GetProperty(
         GetProperty(GetProperty(GetProperty(application, "Workbooks"), "Item", 1), "WorkSheets"), "Item", 1);
     SetProperty(worksheet, "Name", OleVariant(sheetName));
+    // Handed over rather than copied: the array is the export's largest
+    // allocation and nothing reads it afterwards.
     SetProperty(GetProperty(worksheet, "Range", OleVariant(CellName(1, 1)), OleVariant(CellName(rowCount, colCount))),
-                "Value", data);
+                "Value", std::move(data));
 
     // The version reads with a point whatever the user's locale.
     const OleVariant versionValue = GetProperty(application, "Version");

@@ -23,7 +23,7 @@ std::map<std::string, AutomationFactory>& Registry() {
 }
 
 // The values of one call: slot 0 receives a property's value, slots 1..N hold
-// the N arguments last-first, which is the order Invoke expects in rgvarg.
+// the N arguments last-first, which is the order Invoke expects in ArgumentsLastFirst.
 class TArgumentBlock {
 public:
   explicit TArgumentBlock(unsigned argumentCount) : Slots(argumentCount + 1) {}
@@ -68,24 +68,24 @@ OleVariant Call(const OleVariant& object, const std::string& name, WORD kind,
   (block.PutArgument(++number, std::move(arguments)), ...);
 
   DISPID namedArgument = DISPID_PROPERTYPUT;
-  DISPPARAMS params;
-  params.rgvarg = block.Arguments();
-  params.cArgs = block.ArgumentCount();
+  TDispatchArguments params;
+  params.ArgumentsLastFirst = block.Arguments();
+  params.ArgumentCount = block.ArgumentCount();
   if (kind == DISPATCH_PROPERTYPUT) {
-    params.rgdispidNamedArgs = &namedArgument;
-    params.cNamedArgs = 1;
+    params.NamedArgumentIds = &namedArgument;
+    params.NamedArgumentCount = 1;
   }
 
-  EXCEPINFO info{};
-  unsigned argErr = 0;
+  TExceptionInfo info{};
+  unsigned badArgument = 0;
   OleVariant* result = kind == DISPATCH_PROPERTYGET ? &block.Slot(0) : nullptr;
   const HRESULT answer = target->Invoke(member, LOCALE_SYSTEM_DEFAULT, kind, params, result,
-                                        &info, &argErr);
+                                        &info, &badArgument);
 
-  if (answer == DISP_E_EXCEPTION && info.pfnDeferredFillIn) info.pfnDeferredFillIn(&info);
+  if (answer == DISP_E_EXCEPTION && info.DeferredFillIn) info.DeferredFillIn(&info);
   if (answer == DISP_E_EXCEPTION) {
-    throw EOleException(info.bstrDescription, info.scode, std::move(info.bstrSource),
-                        std::move(info.bstrHelpFile), info.dwHelpContext);
+    throw EOleException(info.Description, info.ResultCode, std::move(info.Source),
+                        std::move(info.HelpFile), info.HelpContext);
   }
   if (answer != S_OK) throw EOleSysError(answer);
 
@@ -100,22 +100,6 @@ void RegisterAutomationClass(const std::string& progId, AutomationFactory factor
 
 void UnregisterAutomationClass(const std::string& progId) {
   Registry().erase(RegistryKey(progId));
-}
-
-TAutomationClassRegistration::TAutomationClassRegistration(std::string progId,
-                                                           AutomationFactory factory)
-    : ProgId(std::move(progId)) {
-  const auto existing = Registry().find(RegistryKey(ProgId));
-  if (existing != Registry().end()) Previous = existing->second;
-  RegisterAutomationClass(ProgId, std::move(factory));
-}
-
-TAutomationClassRegistration::~TAutomationClassRegistration() {
-  if (Previous) {
-    RegisterAutomationClass(ProgId, std::move(*Previous));
-  } else {
-    UnregisterAutomationClass(ProgId);
-  }
 }
 
 OleVariant CreateAutomationObject(const std::string& progId) {

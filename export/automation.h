@@ -14,7 +14,6 @@
 #include "export/ole_variant.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace torotare::ole {
@@ -28,21 +27,6 @@ using AutomationFactory = std::function<HRESULT(DispatchRef& object)>;
 // identifier. Identifiers match without regard to ASCII case.
 void RegisterAutomationClass(const std::string& progId, AutomationFactory factory);
 void UnregisterAutomationClass(const std::string& progId);
-
-// Registers `progId` for the lifetime of this object, then puts back whatever
-// was registered under it before (or nothing). Meant for tests that stand a
-// recording object in for a real server.
-class TAutomationClassRegistration {
-public:
-  TAutomationClassRegistration(std::string progId, AutomationFactory factory);
-  ~TAutomationClassRegistration();
-  TAutomationClassRegistration(const TAutomationClassRegistration&) = delete;
-  TAutomationClassRegistration& operator=(const TAutomationClassRegistration&) = delete;
-
-private:
-  std::string ProgId;
-  std::optional<AutomationFactory> Previous;
-};
 
 // A new object for `progId`, held as an object value that owns the one
 // reference. Fails with EOleSysError whose message is the failure's system

@@ -41,29 +41,29 @@ HRESULT TAutomationObject::GetIDsOfNames(const std::string& name, LCID, DISPID& 
   return DISP_E_UNKNOWNNAME;
 }
 
-HRESULT TAutomationObject::Invoke(DISPID member, LCID, WORD flags, DISPPARAMS& params, OleVariant* result,
-                                  EXCEPINFO* excepInfo, unsigned*) {
+HRESULT TAutomationObject::Invoke(DISPID member, LCID, WORD flags, TDispatchArguments& params, OleVariant* result,
+                                  TExceptionInfo* exceptionInfo, unsigned*) {
   if (member < 1 || static_cast<std::size_t>(member) > Members.size())
     return DISP_E_MEMBERNOTFOUND;
   const TMember& m = Members[static_cast<std::size_t>(member) - 1];
 
   const bool put = flags & DISPATCH_PROPERTYPUT;
-  if (put && (params.cNamedArgs != 1 || params.rgdispidNamedArgs == nullptr ||
-              params.rgdispidNamedArgs[0] != DISPID_PROPERTYPUT || params.cArgs < 1))
+  if (put && (params.NamedArgumentCount != 1 || params.NamedArgumentIds == nullptr ||
+              params.NamedArgumentIds[0] != DISPID_PROPERTYPUT || params.ArgumentCount < 1))
     return DISP_E_PARAMNOTFOUND;
-  if (!put && params.cNamedArgs != 0)
+  if (!put && params.NamedArgumentCount != 0)
     return DISP_E_NONAMEDARGS;
 
-  // rgvarg runs last argument first; a put's value is the named rgvarg[0].
-  const unsigned positional = put ? params.cArgs - 1 : params.cArgs;
+  // ArgumentsLastFirst runs last argument first; a put's value is the named ArgumentsLastFirst[0].
+  const unsigned positional = put ? params.ArgumentCount - 1 : params.ArgumentCount;
   TArgs args;
   args.reserve(positional);
   for (unsigned k = 0; k < positional; ++k)
-    args.push_back(params.rgvarg[params.cArgs - 1 - k]);
+    args.push_back(params.ArgumentsLastFirst[params.ArgumentCount - 1 - k]);
 
   try {
     if (put && m.Set) {
-      m.Set(args, params.rgvarg[0]);
+      m.Set(args, params.ArgumentsLastFirst[0]);
     } else if ((flags & DISPATCH_PROPERTYGET) && m.Get) {
       OleVariant value = m.Get(args);
       if (result)
@@ -77,10 +77,10 @@ HRESULT TAutomationObject::Invoke(DISPID member, LCID, WORD flags, DISPPARAMS& p
   } catch (const EOleSysError& e) {
     return e.ErrorCode;
   } catch (const Exception& e) {
-    if (excepInfo) {
-      excepInfo->bstrSource = Source;
-      excepInfo->bstrDescription = e.GetMessage();
-      excepInfo->scode = DISP_E_EXCEPTION;
+    if (exceptionInfo) {
+      exceptionInfo->Source = Source;
+      exceptionInfo->Description = e.GetMessage();
+      exceptionInfo->ResultCode = DISP_E_EXCEPTION;
     }
     return DISP_E_EXCEPTION;
   }

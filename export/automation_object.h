@@ -16,8 +16,8 @@ namespace torotare::ole {
 class TAutomationObject : public IDispatch {
 public:
   HRESULT GetIDsOfNames(const std::string& name, LCID locale, DISPID& id) override;
-  HRESULT Invoke(DISPID member, LCID locale, WORD flags, DISPPARAMS& params, OleVariant* result,
-                 EXCEPINFO* excepInfo, unsigned* argErr) override;
+  HRESULT Invoke(DISPID member, LCID locale, WORD flags, TDispatchArguments& params, OleVariant* result,
+                 TExceptionInfo* exceptionInfo, unsigned* badArgument) override;
 
 protected:
   explicit TAutomationObject(std::string source) : Source(std::move(source)) {}

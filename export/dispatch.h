@@ -58,28 +58,28 @@ constexpr DISPID DISPID_UNKNOWN = -1;
 
 constexpr LCID LOCALE_SYSTEM_DEFAULT = 0x0800;
 
-// Arguments of one Invoke. rgvarg holds cArgs values LAST argument first:
-// rgvarg[0] is the last argument of the call, rgvarg[cArgs - 1] the first.
+// Arguments of one Invoke. ArgumentsLastFirst holds ArgumentCount values LAST argument first:
+// ArgumentsLastFirst[0] is the last argument of the call, ArgumentsLastFirst[ArgumentCount - 1] the first.
 // A property put names its value argument with DISPID_PROPERTYPUT in
-// rgdispidNamedArgs (cNamedArgs = 1); every other call has no named argument.
-struct DISPPARAMS {
-  OleVariant* rgvarg = nullptr;
-  DISPID* rgdispidNamedArgs = nullptr;
-  unsigned cArgs = 0;
-  unsigned cNamedArgs = 0;
+// NamedArgumentIds (NamedArgumentCount = 1); every other call has no named argument.
+struct TDispatchArguments {
+  OleVariant* ArgumentsLastFirst = nullptr;
+  DISPID* NamedArgumentIds = nullptr;
+  unsigned ArgumentCount = 0;
+  unsigned NamedArgumentCount = 0;
 };
 
 // What a server fills in when Invoke answers DISP_E_EXCEPTION. The caller
 // zeroes it before every call. A server may leave the texts empty and name
-// pfnDeferredFillIn instead; the caller runs it before reading the record.
-struct EXCEPINFO {
-  WORD wCode = 0;
-  std::string bstrSource;
-  std::string bstrDescription;
-  std::string bstrHelpFile;
-  std::uint32_t dwHelpContext = 0;
-  HRESULT (*pfnDeferredFillIn)(EXCEPINFO*) = nullptr;
-  HRESULT scode = S_OK;
+// DeferredFillIn instead; the caller runs it before reading the record.
+struct TExceptionInfo {
+  WORD Code = 0;
+  std::string Source;
+  std::string Description;
+  std::string HelpFile;
+  std::uint32_t HelpContext = 0;
+  HRESULT (*DeferredFillIn)(TExceptionInfo*) = nullptr;
+  HRESULT ResultCode = S_OK;
 };
 
 // An automation object reached by member name at run time.
@@ -100,11 +100,11 @@ public:
   // Runs member `member` as a method (DISPATCH_METHOD), property get
   // (DISPATCH_PROPERTYGET) or property put (DISPATCH_PROPERTYPUT).
   // `result` is null when the caller wants no result. On failure the server
-  // answers a failure code; DISP_E_EXCEPTION means that `excepInfo` (when not
+  // answers a failure code; DISP_E_EXCEPTION means that `exceptionInfo` (when not
   // null) describes the error, and a bad argument may be reported through
-  // `argErr` as its index in rgvarg.
-  virtual HRESULT Invoke(DISPID member, LCID locale, WORD flags, DISPPARAMS& params,
-                         OleVariant* result, EXCEPINFO* excepInfo, unsigned* argErr) = 0;
+  // `badArgument` as its index in ArgumentsLastFirst.
+  virtual HRESULT Invoke(DISPID member, LCID locale, WORD flags, TDispatchArguments& params,
+                         OleVariant* result, TExceptionInfo* exceptionInfo, unsigned* badArgument) = 0;
 
 protected:
   IDispatch() = default;

@@ -7,36 +7,29 @@
 
 namespace torotare::ole {
 
-OleVariant::OleVariant() = default;
+namespace {
 
-OleVariant::OleVariant(std::int32_t value) : Type(VT_I4), Int(value) {}
+// The VARTYPE of each alternative of OleVariant's value, by index.
+constexpr VARTYPE TypeOfIndex[] = {VT_EMPTY, VT_I4, VT_R8, VT_BOOL, VT_BSTR, VT_DISPATCH, VT_ARRAY | VT_VARIANT};
 
-OleVariant::OleVariant(double value) : Type(VT_R8), Real(value) {}
+} // namespace
 
-OleVariant::OleVariant(bool flag) : Type(VT_BOOL), Int(flag ? VARIANT_TRUE : VARIANT_FALSE) {}
+OleVariant::TArrayBox::TArrayBox(const TArrayBox& other) : Array(std::make_unique<OleArray>(*other.Array)) {}
 
-OleVariant::OleVariant(std::string text) : Type(VT_BSTR), Text(std::move(text)) {}
+OleVariant::TArrayBox& OleVariant::TArrayBox::operator=(const TArrayBox& other) {
+  Array = std::make_unique<OleArray>(*other.Array);
+  return *this;
+}
 
-OleVariant::OleVariant(const char* text) : OleVariant(std::string(text)) {}
+OleVariant::TArrayBox::~TArrayBox() = default;
 
-OleVariant::OleVariant(DispatchRef object) : Type(VT_DISPATCH), Object(std::move(object)) {}
+bool OleVariant::TArrayBox::Equal(const TArrayBox& a, const TArrayBox& b) { return *a.Array == *b.Array; }
 
 OleVariant OleVariant::CreateArray(ArrayBounds rows, ArrayBounds columns) {
   OleVariant value;
-  value.Array = std::make_unique<OleArray>(rows, columns);
-  value.Type = VT_ARRAY | VT_VARIANT;
+  value.Value = TArrayBox(std::make_unique<OleArray>(rows, columns));
   return value;
 }
-
-OleVariant::OleVariant(const OleVariant& other)
-    : Type(other.Type), Int(other.Int), Real(other.Real), Text(other.Text),
-      Object(other.Object),
-      Array(other.Array ? std::make_unique<OleArray>(*other.Array) : nullptr) {}
-
-OleVariant::OleVariant(OleVariant&& other) noexcept
-    : Type(std::exchange(other.Type, VT_EMPTY)), Int(other.Int), Real(other.Real),
-      Text(std::move(other.Text)), Object(std::move(other.Object)),
-      Array(std::move(other.Array)) {}
 
 // Copy first, then swap: the source may live inside the value being assigned
 // to (an element of its own array), and a self-assignment must not drop the
@@ -44,79 +37,39 @@ OleVariant::OleVariant(OleVariant&& other) noexcept
 // temporary.
 OleVariant& OleVariant::operator=(const OleVariant& other) {
   OleVariant incoming(other);
-  Swap(incoming);
+  Value.swap(incoming.Value);
   return *this;
 }
 
 OleVariant& OleVariant::operator=(OleVariant&& other) noexcept {
   OleVariant incoming(std::move(other));
-  Swap(incoming);
+  Value.swap(incoming.Value);
   return *this;
 }
 
-void OleVariant::Swap(OleVariant& other) noexcept {
-  std::swap(Type, other.Type);
-  std::swap(Int, other.Int);
-  std::swap(Real, other.Real);
-  Text.swap(other.Text);
-  Object.swap(other.Object);
-  Array.swap(other.Array);
+VARTYPE OleVariant::GetType() const { return TypeOfIndex[Value.index()]; }
+
+template <class T>
+const T& OleVariant::Require() const {
+  if (const T* held = std::get_if<T>(&Value)) return *held;
+  throw EOleSysError(DISP_E_TYPEMISMATCH);
 }
 
-OleVariant::~OleVariant() = default;
+std::int32_t OleVariant::GetInt() const { return Require<std::int32_t>(); }
 
-void OleVariant::Clear() {
-  Type = VT_EMPTY;
-  Int = 0;
-  Real = 0;
-  std::string().swap(Text);
-  Object.reset();
-  Array.reset();
-}
+double OleVariant::GetDouble() const { return Require<double>(); }
 
-void OleVariant::RequireType(VARTYPE type) const {
-  if (Type != type) throw EOleSysError(DISP_E_TYPEMISMATCH);
-}
+bool OleVariant::GetBool() const { return Require<TFlag>().Bits != VARIANT_FALSE; }
 
-std::int32_t OleVariant::GetInt() const {
-  RequireType(VT_I4);
-  return Int;
-}
+VARIANT_BOOL OleVariant::GetVariantBool() const { return Require<TFlag>().Bits; }
 
-double OleVariant::GetDouble() const {
-  RequireType(VT_R8);
-  return Real;
-}
+const std::string& OleVariant::GetText() const { return Require<std::string>(); }
 
-bool OleVariant::GetBool() const {
-  RequireType(VT_BOOL);
-  return Int != VARIANT_FALSE;
-}
+const DispatchRef& OleVariant::GetDispatch() const { return Require<DispatchRef>(); }
 
-VARIANT_BOOL OleVariant::GetVariantBool() const {
-  RequireType(VT_BOOL);
-  return static_cast<VARIANT_BOOL>(Int);
-}
+const OleArray& OleVariant::GetArray() const { return *Require<TArrayBox>().Array; }
 
-const std::string& OleVariant::GetText() const {
-  RequireType(VT_BSTR);
-  return Text;
-}
-
-const DispatchRef& OleVariant::GetDispatch() const {
-  RequireType(VT_DISPATCH);
-  return Object;
-}
-
-const OleArray& OleVariant::GetArray() const {
-  RequireType(VT_ARRAY | VT_VARIANT);
-  return *Array;
-}
-
-OleArray& OleVariant::GetArray() {
-  RequireType(VT_ARRAY | VT_VARIANT);
-  return *Array;
-}
+OleArray& OleVariant::GetArray() { return *Require<TArrayBox>().Array; }
 
 void OleVariant::PutElement(std::int32_t row, std::int32_t column, std::string text) {
   GetArray().At(row, column) = OleVariant(std::move(text));
@@ -127,60 +80,40 @@ const OleVariant& OleVariant::GetElement(std::int32_t row, std::int32_t column) 
 }
 
 std::string OleVariant::ToText() const {
-  switch (Type) {
+  switch (GetType()) {
   case VT_EMPTY: return "";
-  case VT_BSTR: return Text;
-  case VT_I4: return std::to_string(Int);
-  case VT_BOOL: return Int != VARIANT_FALSE ? "True" : "False";
+  case VT_BSTR: return GetText();
+  case VT_I4: return std::to_string(GetInt());
+  case VT_BOOL: return GetBool() ? "True" : "False";
   case VT_R8: {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, Real).ptr;
+    const auto end = std::to_chars(text, text + sizeof text, GetDouble()).ptr;
     return std::string(text, end);
   }
   default: throw EOleSysError(DISP_E_TYPEMISMATCH);
   }
 }
 
-bool operator==(const OleVariant& a, const OleVariant& b) {
-  if (a.Type != b.Type) return false;
-  switch (a.Type) {
-  case VT_EMPTY: return true;
-  case VT_I4:
-  case VT_BOOL: return a.Int == b.Int;
-  case VT_R8: return a.Real == b.Real;
-  case VT_BSTR: return a.Text == b.Text;
-  case VT_DISPATCH: return a.Object == b.Object;
-  case VT_ARRAY | VT_VARIANT: return *a.Array == *b.Array;
-  default: return false;
-  }
-}
-
 OleArray::OleArray(ArrayBounds rows, ArrayBounds columns)
     : Rows(rows), Columns(columns),
-      Elements(static_cast<std::size_t>(rows.Count()) *
-               static_cast<std::size_t>(columns.Count())) {}
+      Elements(static_cast<std::size_t>(rows.Count()) * static_cast<std::size_t>(columns.Count())) {}
 
 std::size_t OleArray::IndexOf(std::int32_t row, std::int32_t column) const {
-  if (row < Rows.Low || row > Rows.High || column < Columns.Low || column > Columns.High) {
+  if (row < Rows.Low || row > Rows.High || column < Columns.Low || column > Columns.High)
     throw EOleSysError(DISP_E_BADINDEX);
-  }
-  return static_cast<std::size_t>(row - Rows.Low) *
-             static_cast<std::size_t>(Columns.Count()) +
+  return static_cast<std::size_t>(row - Rows.Low) * static_cast<std::size_t>(Columns.Count()) +
          static_cast<std::size_t>(column - Columns.Low);
 }
 
-OleVariant& OleArray::At(std::int32_t row, std::int32_t column) {
-  return Elements[IndexOf(row, column)];
-}
+OleVariant& OleArray::At(std::int32_t row, std::int32_t column) { return Elements[IndexOf(row, column)]; }
 
 const OleVariant& OleArray::At(std::int32_t row, std::int32_t column) const {
   return Elements[IndexOf(row, column)];
 }
 
 bool operator==(const OleArray& a, const OleArray& b) {
-  return a.Rows.Low == b.Rows.Low && a.Rows.High == b.Rows.High &&
-         a.Columns.Low == b.Columns.Low && a.Columns.High == b.Columns.High &&
-         a.Elements == b.Elements;
+  return a.Rows.Low == b.Rows.Low && a.Rows.High == b.Rows.High && a.Columns.Low == b.Columns.Low &&
+         a.Columns.High == b.Columns.High && a.Elements == b.Elements;
 }
 
 } // namespace torotare::ole

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace torotare::ole {
@@ -43,22 +45,22 @@ class OleArray;
 //
 // Assigning replaces the old content and releases what it held. Copying an
 // object value takes one more reference to the object; copying an array value
-// copies the whole array.
+// copies the whole array. A value holds exactly one kind at a time.
 //
 // The typed getters throw EOleSysError(DISP_E_TYPEMISMATCH) when the value
 // holds another kind, so a server can let a wrong argument fail as
 // "Type mismatch".
 class OleVariant {
 public:
-  OleVariant();
-  explicit OleVariant(std::int32_t value);
-  explicit OleVariant(double value);
-  explicit OleVariant(bool flag);
-  explicit OleVariant(std::string text);
-  explicit OleVariant(const char* text);
+  OleVariant() = default;
+  explicit OleVariant(std::int32_t value) : Value(value) {}
+  explicit OleVariant(double value) : Value(value) {}
+  explicit OleVariant(bool flag) : Value(TFlag{flag ? VARIANT_TRUE : VARIANT_FALSE}) {}
+  explicit OleVariant(std::string text) : Value(std::move(text)) {}
+  explicit OleVariant(const char* text) : OleVariant(std::string(text)) {}
   // Takes one reference to the object; a null reference is an object value
   // that refers to nothing.
-  explicit OleVariant(DispatchRef object);
+  explicit OleVariant(DispatchRef object) : Value(std::move(object)) {}
   // Would otherwise turn a stray pointer into a flag.
   OleVariant(const void*) = delete;
 
@@ -66,17 +68,18 @@ public:
   // the second, every element empty.
   static OleVariant CreateArray(ArrayBounds rows, ArrayBounds columns);
 
-  OleVariant(const OleVariant& other);
-  OleVariant(OleVariant&& other) noexcept;
+  OleVariant(const OleVariant& other) = default;
+  // The source is left empty.
+  OleVariant(OleVariant&& other) noexcept : Value(std::exchange(other.Value, {})) {}
   OleVariant& operator=(const OleVariant& other);
   OleVariant& operator=(OleVariant&& other) noexcept;
-  ~OleVariant();
+  ~OleVariant() = default;
 
   // Back to empty, releasing whatever the value held.
-  void Clear();
+  void Clear() { Value = std::monostate{}; }
 
-  VARTYPE GetType() const { return Type; }
-  bool IsEmpty() const { return Type == VT_EMPTY; }
+  VARTYPE GetType() const;
+  bool IsEmpty() const { return std::holds_alternative<std::monostate>(Value); }
 
   std::int32_t GetInt() const;
   double GetDouble() const;
@@ -98,18 +101,34 @@ public:
   // "True"/"False" for flags. Objects and arrays throw DISP_E_TYPEMISMATCH.
   std::string ToText() const;
 
-  friend bool operator==(const OleVariant& a, const OleVariant& b);
+  friend bool operator==(const OleVariant& a, const OleVariant& b) { return a.Value == b.Value; }
 
 private:
-  void Swap(OleVariant& other) noexcept;
-  void RequireType(VARTYPE type) const;
+  // A flag keeps the bits that went over the wire, apart from an integer.
+  struct TFlag {
+    VARIANT_BOOL Bits;
+    bool operator==(const TFlag&) const = default;
+  };
+  // An array value owns its array; copying the value copies the array.
+  class TArrayBox {
+  public:
+    explicit TArrayBox(std::unique_ptr<OleArray> array) : Array(std::move(array)) {}
+    TArrayBox(const TArrayBox& other);
+    TArrayBox(TArrayBox&&) noexcept = default;
+    TArrayBox& operator=(const TArrayBox& other);
+    TArrayBox& operator=(TArrayBox&&) noexcept = default;
+    ~TArrayBox();
+    friend bool operator==(const TArrayBox& a, const TArrayBox& b) { return Equal(a, b); }
+    static bool Equal(const TArrayBox& a, const TArrayBox& b);
 
-  VARTYPE Type = VT_EMPTY;
-  std::int32_t Int = 0; // VT_I4 and VT_BOOL
-  double Real = 0;
-  std::string Text;
-  DispatchRef Object;
-  std::unique_ptr<OleArray> Array;
+    std::unique_ptr<OleArray> Array;
+  };
+
+  // One alternative per kind, in the order of TypeOfIndex in the source.
+  std::variant<std::monostate, std::int32_t, double, TFlag, std::string, DispatchRef, TArrayBox> Value;
+
+  template <class T>
+  const T& Require() const;
 };
 
 // The array behind a VT_ARRAY | VT_VARIANT value: two dimensions, each with its

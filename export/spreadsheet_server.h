@@ -1,20 +1,29 @@
 #pragma once
 
 // The program's own spreadsheet application, reached by automation as
-// "Excel.Application". It answers the members the tare table export uses —
-// Visible, Workbooks (Add, Item), WorkSheets (Item), Name, Range, Value,
-// Version, DisplayAlerts, SaveAs and Quit — and writes real .xlsx and .xls
-// files. Failures come back as DISP_E_EXCEPTION with a description that tells
-// the user what went wrong and what to do.
+// "Excel.Application". It answers exactly the members the tare table export
+// calls, and nothing else:
+//
+//   application  Visible (put), Workbooks (get), Version (get),
+//                DisplayAlerts (put), Quit (method)
+//   workbooks    Add (method), Item (get)
+//   workbook     WorkSheets (get), SaveAs (method)
+//   worksheets   Item (get)
+//   worksheet    Name (put), Range (get)
+//   range        Value (put)
+//
+// and writes real .xlsx and .xls files. Failures come back as
+// DISP_E_EXCEPTION with a description that tells the user what went wrong and
+// what to do.
 
 #include "export/dispatch.h"
+#include "export/excel_protocol.h" // SpreadsheetProgId, under which it registers
 
 #include <string>
 #include <string_view>
 
 namespace torotare::ole {
 
-inline constexpr std::string_view SpreadsheetProgId = "Excel.Application";
 inline constexpr std::string_view SpreadsheetVersion = "16.0";
 
 // Makes "Excel.Application" creatable. Texts put into cells that read as

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "export/sheet.h"
+
 #include <string>
 
 namespace torotare::workbook {
 
-struct TSheet;
-
-// Writes `sheet` as an Excel 97-2003 workbook (.xls, format 56): BIFF8
-// records in the "Workbook" stream of a compound file, replacing `path`
-// atomically. Throws EWorkbookError.
-void SaveXls(const TSheet& sheet, const std::string& path);
-
-// The "Workbook" stream's bytes: the records that SaveXls stores.
-std::string XlsWorkbookStream(const TSheet& sheet);
+// Writes `sheet` as an Excel 97-2003 workbook (.xls): its BIFF8 records in
+// the "Workbook" stream of a compound file at `file`, read back afterwards to
+// make sure the stream arrived whole. Messages name `shownPath`, the file the
+// user asked for. Throws ESaveError.
+void WriteXls(const TSheet& sheet, const std::string& file, const std::string& shownPath);
 
 } // namespace torotare::workbook

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "export/sheet.h"
+
 #include <string>
 
 namespace torotare::workbook {
 
-struct TSheet;
-
-// Writes `sheet` as an Excel 2007 and later workbook (.xlsx, format 51),
-// replacing `path` atomically. Throws EWorkbookError.
-void SaveXlsx(const TSheet& sheet, const std::string& path);
+// Writes `sheet` as an Excel 2007 and later workbook (.xlsx) at `file`, with
+// every temporary file of libxlsxwriter in `scratchFolder`, and reads the
+// finished file back to make sure it is whole. Messages name `shownPath`, the
+// file the user asked for. Throws ESaveError.
+void WriteXlsx(const TSheet& sheet, const std::string& file, const std::string& scratchFolder,
+               const std::string& shownPath);
 
 } // namespace torotare::workbook

@@ -1,14 +1,18 @@
 // The command line: any arguments either parse or raise EUsageError; parsed
-// inputs give a profile or a number or arithmetic error; and a profile whose
-// table is short enough is written out in full, as torotare-table would.
+// inputs give a profile or a number or arithmetic error; a profile whose
+// table is short enough is written out in full, as torotare-table would; and
+// a tank maker's request on any profile ends in an answer or a refusal.
 
 #include "cli/options.h"
 #include "cli/table_writer.h"
 #include "fuzz/fuzz_support.h"
 #include "model/errors.h"
+#include "model/fill_level.h"
+#include "model/level_for_volume.h"
 #include "model/number_text.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
+#include "model/volume_tables.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,6 +35,41 @@ std::FILE* Discard() {
   return sink;
 }
 
+// Refusals (a volume out of range, a cavity that holds nothing, a table too
+// long, a number that does not read) are answers too; a hang or a crash is not.
+void AnswerRequest(const TCavityProfile& profile, const cli::TOptions& options, std::string_view separator) {
+  try {
+    const auto number = [&] { return StrToFloat(options.RequestText, separator); };
+    switch (options.Request) {
+    case cli::TVolumeRequest::VolumeAt:
+      (void)FillLevelAtLevel(profile, static_cast<double>(number()));
+      break;
+    case cli::TVolumeRequest::LevelFor: {
+      const double level = FillLevelForVolume(profile, static_cast<double>(number() * 1e6L)).LevelMm;
+      torotare::fuzz::Require(level >= 0 && level <= RoundToHundredth(profile.Height), "a level outside the cavity");
+      break;
+    }
+    case cli::TVolumeRequest::LevelForPercent:
+      (void)FillLevelAtPercent(profile, static_cast<double>(number()));
+      break;
+    case cli::TVolumeRequest::VolumeStep: {
+      TVolumeStepTable table(profile, number());
+      if (table.RowCount() <= MaxRowsWritten)
+        cli::WriteTable(Discard(), TareHeader, table, options.Format, separator);
+      break;
+    }
+    case cli::TVolumeRequest::Gauge: {
+      TGaugeTable table(profile, options.GaugeDivisions);
+      cli::WriteTable(Discard(), GaugeHeader, table, options.Format, separator);
+      break;
+    }
+    case cli::TVolumeRequest::None:
+      break;
+    }
+  } catch (const Exception&) {
+  }
+}
+
 void Run(std::string_view separator, const std::vector<std::string_view>& args) {
   cli::TOptions options;
   try {
@@ -51,6 +90,10 @@ void Run(std::string_view separator, const std::vector<std::string_view>& args) 
     return;
   }
 
+  if (options.Request != cli::TVolumeRequest::None) {
+    AnswerRequest(profile, options, separator);
+    return;
+  }
   if (TareRowCount(profile.Height, options.LevelStepMm) > MaxRowsWritten)
     return;
   try {

@@ -1,6 +1,8 @@
-// Number text: any bytes either read as a number or raise EConvertError, and
-// every finite double written in the general format reads back to the same
-// fifteen significant digits.
+// Number text: any bytes either read as a number or raise EConvertError, as
+// the reader built on the C library's strtold_l read them before (the same
+// texts accepted, the same value, bit for bit, except that a value below the
+// normal range is now zero); and every finite double written in the general
+// format reads back to the same fifteen significant digits.
 
 #include "fuzz/fuzz_support.h"
 #include "model/errors.h"
@@ -10,7 +12,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <locale.h>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,13 +28,68 @@ using torotare::fuzz::Require;
 // decimal separator) that a byte-wise reader could split.
 constexpr std::string_view Separators[] = {".", ",", "\xd9\xab"};
 
+// The earlier reader: the same grammar checked by hand, then strtold under the
+// "C" locale. Empty when it refuses the text.
+std::optional<long double> EarlierStrToFloat(std::string_view text, std::string_view separator) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t i = 0, end = text.size();
+  while (i < end && blank(text[i]))
+    ++i;
+  while (end > i && blank(text[end - 1]))
+    --end;
+  std::string plain;
+  if (i < end && (text[i] == '+' || text[i] == '-'))
+    plain.push_back(text[i++]);
+  int digits = 0;
+  bool separatorSeen = false;
+  while (i < end) {
+    if (digit(text[i])) {
+      plain.push_back(text[i++]);
+      ++digits;
+    } else if (!separatorSeen && !separator.empty() && text.substr(i, separator.size()) == separator) {
+      plain.push_back('.');
+      i += separator.size();
+      separatorSeen = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0)
+    return std::nullopt;
+  if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+    plain.push_back('e');
+    ++i;
+    if (i < end && (text[i] == '+' || text[i] == '-'))
+      plain.push_back(text[i++]);
+    const std::size_t start = i;
+    while (i < end && digit(text[i]))
+      plain.push_back(text[i++]);
+    if (i == start)
+      return std::nullopt;
+  }
+  if (i != end)
+    return std::nullopt;
+  static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+  const long double value = strtold_l(plain.c_str(), nullptr, cLocale);
+  if (std::isinf(value))
+    return std::nullopt;
+  return value;
+}
+
 void ReadAnything(std::string_view text, std::string_view separator) {
+  const std::optional<long double> earlier = EarlierStrToFloat(text, separator);
   try {
     const long double value = StrToFloat(text, separator);
     Require(std::isfinite(value), "StrToFloat returned a value that is not finite", text);
+    Require(earlier.has_value(), "StrToFloat accepted a text refused before", text);
+    const long double expected =
+        std::fpclassify(*earlier) == FP_SUBNORMAL ? std::copysign(0.0L, *earlier) : *earlier;
+    Require(std::memcmp(&value, &expected, 10) == 0, "StrToFloat read another value than before", text);
   } catch (const EConvertError& e) {
     Require(e.GetMessage() == "'" + std::string(text) + "' is not a valid floating point value",
             "EConvertError with another message", e.GetMessage());
+    Require(!earlier.has_value(), "StrToFloat refused a text accepted before", text);
   }
 }
 

@@ -6,7 +6,9 @@
 // stays open.
 
 #include "export/Unit_xls.h"
+#include "export/tare_grid.h"
 #include "export/automation.h"
+#include "export/excel_protocol.h"
 #include "export/spreadsheet_server.h"
 #include "fuzz/fuzz_support.h"
 #include "model/number_text.h"
@@ -35,8 +37,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view Separators[] = {".", ",", "\xd9\xab"};
 
 constexpr int MaxRows = 200, MaxColumns = 5;
-constexpr int OneWorksheetTemplate = -4167;
-constexpr int Xlsx = 51, Xls = 56;
+constexpr int OneWorksheetTemplate = ole::OneWorksheetWorkbook;
+constexpr int Xlsx = ole::OpenXmlWorkbook, Xls = ole::Excel8Workbook;
 
 // One folder for the whole run under $TMPDIR (or /tmp), emptied after every
 // input and removed at exit.
@@ -261,9 +263,9 @@ void DriveServer(const TScenario& run, const OleVariant& table, const std::set<s
 
     const OleVariant range = GetProperty(worksheet, "Range", OleVariant(run.FirstCell), OleVariant(run.LastCell));
     SetProperty(range, "Value", run.Flags & ScalarValue ? run.ScalarValue : table);
-    if (run.Flags & ReadBack)
-      (void)GetProperty(GetProperty(worksheet, "Range", OleVariant(run.FirstCell), OleVariant(run.FirstCell)),
-                        "Value");
+    if (run.Flags & ReadBack) // a second write into the filled sheet, which the server refuses
+      SetProperty(GetProperty(worksheet, "Range", OleVariant(run.FirstCell), OleVariant(run.LastCell)), "Value",
+                  table);
 
     (void)GetProperty(application, "Version");
     SetProperty(application, "DisplayAlerts", false);
@@ -295,21 +297,25 @@ void DriveServer(const TScenario& run, const OleVariant& table, const std::set<s
   CallMethod(application, "Quit");
 }
 
-class TRandomGrid final : public xls::TGridCells {
-public:
-  TRandomGrid(int rows, int columns, std::vector<std::string> texts)
-      : Rows(rows), Columns(columns), Texts(std::move(texts)) {}
-  int ColCount() const override { return Columns; }
-  int RowCount() const override { return Rows; }
-  std::string Cell(int column, int row) const override {
-    Require(column >= 0 && column < Columns && row >= 0 && row < Rows, "the export read outside the grid");
-    return Texts[static_cast<std::size_t>(row) * Columns + column];
+// A tare grid of random rows: random counts of millilitres and levels,
+// blank rows, a random header, shown with the fuzzed decimal separator.
+xls::TTareGridCells RandomGrid(FuzzedDataProvider& input, int rows, std::string_view separator) {
+  xls::TTareGridCells grid{std::string(separator)};
+  grid.SetRowCount(rows + 1);
+  for (int column = 0; column < grid.ColCount(); ++column)
+    grid.SetHeaderCell(column, input.ConsumeRandomLengthString(16));
+  for (int row = 1; row <= rows; ++row) {
+    if (input.ConsumeBool())
+      continue; // stays blank, as after a failed refill
+    TTareRow values;
+    values.Number = row;
+    values.Millilitres = input.ConsumeIntegral<std::int64_t>();
+    values.Litres = static_cast<double>(values.Millilitres * 0.001L);
+    values.LevelMm = input.ConsumeFloatingPoint<double>();
+    grid.SetRow(row, values);
   }
-
-private:
-  int Rows, Columns;
-  std::vector<std::string> Texts;
-};
+  return grid;
+}
 
 } // namespace
 
@@ -343,11 +349,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::set<std::string> before = Scratch().Entries();
 
   if (run.Flags & ThroughExport) {
-    // The grid's texts, header row and row-number column included.
-    std::vector<std::string> texts;
-    for (int i = 0; i < (rows + 1) * (columns + 1); ++i)
-      texts.push_back(input.ConsumeRandomLengthString(16));
-    const TRandomGrid grid(rows + 1, columns + 1, std::move(texts));
+    const xls::TTareGridCells grid = RandomGrid(input, rows, separator);
     bool shown = false;
     bool saved = false;
     try {

@@ -1,9 +1,10 @@
 #include "main/Unit2.h"
 
 #include "export/Unit_xls.h"
+#include "main/certificate_print.h"
 #include "main/exception_report.h"
 #include "main/layout_scale.h"
-#include "platform/user_locale.h"
+#include "main/volume_tips.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
 #include "view/cross_section.h"
@@ -17,12 +18,13 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
+#include <utility>
+
 namespace torotare {
 
 TForm2* Form2 = nullptr;
 TCavityProfile CavityProfile;
 double DrawScale = 3.0;
-std::uint64_t RecalculateCount = 0;
 
 namespace {
 
@@ -53,12 +55,12 @@ QRect Scaled(const QRect& rect, int numerator, int denominator) {
 
 } // namespace
 
-TLayoutScale WindowLayoutScale(const QFont& font) { return {TextHeight(font), DesignTextHeight}; }
-
-TForm2::TForm2(QWidget* parent) : QWidget(parent), Separator(UserDecimalSeparator()) {
+TForm2::TForm2(std::string decimalSeparator, QWidget* parent)
+    : QWidget(parent), Separator(std::move(decimalSeparator)) {
   Form2 = this;
   LoadTahoma();
   setupUi(this);
+  sg_tare1->SetDecimalSeparator(Separator);
 
   // Where Tahoma is missing, the system's sans-serif stands in.
   QFont windowFont = font();
@@ -75,6 +77,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), Separator(UserDecimalSeparato
 
   // Only now: setting the defaults above must not recalculate.
   ConnectHandlers();
+  new TVolumeTips(Image1, sg_tare1, Separator, this);
+  InstallReportKeys(*this);
 }
 
 TForm2::~TForm2() {
@@ -152,10 +156,14 @@ void TForm2::FormResize(QObject*) {
 }
 
 void TForm2::FormShow(QObject*) {
-  TTareGridModel& grid = Form2->sg_tare1->Cells();
+  // The model's header in the user's language; the command line and the
+  // recorded tables keep it as written.
+  static_assert(TareHeader[0] == "№" && TareHeader[1] == "Литры" && TareHeader[2] == "мм");
+  const QString header[TareColumnCount] = {tr("№"), tr("Литры"), tr("мм")};
+  TTareGridModel& grid = Form2->sg_tare1->Model();
   grid.BlankRow(0);
   for (int column = 0; column < TareColumnCount; ++column)
-    grid.SetHeaderCell(column, std::string(TareHeader[static_cast<std::size_t>(column)]));
+    grid.SetHeaderCell(column, header[column].toStdString());
   Recalculate();
 }
 
@@ -163,21 +171,19 @@ void TForm2::Button1Click(QObject*) {
   const std::string sheetName = "Tare table";
   // A new dialog each time, so that its file name starts empty; Qt remembers
   // the folder visited last.
-  delete SaveDialog1;
-  SaveDialog1 = new QFileDialog(this);
-  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-  SaveDialog1->setFileMode(QFileDialog::AnyFile);
+  QFileDialog SaveDialog1(this);
+  SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
+  SaveDialog1.setFileMode(QFileDialog::AnyFile);
   // Asks before replacing an existing file: a silent replacement could cost
   // the user a workbook they meant to keep.
-  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
-  if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+  SaveDialog1.setOption(QFileDialog::DontConfirmOverwrite, false);
+  if (SaveDialog1.exec() != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty())
     return;
-  xls::ExportGridToExcel(Form2->sg_tare1->Cells(), sheetName, SaveDialog1->selectedFiles().front().toStdString(),
+  xls::ExportGridToExcel(Form2->sg_tare1->Cells(), sheetName, SaveDialog1.selectedFiles().front().toStdString(),
                          ShowErrorMessage);
 }
 
 void Recalculate() {
-  ++RecalculateCount;
   UpdateProfile();
   DrawCrossSection();
   FillTareTable();
@@ -208,13 +214,13 @@ void DrawCrossSection() {
 }
 
 void FillTareTable() {
-  TTareGridModel& grid = Form2->sg_tare1->Cells();
+  TTareGridModel& grid = Form2->sg_tare1->Model();
   // A table too long is refused here, before the grid or the total change.
   TTareTable table(CavityProfile);
   TTareRow row;
   {
     TTareGridModel::TBatch batch(grid);
-    for (int i = 1; i < grid.RowCount(); ++i)
+    for (int i = 1; i < grid.Grid().RowCount(); ++i)
       grid.BlankRow(i);
     grid.SetRowCount(2);
     for (int k = 0; !table.Done(); ++k) {

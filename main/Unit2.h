@@ -6,10 +6,7 @@
 
 #include <QWidget>
 
-#include <cstdint>
 #include <string>
-
-class QFileDialog;
 
 namespace torotare {
 
@@ -20,13 +17,11 @@ class TForm2 : public QWidget, public Ui::TForm2 {
 
 public:
   // Builds the window hidden, with its defaults and without recalculating,
-  // and makes it the window that Form2 designates.
-  explicit TForm2(QWidget* parent = nullptr);
+  // and makes it the window that Form2 designates. Every number is read and
+  // written with `decimalSeparator`, the user's, read once at start.
+  explicit TForm2(std::string decimalSeparator, QWidget* parent = nullptr);
   ~TForm2() override;
 
-  QFileDialog* SaveDialog1 = nullptr; // made anew for each export
-
-  // The user's decimal separator, with which every number is read and written.
   const std::string& DecimalSeparator() const { return Separator; }
 
   // Scales every position and size, the client area and the grid's cells by
@@ -65,23 +60,11 @@ extern TForm2* Form2;
 extern TCavityProfile CavityProfile;
 extern double DrawScale;
 
-// How many times Recalculate has started: a change costs one pass, or two
-// when it changes the total.
-extern std::uint64_t RecalculateCount;
-
 // Profile, drawing, table: the three steps of every change of an input. An
 // exception ends it at the failing step.
 void Recalculate();
 void UpdateProfile();
 void DrawCrossSection();
 void FillTareTable();
-
-// The factor by which the window's layout is scaled: the text height of the
-// window's font over the 13 pixels the layout was drawn for.
-struct TLayoutScale {
-  int Numerator = 13;
-  int Denominator = 13;
-};
-TLayoutScale WindowLayoutScale(const QFont& font);
 
 } // namespace torotare

@@ -1,5 +1,6 @@
 #include "main/exception_report.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
@@ -12,9 +13,19 @@ namespace torotare {
 namespace {
 
 void ShowErrorBox(const TReport& report) {
+  // The window the user was working in gets the keyboard back after OK, as
+  // the owner of a message box does; Qt leaves no window active otherwise.
+  QWidget* active = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(report.Title),
                   QString::fromStdString(report.Text), QMessageBox::Ok);
   box.exec();
+  // Asked for after the event that failed has been handled: asked for at
+  // once, the activation is lost while the closed box goes away.
+  if (active)
+    QMetaObject::invokeMethod(active, [active] {
+      if (active->isVisible())
+        active->activateWindow();
+    }, Qt::QueuedConnection);
 }
 
 TReportHook& CurrentHook() {

@@ -37,6 +37,8 @@ int TextHeight(const QFont& font) {
   return QFontMetrics(font).height();
 }
 
+TLayoutScale WindowLayoutScale(const QFont& font) { return {TextHeight(font), DesignTextHeight}; }
+
 int MulDiv(int number, int numerator, int denominator) {
   const long long product = static_cast<long long>(number) * numerator;
   const long long half = denominator / 2;

@@ -14,6 +14,14 @@ inline constexpr int DesignTextHeight = 13;
 // for fonts without that table.
 int TextHeight(const QFont& font);
 
+// The factor by which the window's layout is scaled: the text height of the
+// window's font over the 13 pixels the layout was drawn for.
+struct TLayoutScale {
+  int Numerator = DesignTextHeight;
+  int Denominator = DesignTextHeight;
+};
+TLayoutScale WindowLayoutScale(const QFont& font);
+
 // number × numerator / denominator, rounded to the nearest integer with halves
 // away from zero, as the layout is scaled.
 int MulDiv(int number, int numerator, int denominator);

@@ -3,10 +3,12 @@
 #include "export/spreadsheet_server.h"
 #include "main/Unit2.h"
 #include "main/application.h"
-#include "main/exception_report.h"
+#include "main/entry_point.h"
+#include "platform/translations.h"
 #include "platform/user_locale.h"
 
 #include <memory>
+#include <string>
 
 int main(int, char* argv[]) {
   using namespace torotare;
@@ -15,24 +17,20 @@ int main(int, char* argv[]) {
   static int argumentCount = 1;
   static char* arguments[] = {argv[0], nullptr};
   TApplication application(argumentCount, arguments);
+  const TTranslations translations; // before the window reads its texts
 
   std::unique_ptr<TForm2> window;
-  try {
-    ole::RegisterSpreadsheetServer(UserDecimalSeparator());
-    window = std::make_unique<TForm2>();
-  } catch (...) {
-    Form2 = nullptr;
-    ShowCurrentException();
-    return 0; // without a window
-  }
-
-  try {
+  return RunEntryPoint([&] {
+    // Read once: the spreadsheet server and the window write numbers with it.
+    const std::string separator = UserDecimalSeparator();
+    ole::RegisterSpreadsheetServer(separator);
+    try {
+      window = std::make_unique<TForm2>(separator);
+    } catch (...) {
+      Form2 = nullptr; // the window that it designated was never made
+      throw;
+    }
     window->show();
     application.exec();
-  } catch (...) {
-    // Failures in the handling of events are reported by the event loop and
-    // never get here.
-    ShowCurrentException();
-  }
-  return 0;
+  });
 }

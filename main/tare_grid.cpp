@@ -1,7 +1,6 @@
 #include "main/tare_grid.h"
 
 #include "main/layout_scale.h"
-#include "platform/user_locale.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -23,69 +22,51 @@ constexpr int GridLineWidth = 1;
 } // namespace
 
 TTareGridModel::TTareGridModel(std::string decimalSeparator, QObject* parent)
-    : QAbstractTableModel(parent), Separator(std::move(decimalSeparator)) {}
+    : QAbstractTableModel(parent), Cells(std::move(decimalSeparator)) {}
 
-QString TTareGridModel::CellText(const TGridRow& row, int column) const {
-  if (!row.Filled)
-    return {};
-  return QString::fromStdString(TareCellText(row.Values, column, Separator));
-}
-
-std::string TTareGridModel::Cell(int column, int row) const {
-  if (column < 0 || column >= ColCount() || row < 0 || row >= RowCount())
-    return {};
-  if (row == 0)
-    return Header[static_cast<std::size_t>(column)];
-  const TGridRow& cells = Rows[static_cast<std::size_t>(row - 1)];
-  if (!cells.Filled)
-    return {};
-  return TareCellText(cells.Values, column, Separator);
+void TTareGridModel::SetDecimalSeparator(std::string decimalSeparator) {
+  TBatch batch(*this);
+  Cells.SetDecimalSeparator(std::move(decimalSeparator));
 }
 
 void TTareGridModel::SetRowCount(int rowCount) {
-  const int oldCount = RowCount();
+  const int oldCount = Cells.RowCount();
   const int newCount = std::max(rowCount, 1);
   if (newCount == oldCount)
     return;
   if (Batching()) {
-    Rows.resize(static_cast<std::size_t>(newCount - 1));
+    Cells.SetRowCount(newCount);
   } else if (newCount > oldCount) {
     beginInsertRows({}, oldCount - 1, newCount - 2);
-    Rows.resize(static_cast<std::size_t>(newCount - 1));
+    Cells.SetRowCount(newCount);
     endInsertRows();
   } else {
     beginRemoveRows({}, newCount - 1, oldCount - 2);
-    Rows.resize(static_cast<std::size_t>(newCount - 1));
+    Cells.SetRowCount(newCount);
     endRemoveRows();
   }
 }
 
 void TTareGridModel::BlankRow(int row) {
-  assert(row >= 0 && row < RowCount());
-  if (row == 0) {
-    for (std::string& text : Header)
-      text.clear();
-    if (!Batching())
-      emit headerDataChanged(Qt::Horizontal, 0, ColCount() - 1);
+  Cells.BlankRow(row);
+  if (Batching())
     return;
-  }
-  Rows[static_cast<std::size_t>(row - 1)].Filled = false;
-  if (!Batching())
-    emit dataChanged(index(row - 1, 0), index(row - 1, ColCount() - 1), {Qt::DisplayRole});
+  if (row == 0)
+    emit headerDataChanged(Qt::Horizontal, 0, Cells.ColCount() - 1);
+  else
+    emit dataChanged(index(row - 1, 0), index(row - 1, Cells.ColCount() - 1), {Qt::DisplayRole});
 }
 
 void TTareGridModel::SetHeaderCell(int column, std::string text) {
-  assert(column >= 0 && column < ColCount());
-  Header[static_cast<std::size_t>(column)] = std::move(text);
+  Cells.SetHeaderCell(column, std::move(text));
   if (!Batching())
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 void TTareGridModel::SetRow(int row, const TTareRow& values) {
-  assert(row >= 1 && row < RowCount());
-  Rows[static_cast<std::size_t>(row - 1)] = {values, true};
+  Cells.SetRow(row, values);
   if (!Batching())
-    emit dataChanged(index(row - 1, 0), index(row - 1, ColCount() - 1), {Qt::DisplayRole});
+    emit dataChanged(index(row - 1, 0), index(row - 1, Cells.ColCount() - 1), {Qt::DisplayRole});
 }
 
 TTareGridModel::TBatch::TBatch(TTareGridModel& model) : Model(model) {
@@ -98,18 +79,16 @@ TTareGridModel::TBatch::~TBatch() {
     Model.endResetModel();
 }
 
-int TTareGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(Rows.size());
-}
+int TTareGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Cells.RowCount() - 1; }
 
-int TTareGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColCount(); }
+int TTareGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Cells.ColCount(); }
 
 QVariant TTareGridModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
     return {};
   switch (role) {
   case Qt::DisplayRole:
-    return CellText(Rows[static_cast<std::size_t>(index.row())], index.column());
+    return QString::fromStdString(Cells.Cell(index.column(), index.row() + 1));
   case Qt::BackgroundRole:
     // The row numbers are fixed cells, drawn like the header.
     if (index.column() == 0)
@@ -121,9 +100,9 @@ QVariant TTareGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TTareGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColCount())
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= Cells.ColCount())
     return {};
-  return QString::fromStdString(Header[static_cast<std::size_t>(section)]);
+  return QString::fromStdString(Cells.Cell(section, 0));
 }
 
 Qt::ItemFlags TTareGridModel::flags(const QModelIndex& index) const {
@@ -134,8 +113,8 @@ Qt::ItemFlags TTareGridModel::flags(const QModelIndex& index) const {
 }
 
 TTareGrid::TTareGrid(QWidget* parent)
-    : QTableView(parent), Model(new TTareGridModel(UserDecimalSeparator(), this)) {
-  setModel(Model);
+    : QTableView(parent), ItemModel(new TTareGridModel(std::string(), this)) {
+  setModel(ItemModel);
   setEditTriggers(NoEditTriggers);
   // Tab leaves the grid for the next control, as in the window's tab order.
   setTabKeyNavigation(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/Unit_xls.h"
+#include "export/tare_grid.h"
 #include "model/tare_table.h"
 
 #include <QAbstractTableModel>
@@ -9,30 +9,27 @@
 
 #include <array>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace torotare {
 
-// The cells of the tare table grid, counted as a string grid counts them: row 0
-// is the header and RowCount includes it; column 0 holds the row numbers.
-// Data rows keep their numbers and become text only when a cell is shown or
-// read, so a refill creates no text, nor anything else per cell.
-class TTareGridModel final : public QAbstractTableModel, public xls::TGridCells {
+// The item model over the tare table's cells (export/tare_grid.h): the data
+// rows are its rows and the header row its horizontal header. Edits reach the
+// views as they happen, or as one reset at the end of a batch.
+class TTareGridModel final : public QAbstractTableModel {
   Q_OBJECT
 
 public:
   explicit TTareGridModel(std::string decimalSeparator, QObject* parent = nullptr);
 
-  int ColCount() const override { return TareColumnCount; }
-  int RowCount() const override { return static_cast<int>(Rows.size()) + 1; }
-  // Empty outside the grid and for blank cells.
-  std::string Cell(int column, int row) const override;
+  const xls::TTareGridCells& Grid() const { return Cells; }
+  // The texts follow the separator from then on.
+  void SetDecimalSeparator(std::string decimalSeparator);
 
-  // The header row always stays; rows added at the end are blank.
+  // The grid's edits, in its row numbers (row 0 is the header).
   void SetRowCount(int rowCount);
   void BlankRow(int row);
   void SetHeaderCell(int column, std::string text);
-  // Fills data row `row` (1 or more) with the row number, litres and level.
   void SetRow(int row, const TTareRow& values);
 
   // While one lives, the model's changes reach the views as a single reset
@@ -48,7 +45,6 @@ public:
     TTareGridModel& Model;
   };
 
-  // The item model shows the data rows; the header row is its horizontal header.
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -56,17 +52,9 @@ public:
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-  struct TGridRow {
-    TTareRow Values;
-    bool Filled = false;
-  };
-
   bool Batching() const { return BatchDepth > 0; }
-  QString CellText(const TGridRow& row, int column) const;
 
-  std::string Separator;
-  std::array<std::string, TareColumnCount> Header;
-  std::vector<TGridRow> Rows; // grid rows 1 … RowCount − 1
+  xls::TTareGridCells Cells;
   int BatchDepth = 0;
 };
 
@@ -81,11 +69,14 @@ class TTareGrid : public QTableView {
 public:
   explicit TTareGrid(QWidget* parent = nullptr);
 
-  TTareGridModel& Cells() { return *Model; }
-  const TTareGridModel& Cells() const { return *Model; }
+  TTareGridModel& Model() { return *ItemModel; }
+  // What the grid holds, as the export reads it.
+  const xls::TTareGridCells& Cells() const { return ItemModel->Grid(); }
+  // The window reads the user's separator once and hands it down.
+  void SetDecimalSeparator(std::string decimalSeparator) { ItemModel->SetDecimalSeparator(std::move(decimalSeparator)); }
 
-  int RowCount() const { return Model->RowCount(); }
-  void SetRowCount(int rowCount) { Model->SetRowCount(rowCount); }
+  int RowCount() const { return Cells().RowCount(); }
+  void SetRowCount(int rowCount) { ItemModel->SetRowCount(rowCount); }
 
   // Sizes of the cells without their grid lines.
   int DefaultRowHeight() const { return RowHeight; }
@@ -100,7 +91,7 @@ public:
   void ScaleBy(int numerator, int denominator);
 
 private:
-  TTareGridModel* Model; // a child of the grid
+  TTareGridModel* ItemModel; // a child of the grid
   int RowHeight = 24;
   std::array<int, TareColumnCount> ColWidths = {64, 64, 64};
 };

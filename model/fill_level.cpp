@@ -5,16 +5,12 @@
 #include "model/tare_table.h"
 #include "model/volume.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torotare {
 
-namespace {
-
-// The table's litres: whole millilitres times the extended-precision 0.001.
 double LitresOf(std::int64_t millilitres) { return static_cast<double>(millilitres * 0.001L); }
-
-} // namespace
 
 double RoundToHundredth(double x) { return static_cast<double>(roundl(x * 100.0L) / 100.0L); }
 
@@ -25,23 +21,24 @@ double PercentOfTotal(double volumeMm3, double totalMm3) {
 }
 
 TFillLevel FillLevelForVolume(const TCavityProfile& profile, double volumeMm3) {
+  const double total = CavityTotal(profile);
+  // The total as shown (44,522 litres) is rounded to the millilitre and may
+  // lie a little above the exact one: asking for it means the full tank.
+  double volume = volumeMm3;
+  if (volume > total && MillilitresOf(std::min(volume, 2 * total)) == MillilitresOf(total))
+    volume = total;
   TFillLevel fill;
-  fill.LevelMm = RoundToHundredth(LevelForVolume(profile, volumeMm3));
+  fill.LevelMm = RoundToHundredth(LevelForVolume(profile, volume));
   fill.Millilitres = MillilitresOf(volumeMm3);
   fill.Litres = LitresOf(fill.Millilitres);
-  fill.Percent = PercentOfTotal(volumeMm3, VolumeAtLevel(profile, profile.Height));
+  fill.Percent = PercentOfTotal(volume, total);
   return fill;
 }
 
 TFillLevel FillLevelAtPercent(const TCavityProfile& profile, double percent) {
   if (!(percent >= 0 && percent <= 100))
     throw EVolumeOutOfRange("The percentage must be from 0 to 100");
-  ClearFloatingPoint();
-  double total = profile.Height > 0 ? VolumeAtLevel(profile, profile.Height) : 0;
-  Materialize(total);
-  CheckFloatingPoint();
-  if (!(total > 0))
-    throw EEmptyCavity();
+  const double total = CavityTotal(profile);
   // 100 % is the total itself, to the last bit, and so the full height.
   const double volume = percent == 100 ? total : static_cast<double>(total * static_cast<long double>(percent) / 100);
   TFillLevel fill = FillLevelForVolume(profile, volume);
@@ -50,12 +47,8 @@ TFillLevel FillLevelAtPercent(const TCavityProfile& profile, double percent) {
 }
 
 TFillLevel FillLevelAtLevel(const TCavityProfile& profile, double levelMm) {
-  ClearFloatingPoint();
-  double volume = VolumeAtLevel(profile, levelMm);
-  double total = VolumeAtLevel(profile, profile.Height);
-  Materialize(volume);
-  Materialize(total);
-  CheckFloatingPoint();
+  const double total = CavityTotal(profile);
+  const double volume = GuardedValue<double>([&] { return VolumeAtLevel(profile, levelMm); });
   TFillLevel fill;
   fill.LevelMm = RoundToHundredth(levelMm);
   fill.Millilitres = MillilitresOf(volume);

@@ -27,14 +27,19 @@ struct TFillLevel {
 TFillLevel FillLevelAtPercent(const TCavityProfile& profile, double percent);
 
 // The level at which the tank holds `volumeMm3`, with the share of the total
-// it is; the millilitres are those of `volumeMm3`. Raises as LevelForVolume.
+// it is; the millilitres are those of `volumeMm3`. A volume that rounds to the
+// total's millilitres is the full tank. Raises as LevelForVolume.
 TFillLevel FillLevelForVolume(const TCavityProfile& profile, double volumeMm3);
 
 // What the tank holds at `levelMm` (any level: clamped as VolumeAtLevel
 // clamps it), and the share of the total; LevelMm is `levelMm` rounded.
-// Percent is 0 for a cavity that holds nothing. Never raises but for the
-// floating-point errors of absurd profiles.
+// Raises EEmptyCavity for a cavity that holds nothing, and the floating-point
+// errors of absurd profiles.
 TFillLevel FillLevelAtLevel(const TCavityProfile& profile, double levelMm);
+
+// Whole millilitres as the tare table's litres: times the extended-precision
+// 0.001, rounded to a double.
+double LitresOf(std::int64_t millilitres);
 
 // x rounded to the nearest 0.01 (halves away from zero), as a double.
 double RoundToHundredth(double x);

@@ -6,13 +6,24 @@
 
 namespace torotare {
 
-void ClearFloatingPoint() { std::feclearexcept(FE_ALL_EXCEPT); }
+namespace {
 
-void CheckFloatingPoint() {
-  const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+constexpr int Faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+} // namespace
+
+TFloatGuard::TFloatGuard() {
+  // Testing first: clearing rewrites the whole x87 environment and costs a
+  // tenth of a table row, while a fault is rarely pending.
+  if (std::fetestexcept(Faults) != 0)
+    std::feclearexcept(Faults);
+}
+
+void TFloatGuard::Check() const {
+  const int raised = std::fetestexcept(Faults);
   if (raised == 0)
     return;
-  std::feclearexcept(FE_ALL_EXCEPT);
+  std::feclearexcept(Faults);
   if (raised & FE_INVALID)
     throw EInvalidOp();
   if (raised & FE_DIVBYZERO)

@@ -76,19 +76,23 @@ long double SectionArea(const TCavityProfile& profile, double LevelMm) {
   return Pi * (outer - inner) * (outer + inner);
 }
 
+double CavityTotal(const TCavityProfile& profile) {
+  const double total = GuardedValue<double>([&] { return profile.Height > 0 ? VolumeAtLevel(profile, profile.Height) : 0; });
+  if (!(total > 0))
+    throw EEmptyCavity(total);
+  return total;
+}
+
 double LevelForVolume(const TCavityProfile& profile, double volumeMm3) {
   return SearchLevelForVolume(profile, volumeMm3, CallVolumeAtLevel, nullptr);
 }
 
 double SearchLevelForVolume(const TCavityProfile& profile, double volumeMm3, TVolumeAtLevelFunction volumeAt,
                             void* context) {
-  ClearFloatingPoint();
   const double H = profile.Height;
-  double total = H > 0 ? volumeAt(profile, H, context) : 0;
-  Materialize(total);
-  CheckFloatingPoint();
+  const double total = GuardedValue<double>([&] { return H > 0 ? volumeAt(profile, H, context) : 0; });
   if (!(total > 0))
-    throw EEmptyCavity();
+    throw EEmptyCavity(total);
   if (std::isnan(volumeMm3))
     throw EVolumeOutOfRange("The volume is not a number");
   if (volumeMm3 < 0)
@@ -114,6 +118,9 @@ double SearchLevelForVolume(const TCavityProfile& profile, double volumeMm3, TVo
   double widthMark = hi - lo;
   int sinceMark = 0;
 
+  // One guard over the whole search: a fault in any volume it tried is the
+  // lookup's fault.
+  const TFloatGuard guard;
   long double guess = FirstGuess(profile, volume, total);
   double x = static_cast<double>(guess);
   if (!(x > lo && x < hi))
@@ -122,7 +129,7 @@ double SearchLevelForVolume(const TCavityProfile& profile, double volumeMm3, TVo
   for (int evaluation = 0; evaluation < MaxEvaluations; ++evaluation) {
     const long double fx = static_cast<long double>(volumeAt(profile, x, context)) - volume;
     if (fx == 0) {
-      CheckFloatingPoint();
+      guard.Check();
       return x;
     }
     if (fx < 0) {
@@ -163,7 +170,7 @@ double SearchLevelForVolume(const TCavityProfile& profile, double volumeMm3, TVo
     x = next;
   }
 
-  CheckFloatingPoint();
+  guard.Check();
   // The root's place inside the closed bracket, by linear interpolation.
   const long double share = -fLo / (fHi - fLo);
   return static_cast<double>(lo + (static_cast<long double>(hi) - lo) * std::clamp(share, 0.0L, 1.0L));

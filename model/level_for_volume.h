@@ -3,32 +3,39 @@
 #include "model/errors.h"
 #include "model/profile.h"
 
+#include <optional>
+#include <string>
+
 namespace torotare {
 
-// The cavity holds no volume (a negative height, an inner diameter larger than
-// the outer one, a wall of more than half the height), so no level holds a
-// given volume.
-class EEmptyCavity : public Exception {
-public:
-  EEmptyCavity() : Exception("The cavity holds nothing") {}
-};
-
 // A volume, percentage or step outside what the tank can hold. Where the
-// tank's capacity explains the refusal it travels with the error, so that the
+// tank's total explains the refusal it travels with the error, so that the
 // program can name it in the user's notation.
 class EVolumeOutOfRange : public Exception {
 public:
-  explicit EVolumeOutOfRange(std::string message, double capacityMm3 = -1)
-      : Exception(std::move(message)), CapacityMm3(capacityMm3) {}
+  explicit EVolumeOutOfRange(std::string message, std::optional<double> totalMm3 = std::nullopt)
+      : Exception(std::move(message)), TotalMm3(totalMm3) {}
 
-  bool HasCapacity() const { return CapacityMm3 >= 0; }
-  double CapacityMm3; // the cavity's total volume, or −1 when it does not matter
+  std::optional<double> TotalMm3;
+};
+
+// The cavity holds no volume (a negative height, an inner diameter larger than
+// the outer one, a wall of more than half the height), so no level holds a
+// given volume. The total is 0 or less.
+class EEmptyCavity : public EVolumeOutOfRange {
+public:
+  explicit EEmptyCavity(double totalMm3) : EVolumeOutOfRange("The cavity holds nothing", totalMm3) {}
 };
 
 // The area of the cavity's horizontal section `LevelMm` above its floor, in
 // mm²: π·(R(z)² − r(z)²) with R(z) and r(z) the outer and inner walls' radii
 // there. It is the slope of VolumeAtLevel; 0 outside [0, Height].
 long double SectionArea(const TCavityProfile& profile, double LevelMm);
+
+// The cavity's total volume in mm³, VolumeAtLevel at its height. Raises
+// EEmptyCavity when it is 0 or less, and the floating-point errors of the
+// tare table (EOverflow and the like) when it is out of range.
+double CavityTotal(const TCavityProfile& profile);
 
 // The level in mm, between 0 and the cavity's height, at which VolumeAtLevel
 // reaches `volumeMm3`: within 1e-6 mm of the exact root (or a few units in the

@@ -2,13 +2,13 @@
 
 #include "model/errors.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
-#include <locale.h>
+#include <string>
+#include <system_error>
 
 namespace torotare {
 
@@ -21,12 +21,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-// strtold under the "C" locale, whatever the process's LC_NUMERIC says: the
-// text has been checked and rewritten with a point by then.
-long double ParseCLocale(const char* text) {
-  static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-  return strtold_l(text, nullptr, cLocale);
-}
+// Beyond any exponent that could matter, so that sums of it cannot overflow.
+constexpr std::int64_t ExponentLimit = 1'000'000'000'000'000;
 
 } // namespace
 
@@ -37,16 +33,30 @@ long double StrToFloat(std::string_view text, std::string_view decimalSeparator)
   while (end > begin && IsBlank(text[end - 1]))
     --end;
 
+  // The number rewritten with a point and without a plus sign, as from_chars
+  // reads it.
   std::string plain;
   plain.reserve(end - begin + 1);
   std::size_t i = begin;
-  if (i < end && (text[i] == '+' || text[i] == '-'))
-    plain.push_back(text[i++]);
+  if (i < end && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-')
+      plain.push_back('-');
+    ++i;
+  }
 
+  // The decimal order of magnitude of the first non-zero digit, before the
+  // exponent: 0 for 1…9, -1 for 0.1…0.9.
+  std::int64_t digitsBeforeSeparator = 0, leadingZeros = 0;
+  bool nonZeroSeen = false;
   int mantissaDigits = 0;
   bool seenSeparator = false;
   while (i < end) {
     if (IsDigit(text[i])) {
+      nonZeroSeen = nonZeroSeen || text[i] != '0';
+      if (!nonZeroSeen)
+        ++leadingZeros;
+      if (!seenSeparator)
+        ++digitsBeforeSeparator;
       plain.push_back(text[i++]);
       ++mantissaDigits;
     } else if (!seenSeparator && !decimalSeparator.empty() &&
@@ -61,23 +71,41 @@ long double StrToFloat(std::string_view text, std::string_view decimalSeparator)
   if (mantissaDigits == 0)
     ThrowNotANumber(text);
 
+  std::int64_t exponent = 0;
   if (i < end && (text[i] == 'e' || text[i] == 'E')) {
     plain.push_back('e');
     ++i;
-    if (i < end && (text[i] == '+' || text[i] == '-'))
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+      negative = text[i] == '-';
       plain.push_back(text[i++]);
+    }
     const std::size_t exponentStart = i;
-    while (i < end && IsDigit(text[i]))
+    while (i < end && IsDigit(text[i])) {
+      exponent = std::min(exponent * 10 + (text[i] - '0'), ExponentLimit);
       plain.push_back(text[i++]);
+    }
     if (i == exponentStart)
       ThrowNotANumber(text);
+    if (negative)
+      exponent = -exponent;
   }
   if (i != end)
     ThrowNotANumber(text);
 
-  const long double value = ParseCLocale(plain.c_str());
-  // Overflow gives infinity; underflow quietly gives zero or a subnormal.
-  if (std::isinf(value))
+  long double value = 0;
+  const auto [last, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Out of range below 1 is too small, not too large: it reads as zero of
+    // its sign (no length of a tank is that small, and as a stored double it
+    // is zero either way). from_chars refuses results below the normal range
+    // too, where they would keep a few bits; they read as zero alike.
+    const std::int64_t magnitude = digitsBeforeSeparator - leadingZeros - 1 + exponent;
+    if (magnitude >= 0)
+      ThrowNotANumber(text);
+    return plain[0] == '-' ? -0.0L : 0.0L;
+  }
+  if (error != std::errc() || last != plain.data() + plain.size())
     ThrowNotANumber(text);
   return value;
 }

@@ -12,6 +12,8 @@ namespace torotare {
 // exponent (E or e, optional sign, digits). No thousands separators, no inf,
 // nan or hexadecimal. Raises EConvertError "'<text>' is not a valid floating
 // point value" for anything else, including a value beyond long double's range.
+// The value is the nearest long double; one below its normal range reads as
+// zero of its sign.
 long double StrToFloat(std::string_view text, std::string_view decimalSeparator);
 
 // Room for any text FormatGeneral writes, plus the separator's bytes.

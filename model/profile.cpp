@@ -6,13 +6,12 @@ namespace torotare {
 
 namespace {
 
-// Rounds an extended-precision result to the double a field stores, and
-// raises if that rounding (or anything before it) overflowed or was invalid.
-double Store(long double value) {
-  double stored = static_cast<double>(value);
-  Materialize(stored);
-  CheckFloatingPoint();
-  return stored;
+// Computes one field's value in extended precision and rounds it to the double
+// the field stores, raising if that work or the rounding overflowed or was
+// invalid.
+template <class TCompute>
+double Store(TCompute&& compute) {
+  return GuardedValue<double>([&] { return static_cast<double>(compute()); });
 }
 
 class TDimensionsSource final : public TDimensionSource {
@@ -32,38 +31,33 @@ private:
 } // namespace
 
 double RoundedWallThickness(long double wallThickness) {
-  ClearFloatingPoint();
-  return Store(wallThickness);
+  return Store([&] { return wallThickness; });
 }
 
 double SliderFraction(int position, int maximum) {
-  ClearFloatingPoint();
-  return Store(static_cast<long double>(position) / maximum);
+  return Store([&] { return static_cast<long double>(position) / maximum; });
 }
 
 void StoreProfile(TDimensionSource& source, TCavityProfile& profile) {
   const long double wall = source.WallThickness();
 
   const long double outerDiameter = source.OuterDiameter();
-  ClearFloatingPoint();
-  profile.OuterRadius = Store(outerDiameter * 0.5L - wall);
+  profile.OuterRadius = Store([&] { return outerDiameter * 0.5L - wall; });
 
   const long double innerDiameter = source.InnerDiameter();
-  ClearFloatingPoint();
-  profile.InnerRadius = Store(innerDiameter * 0.5L + wall);
+  profile.InnerRadius = Store([&] { return innerDiameter * 0.5L + wall; });
 
   const long double overallHeight = source.OverallHeight();
-  ClearFloatingPoint();
-  profile.Height = Store(overallHeight - 2 * wall);
+  profile.Height = Store([&] { return overallHeight - 2 * wall; });
 
   const long double shape = source.Shape();
   const long double fullness = source.Fullness();
-  ClearFloatingPoint();
   // The cavity's width is itself a stored double before the widths use it.
-  const long double width = Store(static_cast<long double>(profile.OuterRadius) - profile.InnerRadius);
-  profile.OuterCornerWidth = Store(shape < 0.5L ? shape * width : (1 - shape) * width);
-  profile.InnerCornerWidth = Store((1 - shape) * width);
-  profile.OuterCornerHeight = Store(((1 - fullness) * profile.Height) * 0.5L);
+  const long double width =
+      Store([&] { return static_cast<long double>(profile.OuterRadius) - profile.InnerRadius; });
+  profile.OuterCornerWidth = Store([&] { return shape < 0.5L ? shape * width : (1 - shape) * width; });
+  profile.InnerCornerWidth = Store([&] { return (1 - shape) * width; });
+  profile.OuterCornerHeight = Store([&] { return ((1 - fullness) * profile.Height) * 0.5L; });
   profile.InnerCornerHeight = profile.OuterCornerHeight;
 }
 

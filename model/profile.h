@@ -1,6 +1,15 @@
 #pragma once
 
+#include <limits>
+
 namespace torotare {
+
+// The figures are reproduced bit for bit in the 80-bit extended format (64-bit
+// significand) with rounding to nearest: long double's format here, and the
+// precision and rounding that every process starts with and that nothing in
+// the program changes, so no (non-standard) control-word access is needed.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the model's figures need long double in the 80-bit extended format");
 
 // The user's description of the tank's outside, in mm. The three lengths stay
 // in extended precision exactly as read from text; the wall thickness and the

@@ -42,9 +42,6 @@ TTareTable::TTareTable(const TCavityProfile& profile, int levelStepMm)
   if (Rows > MaxTareRows)
     throw ETableTooLong("The tare table would exceed " + std::to_string(MaxTareRows) +
                         " rows: the height is too large");
-  // Flags are cleared once here rather than per row (clearing the x87 flags
-  // costs as much as a tenth of a row); a check clears them when it raises.
-  ClearFloatingPoint();
 }
 
 TTareRow TTareTable::Next() {
@@ -55,9 +52,7 @@ TTareRow TTareTable::Next() {
     Level = Profile.Height;
   row.LevelMm = Level;
 
-  double volume = VolumeAtLevel(Profile, Level);
-  Materialize(volume);
-  CheckFloatingPoint();
+  const double volume = GuardedValue<double>([&] { return VolumeAtLevel(Profile, Level); });
   row.Millilitres = MillilitresOf(volume);
   // Any whole number of millilitres gives finite litres: nothing left to check.
   row.Litres = static_cast<double>(row.Millilitres * Thousandth);

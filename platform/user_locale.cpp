@@ -1,9 +1,14 @@
 #include "platform/user_locale.h"
 
+#include <QDate>
 #include <QLocale>
 
 namespace torotare {
 
 std::string UserDecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+
+std::string UserDateToday() {
+  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
 
 } // namespace torotare

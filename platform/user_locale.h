@@ -9,4 +9,8 @@ namespace torotare {
 // number with it.
 std::string UserDecimalSeparator();
 
+// Today's date as the user's locale writes dates in short (15.12.2026 in
+// Russian), for what the programs issue.
+std::string UserDateToday();
+
 } // namespace torotare

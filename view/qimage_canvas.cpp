@@ -158,10 +158,8 @@ std::vector<TPixel> TracePixels(const TEllipse& e, double start, double from, do
   double t = from;
   TPoint p = e.At(start + t);
   add(Round(p));
-  // A point ellipse needs a single step; dividing by its zero size would leave
-  // a division-by-zero flag for the model's next check to report.
-  const double size = std::max(e.A, e.B);
-  double step = size > 0 ? 0.5 / size : to - from;
+  // A point ellipse takes a single, infinite step.
+  double step = 0.5 / std::max(e.A, e.B);
   while (t < to) {
     const double next = std::min(t + step, to);
     const TPoint q = e.At(start + next);

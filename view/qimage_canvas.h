@@ -14,6 +14,13 @@ QImage MakePictureImage();
 // is black and one pixel wide, without antialiasing; everything is clipped to
 // the image, and coordinates anywhere in the 32-bit range are drawn exactly as
 // far as they reach into it.
+//
+// The pixels are set here rather than through QPainter, which gets two things
+// wrong for this outline (a test beside this canvas's shows both): it draws an
+// arc as Bezier curves flattened into chords, so a large arc strays from its
+// ellipse by whole pixels (seven at a radius of 100,000 pixels, the corner of
+// a large tank at the scale of a wide window), and its flat-cap pen leaves out
+// the pixel where an arc starts, which the walls' lines need to join the arcs.
 class TQImageCanvas final : public TCanvas {
 public:
   // An image that is not in a 32-bit RGB format is converted once, here.

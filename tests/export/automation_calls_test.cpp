@@ -1,6 +1,7 @@
 #include "export/automation.h"
 
 #include "tests/export/automation_recorder.h"
+#include "tests/export/automation_registration.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ struct ShapeCase {
   std::function<void(const OleVariant&)> Run;
   std::string Member;
   WORD Flags;
-  std::vector<OleVariant> Arguments; // as in rgvarg: the last argument first
+  std::vector<OleVariant> Arguments; // as in ArgumentsLastFirst: the last argument first
   bool Put;
   bool ResultRequested;
 };
@@ -165,11 +166,11 @@ TEST(AutomationCalls, ServerDescriptionLosesTrailingFullStopsAndBlanks) {
     SCOPED_TRACE(c.Description);
     Server server;
     server.Object->Answer = DISP_E_EXCEPTION;
-    server.Object->Failure.bstrDescription = c.Description;
-    server.Object->Failure.bstrSource = "Microsoft Excel";
-    server.Object->Failure.bstrHelpFile = "xlmain11.chm";
-    server.Object->Failure.dwHelpContext = 1234;
-    server.Object->Failure.scode = E_FAIL;
+    server.Object->Failure.Description = c.Description;
+    server.Object->Failure.Source = "Microsoft Excel";
+    server.Object->Failure.HelpFile = "xlmain11.chm";
+    server.Object->Failure.HelpContext = 1234;
+    server.Object->Failure.ResultCode = E_FAIL;
     try {
       SetProperty(server.Value, "Name", OleVariant("Tare table"));
       FAIL() << "no exception";
@@ -183,16 +184,16 @@ TEST(AutomationCalls, ServerDescriptionLosesTrailingFullStopsAndBlanks) {
   }
 }
 
-HRESULT FillInLater(EXCEPINFO* info) {
-  info->bstrDescription = "The file is read-only.";
-  info->scode = MakeHResult(0x800A03EC);
+HRESULT FillInLater(TExceptionInfo* info) {
+  info->Description = "The file is read-only.";
+  info->ResultCode = MakeHResult(0x800A03EC);
   return S_OK;
 }
 
 TEST(AutomationCalls, DeferredFillInRunsBeforeTheErrorIsBuilt) {
   Server server;
   server.Object->Answer = DISP_E_EXCEPTION;
-  server.Object->Failure.pfnDeferredFillIn = &FillInLater;
+  server.Object->Failure.DeferredFillIn = &FillInLater;
   try {
     CallMethod(server.Value, "SaveAs", OleVariant("tare.xlsx"), 51);
     FAIL() << "no exception";
@@ -241,7 +242,7 @@ TEST(AutomationCalls, EveryReferenceTakenIsReleasedOnEveryPath) {
       if (path == Path::FailureAnswer) server.Object->Answer = DISP_E_MEMBERNOTFOUND;
       if (path == Path::ServerException) {
         server.Object->Answer = DISP_E_EXCEPTION;
-        server.Object->Failure.bstrDescription = "Refused.";
+        server.Object->Failure.Description = "Refused.";
       }
       const long serverStart = server.Object.use_count();
       const long argumentStart = argument.use_count();
@@ -285,7 +286,7 @@ TEST(AutomationObjects, FactoryFailureCarriesItsCodeAndTheIdentifier) {
         Case{CO_E_SERVER_EXEC_FAILURE, "Server execution failed, ProgID: \"Excel.Application\""},
         Case{MakeHResult(0x8007045A), "OLE error 8007045a, ProgID: \"Excel.Application\""}}) {
     SCOPED_TRACE(c.Message);
-    TAutomationClassRegistration registration(
+    testing::TScopedRegistration registration(
         "Excel.Application", [&](DispatchRef&) { return c.Code; });
     try {
       CreateAutomationObject("Excel.Application");
@@ -299,7 +300,7 @@ TEST(AutomationObjects, FactoryFailureCarriesItsCodeAndTheIdentifier) {
 
 TEST(AutomationObjects, NewObjectIsHeldByOneReference) {
   std::weak_ptr<TRecordingDispatch> made;
-  TAutomationClassRegistration registration("Excel.Application", [&](DispatchRef& object) {
+  testing::TScopedRegistration registration("Excel.Application", [&](DispatchRef& object) {
     auto server = std::make_shared<TRecordingDispatch>(std::vector<std::string>{"Quit"});
     made = server;
     object = server;
@@ -315,28 +316,6 @@ TEST(AutomationObjects, NewObjectIsHeldByOneReference) {
     EXPECT_EQ(made.use_count(), 1);
   }
   EXPECT_TRUE(made.expired());
-}
-
-TEST(AutomationObjects, ScopedRegistrationPutsBackWhatWasThere) {
-  int madeBy = 0;
-  auto factory = [&madeBy](int id) {
-    return [&madeBy, id](DispatchRef& object) {
-      madeBy = id;
-      object = std::make_shared<TRecordingDispatch>(std::vector<std::string>{});
-      return S_OK;
-    };
-  };
-  {
-    TAutomationClassRegistration outer("Torotare.Test", factory(1));
-    {
-      TAutomationClassRegistration inner("Torotare.Test", factory(2));
-      CreateAutomationObject("Torotare.Test");
-      EXPECT_EQ(madeBy, 2);
-    }
-    CreateAutomationObject("Torotare.Test");
-    EXPECT_EQ(madeBy, 1);
-  }
-  EXPECT_THROW(CreateAutomationObject("Torotare.Test"), EOleSysError);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ struct TInvokeRecord {
   LCID Locale = 0;
   WORD Flags = 0;
   unsigned ArgumentCount = 0;
-  std::vector<OleVariant> Arguments; // as in rgvarg: the last argument first
+  std::vector<OleVariant> Arguments; // as in ArgumentsLastFirst: the last argument first
   std::vector<DISPID> NamedArguments;
   bool ResultRequested = false;
   long ReferencesDuringCall = 0;
@@ -57,21 +57,21 @@ public:
     return DISP_E_UNKNOWNNAME;
   }
 
-  HRESULT Invoke(DISPID member, LCID locale, WORD flags, DISPPARAMS& params, OleVariant* result,
-                 EXCEPINFO* excepInfo, unsigned*) override {
+  HRESULT Invoke(DISPID member, LCID locale, WORD flags, TDispatchArguments& params, OleVariant* result,
+                 TExceptionInfo* exceptionInfo, unsigned*) override {
     TInvokeRecord record;
     record.Member = member;
     record.Locale = locale;
     record.Flags = flags;
-    record.ArgumentCount = params.cArgs;
-    record.Arguments.assign(params.rgvarg, params.rgvarg + params.cArgs);
-    record.NamedArguments.assign(params.rgdispidNamedArgs,
-                                 params.rgdispidNamedArgs + params.cNamedArgs);
+    record.ArgumentCount = params.ArgumentCount;
+    record.Arguments.assign(params.ArgumentsLastFirst, params.ArgumentsLastFirst + params.ArgumentCount);
+    record.NamedArguments.assign(params.NamedArgumentIds,
+                                 params.NamedArgumentIds + params.NamedArgumentCount);
     record.ResultRequested = result != nullptr;
     record.ReferencesDuringCall = weak_from_this().use_count();
     Calls.push_back(std::move(record));
 
-    if (Answer == DISP_E_EXCEPTION && excepInfo) *excepInfo = Failure;
+    if (Answer == DISP_E_EXCEPTION && exceptionInfo) *exceptionInfo = Failure;
     if (Answer == S_OK && result) *result = Result;
     return Answer;
   }
@@ -82,7 +82,7 @@ public:
 
   std::vector<std::string> Members;
   HRESULT Answer = S_OK;
-  EXCEPINFO Failure; // handed out when Answer is DISP_E_EXCEPTION
+  TExceptionInfo Failure; // handed out when Answer is DISP_E_EXCEPTION
   OleVariant Result; // the value of every property get
 
   std::vector<LCID> LookupLocales;

@@ -1,13 +1,15 @@
-#include "cli/tare_grid.h"
 #include "export/Unit_xls.h"
 #include "export/automation.h"
 #include "export/spreadsheet_server.h"
+#include "tests/export/automation_registration.h"
+#include "tests/export/biff_records.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -20,10 +22,10 @@ namespace fs = std::filesystem;
 using namespace torotare::ole;
 
 // The default tank's table as the window's grid shows it under a decimal comma.
-cli::TTareGrid TareGrid(int overallHeight = 202) {
+TTareGridCells TareGrid(int overallHeight = 202) {
   TTankInputs inputs = DefaultTankInputs(",");
   inputs.OverallHeight = std::to_string(overallHeight);
-  return cli::TTareGrid(ProfileFromInputs(inputs, ","), DefaultLevelStepMm, ",");
+  return TTareGridCells::ForTable(ProfileFromInputs(inputs, ","), DefaultLevelStepMm, ",");
 }
 
 // Stands between the export and the real server's application object, noting
@@ -38,17 +40,17 @@ public:
       Names[id] = name;
     return result;
   }
-  HRESULT Invoke(DISPID member, LCID locale, WORD flags, DISPPARAMS& params, OleVariant* result,
-                 EXCEPINFO* excepInfo, unsigned* argErr) override {
+  HRESULT Invoke(DISPID member, LCID locale, WORD flags, TDispatchArguments& params, OleVariant* result,
+                 TExceptionInfo* exceptionInfo, unsigned* badArgument) override {
     const std::string& name = Names[member];
-    Log.push_back(flags == DISPATCH_PROPERTYPUT   ? name + "=" + params.rgvarg[0].ToText()
+    Log.push_back(flags == DISPATCH_PROPERTYPUT   ? name + "=" + params.ArgumentsLastFirst[0].ToText()
                   : flags == DISPATCH_METHOD ? name + "()"
                                              : name);
     if (name == "Version" && Version) {
       *result = OleVariant(*Version);
       return S_OK;
     }
-    return Inner->Invoke(member, locale, flags, params, result, excepInfo, argErr);
+    return Inner->Invoke(member, locale, flags, params, result, exceptionInfo, badArgument);
   }
 
   std::optional<std::string> Version;
@@ -78,7 +80,7 @@ protected:
     fs::remove_all(Folder);
   }
 
-  bool Export(const TGridCells& grid, const std::string& file, const std::string& sheet = "Tare table") {
+  bool Export(const TTareGridCells& grid, const std::string& file, const std::string& sheet = "Tare table") {
     return ExportGridToExcel(grid, sheet, file, [this](const std::string& m) { Messages.push_back(m); });
   }
   std::string Path(const std::string& name) const { return (Folder / name).string(); }
@@ -103,7 +105,7 @@ protected:
   std::optional<std::string> Version;
   std::shared_ptr<TApplicationSpy> Spy;
   std::vector<std::string> Messages;
-  std::optional<TAutomationClassRegistration> Registration;
+  std::optional<ole::testing::TScopedRegistration> Registration;
 };
 
 TEST(CellName, OneLetterThenTheRow) {
@@ -144,11 +146,11 @@ TEST_F(ExportTest, FormatFollowsVersionAndExactExtension) {
 TEST_F(ExportTest, FailureShowsOneMessageQuitsAndKeepsTheOldFile) {
   const std::string existing = Path("kept.xls");
   std::ofstream(existing) << "the user's old file";
-  const cli::TTareGrid defaultGrid = TareGrid();
-  const cli::TTareGrid tallGrid = TareGrid(350'010); // 70,000 rows: too many for .xls
+  const TTareGridCells defaultGrid = TareGrid();
+  const TTareGridCells tallGrid = TareGrid(350'010); // 70,000 rows: too many for .xls
   const struct {
     const char* What;
-    const TGridCells& Grid;
+    const TTareGridCells& Grid;
     std::string File;
     std::string Sheet;
     std::optional<std::string> Version;
@@ -175,7 +177,7 @@ TEST_F(ExportTest, FailureShowsOneMessageQuitsAndKeepsTheOldFile) {
 }
 
 TEST_F(ExportTest, ServerThatCannotStartIsNotHandledHere) {
-  TAutomationClassRegistration missing(std::string(SpreadsheetProgId),
+  ole::testing::TScopedRegistration missing(std::string(SpreadsheetProgId),
                                        [](DispatchRef&) { return REGDB_E_CLASSNOTREG; });
   try {
     Export(TareGrid(), Path("t.xlsx"));
@@ -188,12 +190,14 @@ TEST_F(ExportTest, ServerThatCannotStartIsNotHandledHere) {
   EXPECT_TRUE(Messages.empty());
 }
 
+// What a cell became is read back from the saved file: NUMBER or LABELSST
+// records, or no record for an empty cell.
 TEST(SpreadsheetServer, TypedTextsBecomeNumbersInTheUsersLocale) {
   RegisterSpreadsheetServer(",");
   const OleVariant app = CreateAutomationObject("Excel.Application");
   CallMethod(GetProperty(app, "Workbooks"), "Add", -4167);
-  const OleVariant sheet =
-      GetProperty(GetProperty(GetProperty(GetProperty(app, "Workbooks"), "Item", 1), "WorkSheets"), "Item", 1);
+  const OleVariant book = GetProperty(GetProperty(app, "Workbooks"), "Item", 1);
+  const OleVariant sheet = GetProperty(GetProperty(book, "WorkSheets"), "Item", 1);
   const struct {
     const char* Text;
     VARTYPE Type;
@@ -202,11 +206,16 @@ TEST(SpreadsheetServer, TypedTextsBecomeNumbersInTheUsersLocale) {
   for (int i = 0; i < 6; ++i)
     values.PutElement(i + 1, 1, cases[i].Text);
   SetProperty(GetProperty(sheet, "Range", OleVariant("A1"), OleVariant("A6")), "Value", values);
+  const fs::path file = fs::temp_directory_path() / ("torotare-server-" + std::to_string(::getpid()) + ".xls");
+  CallMethod(book, "SaveAs", OleVariant(file.string()), 56);
+  std::map<int, VARTYPE> written;
+  for (const auto& record : workbook::testing::Records(workbook::testing::ReadWorkbookStream(file.string())))
+    if (record.Id == 0x0203 || record.Id == 0x00FD)
+      written[workbook::testing::U16At(record.Data, 0)] = record.Id == 0x0203 ? VT_R8 : VT_BSTR;
+  fs::remove(file);
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(cases[i].Text);
-    const std::string cell = "A" + std::to_string(i + 1);
-    EXPECT_EQ(GetProperty(GetProperty(sheet, "Range", OleVariant(cell), OleVariant(cell)), "Value").GetType(),
-              cases[i].Type);
+    EXPECT_EQ(written.contains(i) ? written[i] : VT_EMPTY, cases[i].Type);
   }
   EXPECT_EQ(GetProperty(app, "Version").GetText(), "16.0");
 
@@ -225,6 +234,32 @@ TEST(SpreadsheetServer, TypedTextsBecomeNumbersInTheUsersLocale) {
   EXPECT_THROW(SetProperty(sheet, "Name", OleVariant(std::string(32, 'x'))), EOleException);
   EXPECT_THROW(CallMethod(GetProperty(GetProperty(app, "Workbooks"), "Item", 1), "SaveAs", OleVariant("/tmp/x"), 52),
                EOleException);
+  CallMethod(app, "Quit");
+}
+
+// The server answers the members the export calls, and those only.
+TEST(SpreadsheetServer, AnswersExactlyTheMembersTheExportCalls) {
+  RegisterSpreadsheetServer(",");
+  const OleVariant app = CreateAutomationObject("Excel.Application");
+  CallMethod(GetProperty(app, "Workbooks"), "Add", -4167);
+  const OleVariant book = GetProperty(GetProperty(app, "Workbooks"), "Item", 1);
+  const OleVariant sheet = GetProperty(GetProperty(book, "WorkSheets"), "Item", 1);
+  const OleVariant range = GetProperty(sheet, "Range", OleVariant("A1"), OleVariant("A1"));
+  const struct {
+    const char* What;
+    std::function<void()> Call;
+  } refused[] = {
+      {"reading Visible", [&] { GetProperty(app, "Visible"); }},
+      {"reading DisplayAlerts", [&] { GetProperty(app, "DisplayAlerts"); }},
+      {"reading a sheet's Name", [&] { GetProperty(sheet, "Name"); }},
+      {"reading a range's Value", [&] { GetProperty(range, "Value"); }},
+      {"a member it does not have", [&] { GetProperty(app, "ActiveWorkbook"); }},
+      {"one value for a range", [&] { SetProperty(range, "Value", OleVariant(1.0)); }},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.What);
+    EXPECT_THROW(c.Call(), EOleSysError);
+  }
   CallMethod(app, "Quit");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/workbook.h"
+#include "export/sheet.h"
 
 #include <string>
 

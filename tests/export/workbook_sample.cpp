@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "sheet_fixture.h"
-#include "export/workbook.h"
+#include "export/save_error.h"
+#include "export/workbook_save.h"
 
 namespace fs = std::filesystem;
 using namespace torotare::workbook;
@@ -54,7 +55,7 @@ std::string Repeat(const std::string& piece, int times) {
 // offsets, in both the one-byte and the two-byte form; the widest rows the
 // .xls format allows; and the longest texts a cell holds.
 TSheet TextSheet() {
-  const int cols = XlsMaxCols;
+  const int cols = XlsLimits.MaxCols;
   TSheet sheet = MakeSheet(14, cols, "Тексты");
   const std::string pieces[] = {"text ", "Литры ", "café ", "мм/№ ", "\xF0\x9F\x98\x80 "};
   int n = 0;
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
     TSheet Sheet;
     TFileFormat Format;
   };
-  const TSheet tare = TareSheet(), texts = TextSheet(), maxRows = MaxRowsSheet(XlsMaxRows);
+  const TSheet tare = TareSheet(), texts = TextSheet(), maxRows = MaxRowsSheet(XlsLimits.MaxRows);
   const std::vector<TSample> samples = {
       {"tare.xlsx", tare, TFileFormat::Xlsx},        {"tare.xls", tare, TFileFormat::Xls},
       {"texts.xlsx", texts, TFileFormat::Xlsx},      {"texts.xls", texts, TFileFormat::Xls},
@@ -158,7 +159,7 @@ int main(int argc, char** argv) {
       WriteManifestEntry(manifest, sample.File, sample.Sheet, first);
       first = false;
     }
-  } catch (const EWorkbookError& error) {
+  } catch (const ESaveError& error) {
     std::cerr << "workbook_sample: " << error.GetMessage() << "\n";
     return 1;
   }

@@ -1,5 +1,9 @@
 #include "sheet_fixture.h"
-#include "export/workbook.h"
+#include "export/save_error.h"
+#include "export/save_file.h"
+#include "export/workbook_save.h"
+#include "export/xls_stream.h"
+#include "tests/export/biff_records.h"
 
 #include <cerrno>
 #include <cmath>
@@ -18,7 +22,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "export/atomic_file.h"
+#include <csignal>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 using namespace torotare::workbook;
@@ -65,7 +70,6 @@ protected:
     Folder = pattern;
   }
   void TearDown() override {
-    SetWriteFailureForTesting(0);
     fs::permissions(Folder, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(Folder);
   }
@@ -81,7 +85,7 @@ protected:
     try {
       save();
       ADD_FAILURE() << "the save did not fail";
-    } catch (const EWorkbookError& error) {
+    } catch (const ESaveError& error) {
       EXPECT_NE(error.GetMessage().find(expected), std::string::npos) << error.GetMessage();
     }
     EXPECT_EQ(Listing(Folder), before);
@@ -160,14 +164,7 @@ TEST_F(WorkbookFiles, FailedSavesLeaveTheFolderAsItWas) {
     ExpectFailureLeavesFolder(save(Folder.string() + "/"), "is a folder");
     ExpectFailureLeavesFolder(save(""), "No file name");
 
-    SetWriteFailureForTesting(ENOSPC);
-    ExpectFailureLeavesFolder(save(Folder / ("kept" + extension)), "not enough space on the disk");
-    ExpectFailureLeavesFolder(save(Folder / ("new" + extension)), "not enough space on the disk");
-    SetWriteFailureForTesting(EIO);
-    ExpectFailureLeavesFolder(save(Folder / ("kept" + extension)), "could not be saved");
-    SetWriteFailureForTesting(0);
-
-    TSheet tooWide = MakeSheet(1, format == TFileFormat::Xls ? XlsMaxCols + 1 : XlsxMaxCols + 1);
+    TSheet tooWide = MakeSheet(1, format == TFileFormat::Xls ? XlsLimits.MaxCols + 1 : XlsxLimits.MaxCols + 1);
     ExpectFailureLeavesFolder([&] { SaveWorkbook(tooWide, (Folder / ("kept" + extension)).string(), format); },
                               "columns");
   }
@@ -191,17 +188,59 @@ TEST_F(WorkbookFiles, PermissionFailuresLeaveTheFolderAsItWas) {
 TEST_F(WorkbookFiles, AFailingProducerLeavesNoTemporaryFile) {
   const fs::path target = Folder / "kept.bin";
   WriteBytes(target, "old");
-  std::string seenPath;
-  EXPECT_THROW(WriteFileAtomically(target.string(),
-                                   [&](const std::string& tempPath) {
-                                     seenPath = tempPath;
-                                     WriteBytes(tempPath, "half written");
-                                     throw std::runtime_error("producer failed");
-                                   }),
+  TSaveSpace seen;
+  EXPECT_THROW(SaveFile(target.string(),
+                        [&](const TSaveSpace& space) {
+                          seen = space;
+                          WriteBytes(space.FilePath, "half written");
+                          WriteBytes(fs::path(space.ScratchFolder) / "scratch", "a temporary");
+                          throw std::runtime_error("producer failed");
+                        }),
                std::runtime_error);
-  EXPECT_EQ(fs::path(seenPath).parent_path(), Folder) << "the temporary file must sit beside the target";
+  EXPECT_EQ(fs::path(seen.ScratchFolder).parent_path(), Folder) << "the private folder must sit beside the target";
+  EXPECT_EQ(fs::path(seen.FilePath).parent_path(), fs::path(seen.ScratchFolder));
   EXPECT_EQ(ReadBytes(target), "old");
   EXPECT_EQ(Listing(Folder), std::set<std::string>{"kept.bin"});
+}
+
+// Lowers the largest file this process may write for as long as it lives:
+// every write beyond it fails (EFBIG), those into the writers' temporary files
+// included, as on a disk that fills up during the save.
+class TFileSizeLimit {
+public:
+  explicit TFileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &Saved);
+    PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = Saved;
+    lowered.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~TFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &Saved);
+    std::signal(SIGXFSZ, PreviousHandler);
+  }
+
+private:
+  rlimit Saved{};
+  void (*PreviousHandler)(int) = nullptr;
+};
+
+// libxlsxwriter does not check its writes into temporary files: a sheet cut
+// off there used to become a broken workbook, saved over the user's file and
+// reported as saved.
+TEST_F(WorkbookFiles, AWriteThatFailsMidwayNeverReplacesTheFile) {
+  TSheet sheet = MakeSheet(20000, 2);
+  for (int row = 0; row < sheet.RowCount; ++row) {
+    CellAt(sheet, row, 0) = {TCell::TKind::Number, row * 0.001, {}};
+    CellAt(sheet, row, 1) = {TCell::TKind::Number, row * 5.0, {}};
+  }
+  for (TFileFormat format : BothFormats) {
+    SCOPED_TRACE(FormatName(format));
+    const fs::path target = Folder / (std::string("kept.") + FormatName(format));
+    WriteBytes(target, "the user's old file");
+    const TFileSizeLimit limit(64 * 1024);
+    ExpectFailureLeavesFolder([&] { SaveWorkbook(sheet, target.string(), format); }, "could not be saved");
+  }
 }
 
 // What either format cannot hold is refused, never cut: limits one past the
@@ -227,10 +266,10 @@ TEST_F(WorkbookFiles, RefusesWhatTheFormatCannotHold) {
   CellAt(strayBytes, 0, 1) = {TCell::TKind::Text, 0, "x" + std::string(MaxCellTextLength, '\x80')};
 
   std::vector<TCase> cases = {
-      {"xls rows", TFileFormat::Xls, MakeSheet(XlsMaxRows + 1, 1), "65537 rows"},
-      {"xls columns", TFileFormat::Xls, MakeSheet(1, XlsMaxCols + 1), "at most 256 columns"},
-      {"xlsx rows", TFileFormat::Xlsx, MakeSheet(XlsxMaxRows + 1, 1), "at most 1048576 rows"},
-      {"xlsx columns", TFileFormat::Xlsx, MakeSheet(1, XlsxMaxCols + 1), "at most 16384 columns"},
+      {"xls rows", TFileFormat::Xls, MakeSheet(XlsLimits.MaxRows + 1, 1), "65537 rows"},
+      {"xls columns", TFileFormat::Xls, MakeSheet(1, XlsLimits.MaxCols + 1), "at most 256 columns"},
+      {"xlsx rows", TFileFormat::Xlsx, MakeSheet(XlsxLimits.MaxRows + 1, 1), "at most 1048576 rows"},
+      {"xlsx columns", TFileFormat::Xlsx, MakeSheet(1, XlsxLimits.MaxCols + 1), "at most 16384 columns"},
       {"empty name", TFileFormat::Xls, MakeSheet(1, 1, ""), "1 to 31 characters"},
       {"32 characters", TFileFormat::Xlsx, MakeSheet(1, 1, std::string(32, 'n')), "1 to 31 characters"},
       {"slash", TFileFormat::Xls, MakeSheet(1, 1, "a/b"), "cannot contain"},
@@ -253,10 +292,7 @@ TEST_F(WorkbookFiles, RefusesWhatTheFormatCannotHold) {
   for (TFileFormat format : BothFormats) EXPECT_NO_THROW(SaveWorkbook(widest, (Folder / "t").string(), format));
 }
 
-TEST(WorkbookFormat, NumbersAndCellReferences) {
-  EXPECT_EQ(FileFormatFromNumber(51), TFileFormat::Xlsx);
-  EXPECT_EQ(FileFormatFromNumber(56), TFileFormat::Xls);
-  EXPECT_EQ(FileFormatFromNumber(52), std::nullopt);
+TEST(WorkbookFormat, CellReferences) {
   EXPECT_EQ(CellReference(0, 0), "A1");
   EXPECT_EQ(CellReference(20, 2), "C21");
   EXPECT_EQ(CellReference(0, 25), "Z1");
@@ -265,63 +301,152 @@ TEST(WorkbookFormat, NumbersAndCellReferences) {
   EXPECT_EQ(CellReference(1048575, 16383), "XFD1048576");
 }
 
-struct TRecord {
-  std::uint16_t Id;
-  std::string Data;
+using torotare::workbook::testing::Records;
+using torotare::workbook::testing::TRecord;
+using torotare::workbook::testing::U16At;
+using torotare::workbook::testing::U32At;
+
+// Record identifiers, as the BIFF8 documentation names them.
+enum : std::uint16_t {
+  Eof = 0x000A, CalcCount = 0x000C, CalcMode = 0x000D, CalcPrecision = 0x000E, CalcRefMode = 0x000F,
+  CalcDelta = 0x0010, CalcIter = 0x0011, Protect = 0x0012, Password = 0x0013, Header = 0x0014, Footer = 0x0015,
+  WinProtect = 0x0019, Date1904 = 0x0022, PrintRowCol = 0x002A, PrintGrid = 0x002B, Font = 0x0031,
+  Continue = 0x003C, Window1 = 0x003D, Backup = 0x0040, CodePage = 0x0042, DefColWidth = 0x0055,
+  WriteAccess = 0x005C, CalcSaveRecalc = 0x005F, Guts = 0x0080, WsBool = 0x0081, GridSet = 0x0082,
+  HCenter = 0x0083, VCenter = 0x0084, BoundSheet8 = 0x0085, Country = 0x008C, HideObj = 0x008D, Setup = 0x00A1,
+  Mms = 0x00C1, DbCell = 0x00D7, BookBool = 0x00DA, Xf = 0x00E0, InterfaceHdr = 0x00E1, InterfaceEnd = 0x00E2,
+  Sst = 0x00FC, LabelSst = 0x00FD, ExtSst = 0x00FF, RrTabId = 0x013D, UsesElfs = 0x0160, Dsf = 0x0161,
+  Prot4Rev = 0x01AF, RefreshAll = 0x01B7, Prot4RevPass = 0x01BC, Dimensions = 0x0200, Number = 0x0203,
+  Row = 0x0208, Index = 0x020B, DefaultRowHeight = 0x0225, Window2 = 0x023E, Style = 0x0293, Format = 0x041E,
+  Bof = 0x0809,
+  CellTable = 0xFFFF // 1*(1*Row *CELL 1*DBCell)
 };
 
-std::vector<TRecord> Records(const std::string& stream) {
-  std::vector<TRecord> records;
-  std::size_t at = 0;
-  while (at + 4 <= stream.size()) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(stream[i]); };
-    const std::uint16_t id = byte(at) | byte(at + 1) << 8;
-    const std::size_t size = byte(at + 2) | byte(at + 3) << 8;
-    records.push_back({id, stream.substr(at + 4, size)});
-    at += 4 + size;
+// One element of a substream's grammar: a record repeated Min to Max times
+// (Max 0: no limit).
+struct TStep {
+  std::uint16_t Id;
+  int Min = 1, Max = 1;
+};
+
+// The records that the published BIFF8 grammar ([MS-XLS], "Globals
+// Substream" and "Worksheet Substream" with their common productions) does
+// not mark optional, in its order, plus the optional ones we write.
+const std::vector<TStep> GlobalsGrammar = {
+    {Bof}, {InterfaceHdr}, {Mms}, {InterfaceEnd}, {WriteAccess}, {CodePage}, {Dsf}, {RrTabId},
+    {WinProtect}, {Protect}, {Password}, {Prot4Rev}, {Prot4RevPass}, {Window1, 1, 0}, {Backup}, {HideObj},
+    {Date1904}, {CalcPrecision}, {RefreshAll}, {BookBool}, {Font, 1, 510}, {Format, 8, 218}, {Xf, 16, 0},
+    {Style, 1, 0}, {UsesElfs}, {BoundSheet8, 1, 0}, {Country}, {Sst, 0, 1}, {Continue, 0, 0}, {ExtSst}, {Eof}};
+const std::vector<TStep> WorksheetGrammar = {
+    {Bof}, {Index}, {CalcMode}, {CalcCount}, {CalcRefMode}, {CalcIter}, {CalcDelta}, {CalcSaveRecalc},
+    {PrintRowCol}, {PrintGrid}, {GridSet}, {Guts}, {DefaultRowHeight}, {WsBool}, {Header}, {Footer}, {HCenter},
+    {VCenter}, {Setup}, {DefColWidth}, {Dimensions}, {CellTable, 0, 1}, {Window2}, {Eof}};
+
+// Walks `records` from `at` through `grammar`; returns where it stopped.
+std::size_t Walk(const std::vector<TRecord>& records, std::size_t at, const std::vector<TStep>& grammar) {
+  const auto next = [&](std::uint16_t id) { return at < records.size() && records[at].Id == id; };
+  for (const TStep& step : grammar) {
+    int count = 0;
+    if (step.Id == CellTable) {
+      while (next(Row)) {
+        int rows = 0, dbCells = 0;
+        for (; next(Row); ++at) ++rows;
+        for (; next(Number) || next(LabelSst); ++at) {}
+        for (; next(DbCell); ++at) ++dbCells;
+        EXPECT_LE(rows, 32);
+        EXPECT_GE(dbCells, 1) << "a row block ends in DBCELL, record " << at;
+        ++count;
+      }
+      count = count > 0 ? 1 : 0;
+    } else {
+      for (; next(step.Id) && (step.Max == 0 || count < step.Max); ++at) ++count;
+    }
+    EXPECT_GE(count, step.Min) << "record " << std::hex << step.Id << " missing before record " << std::dec << at;
   }
-  EXPECT_EQ(at, stream.size()) << "the last record runs past the stream";
-  return records;
+  return at;
 }
 
-std::uint32_t U32At(const std::string& data, std::size_t at) {
-  std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(data[at + i]);
-  return value;
+const TRecord& RecordAt(const std::vector<TRecord>& records, std::size_t position) {
+  for (const TRecord& record : records)
+    if (record.Position == position) return record;
+  ADD_FAILURE() << "no record starts at " << position;
+  return records.front();
 }
 
 // Excel, unlike the Python readers, refuses records over 8224 bytes and
-// relies on the record order and the sheet's offset.
-TEST(XlsStream, RecordOrderOffsetsAndSizes) {
-  TSheet sheet = MakeSheet(4, 4);
-  CellAt(sheet, 1, 1) = {TCell::TKind::Number, 5, {}};
-  CellAt(sheet, 2, 2) = {TCell::TKind::Text, 0, std::string(20000, 'a')}; // spans three records
-  CellAt(sheet, 2, 1) = {TCell::TKind::Text, 0, ""};                       // not written
+// relies on the record order and on the positions that BOUNDSHEET, INDEX,
+// DBCELL and EXTSST hold.
+TEST(XlsStream, RecordsFollowTheFormatsGrammarAndPointWhereTheySay) {
+  TSheet sheet = MakeSheet(70, 4);
+  for (int row = 0; row < 70; ++row) {
+    CellAt(sheet, row, 1) = {TCell::TKind::Number, row * 0.5, {}};
+    CellAt(sheet, row, 2) = {TCell::TKind::Text, 0, "t" + std::to_string(row)}; // 70 strings: nine buckets
+  }
+  CellAt(sheet, 2, 3) = {TCell::TKind::Text, 0, std::string(20000, 'a')}; // spans three records
+  CellAt(sheet, 3, 3) = {TCell::TKind::Text, 0, ""};                       // not written
 
   const std::string stream = XlsWorkbookStream(sheet);
   const std::vector<TRecord> records = Records(stream);
+  for (const TRecord& record : records) EXPECT_LE(record.Data.size(), 8224u) << "record " << std::hex << record.Id;
 
-  std::vector<std::uint16_t> ids;
-  for (const TRecord& record : records) {
-    ids.push_back(record.Id);
-    EXPECT_LE(record.Data.size(), 8224u) << "record " << std::hex << record.Id;
+  const std::size_t sheetStart = Walk(records, 0, GlobalsGrammar);
+  EXPECT_EQ(Walk(records, sheetStart, WorksheetGrammar), records.size()) << "records after the worksheet's EOF";
+
+  // BOUNDSHEET points at the sheet's BOF.
+  const TRecord& boundSheet =
+      *std::find_if(records.begin(), records.end(), [](const TRecord& r) { return r.Id == BoundSheet8; });
+  EXPECT_EQ(U32At(boundSheet.Data, 0), records[sheetStart].Position);
+  EXPECT_EQ(U16At(records[sheetStart].Data, 2), 0x0010);
+
+  // DIMENSIONS: rows 0..70 (one past the last), columns 1..4, the written range only.
+  const TRecord& dimensions =
+      *std::find_if(records.begin(), records.end(), [](const TRecord& r) { return r.Id == Dimensions; });
+  EXPECT_EQ(dimensions.Data, std::string("\0\0\0\0\x46\0\0\0\x01\0\x04\0\0\0", 14));
+
+  // INDEX: the rows in use, DEFCOLWIDTH, and each DBCELL in turn; each DBCELL
+  // points back at its first ROW and, row by row, at each row's first cell.
+  const TRecord& index = records[sheetStart + 1];
+  EXPECT_EQ(U32At(index.Data, 4), 0u);
+  EXPECT_EQ(U32At(index.Data, 8), 70u);
+  EXPECT_EQ(RecordAt(records, U32At(index.Data, 12)).Id, DefColWidth);
+  std::vector<std::size_t> dbCells;
+  for (const TRecord& record : records)
+    if (record.Id == DbCell) dbCells.push_back(record.Position);
+  ASSERT_EQ(dbCells.size(), 3u) << "rows 0-31, 32-63, 64-69";
+  ASSERT_EQ(index.Data.size(), 16 + 4 * dbCells.size());
+  for (std::size_t block = 0; block < dbCells.size(); ++block) {
+    SCOPED_TRACE(block);
+    EXPECT_EQ(U32At(index.Data, 16 + 4 * block), dbCells[block]);
+    const TRecord& dbCell = RecordAt(records, dbCells[block]);
+    const std::size_t firstRow = dbCell.Position - U32At(dbCell.Data, 0);
+    EXPECT_EQ(RecordAt(records, firstRow).Id, Row);
+    std::size_t cell = firstRow + 20;
+    for (std::size_t k = 0; 4 + 2 * k < dbCell.Data.size(); ++k) {
+      cell += U16At(dbCell.Data, 4 + 2 * k);
+      const TRecord& first = RecordAt(records, cell);
+      EXPECT_TRUE(first.Id == Number || first.Id == LabelSst);
+      EXPECT_EQ(U16At(first.Data, 0), block * 32 + k) << "the first cell of its row";
+    }
   }
-  std::vector<std::uint16_t> expected = {0x0809, 0x0042, 0x003D};
-  expected.insert(expected.end(), 5, 0x0031);  // FONT
-  expected.insert(expected.end(), 16, 0x00E0); // XF
-  expected.insert(expected.end(), {0x0293, 0x0085, 0x00FC, 0x003C, 0x003C, 0x000A});
-  expected.insert(expected.end(), {0x0809, 0x0200, 0x0203, 0x00FD, 0x023E, 0x000A});
-  EXPECT_EQ(ids, expected);
 
-  std::size_t sheetBof = 0;
-  for (std::size_t i = 0; i < 30; ++i) sheetBof += 4 + records[i].Data.size();
-  EXPECT_EQ(U32At(records[25].Data, 0), sheetBof) << "BOUNDSHEET points at the sheet's BOF";
-  EXPECT_EQ(records[30].Data.substr(2, 2), std::string("\x10\x00", 2));
-  // DIMENSIONS: rows 1..3 (one past the last), columns 1..3, the used range only.
-  EXPECT_EQ(records[31].Data, std::string("\x01\0\0\0\x03\0\0\0\x01\0\x03\0\0\0", 14));
+  // EXTSST: eight strings a bucket, each bucket's first string where it says.
+  const TRecord& extSst =
+      *std::find_if(records.begin(), records.end(), [](const TRecord& r) { return r.Id == ExtSst; });
+  EXPECT_EQ(U16At(extSst.Data, 0), 8);
+  ASSERT_EQ(extSst.Data.size(), 2u + 8 * 9);
+  const TRecord& sst = *std::find_if(records.begin(), records.end(), [](const TRecord& r) { return r.Id == Sst; });
+  EXPECT_EQ(U32At(extSst.Data, 2), sst.Position + 4 + 8) << "the first string follows the counts";
+  for (std::size_t bucket = 0; bucket < 9; ++bucket) {
+    const std::size_t position = U32At(extSst.Data, 2 + 8 * bucket);
+    const std::size_t offset = U16At(extSst.Data, 6 + 8 * bucket);
+    const TRecord& holder = RecordAt(records, position - offset);
+    EXPECT_TRUE(holder.Id == Sst || holder.Id == Continue);
+  }
   // Both continuation records start with the repeated "compressed" flags byte.
-  EXPECT_EQ(records[27].Data.front(), '\0');
-  EXPECT_EQ(records[28].Data.front(), '\0');
+  for (const TRecord& record : records)
+    if (record.Id == Continue) {
+      EXPECT_EQ(record.Data.front(), '\0');
+    }
 }
 
 } // namespace

@@ -13,7 +13,7 @@ TEST_F(WindowTest, StartsWithoutAReportAndShowsTheTotalWithAPoint) {
   EXPECT_TRUE(Recorder.Reports.empty());
   EXPECT_EQ(Window->Edit5->text(), "44.522");
   EXPECT_EQ(Cell(1, 2), "0.379");
-  EXPECT_EQ(RecalculateCount, 2u);
+  EXPECT_EQ(Fills->count(), 2);
 }
 
 TEST_F(WindowTest, TheCommaNotationIsNotANumberHere) {

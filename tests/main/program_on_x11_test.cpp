@@ -5,6 +5,7 @@
 
 #include "main/Unit2.h"
 #include "model/tank_inputs.h"
+#include "platform/user_locale.h"
 #include "view/cross_section.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -108,17 +110,23 @@ public:
 
   // The shown top-level window titled `title`; 0 while there is none.
   xcb_window_t FindWindow(const std::string& title) {
+    const std::vector<xcb_window_t> windows = ShownWindows(title);
+    return windows.empty() ? 0 : windows.front();
+  }
+
+  std::vector<xcb_window_t> ShownWindows(const std::string& title) {
+    std::vector<xcb_window_t> shown;
     auto tree = Reply(xcb_query_tree_reply(Connection, xcb_query_tree(Connection, Root), nullptr));
     if (!tree)
-      return 0;
+      return shown;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
       auto attributes = Reply(xcb_get_window_attributes_reply(
           Connection, xcb_get_window_attributes(Connection, children[i]), nullptr));
       if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && Title(children[i]) == title)
-        return children[i];
+        shown.push_back(children[i]);
     }
-    return 0;
+    return shown;
   }
 
   // The window's client area in screen coordinates.
@@ -221,6 +229,92 @@ struct TWalls {
   }
 };
 
+// A user's hand on the server's mouse and keyboard. Without a window manager
+// the keyboard goes to the window under the pointer.
+bool XDo(const std::string& display, const QStringList& arguments) {
+  QProcess xdotool;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", QString::fromStdString(display));
+  xdotool.setProcessEnvironment(environment);
+  xdotool.start("xdotool", arguments);
+  return xdotool.waitForFinished(30000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+QStringList At(QPoint point) { return {"mousemove", QString::number(point.x()), QString::number(point.y())}; }
+
+// With the height emptied, one click or a held press on a slider's arrow
+// shows one report (a window titled with the program's name), and none comes
+// after OK.
+TEST(ProgramOnX11, OneReportForAClickOrAHeldPressOnASliderArrowWithTheHeightEmptied) {
+  TXServer server;
+  ASSERT_FALSE(server.Display.empty()) << "Xvfb did not start";
+  TXClient x(server.Display);
+  ASSERT_TRUE(x.Connected());
+  const TForm2 reference(UserDecimalSeparator());
+
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", QString::fromStdString(server.Display));
+  environment.insert("LC_ALL", "ru_RU.UTF-8");
+  environment.remove("QT_QPA_PLATFORM");
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  program.start(TOROTARE_PROGRAM, QStringList());
+  ASSERT_TRUE(program.waitForStarted());
+  xcb_window_t window = 0;
+  ASSERT_TRUE(WaitFor([&] { return (window = x.FindWindow("Form2")) != 0; })) << "no window titled Form2";
+  const QPoint origin = x.Geometry(window).topLeft();
+  const auto centre = [&](QWidget* control) { return origin + control->geometry().center(); };
+  const auto arrow = [&](QScrollBar* bar, bool right) {
+    const QRect g = bar->geometry();
+    return origin + QPoint(right ? g.right() - 4 : g.left() + 4, g.center().y());
+  };
+  const std::string title = "torotare";
+  const auto boxes = [&] { return x.ShownWindows(title).size(); };
+  const auto answer = [&] {
+    const QRect box = x.Geometry(x.FindWindow(title));
+    return XDo(server.Display, At(box.center()) + QStringList{"key", "Return"}) && WaitFor([&] { return boxes() == 0; });
+  };
+
+  ASSERT_TRUE(XDo(server.Display, At(centre(reference.Edit3)) + QStringList{"click", "1", "key", "ctrl+a", "BackSpace"}));
+  ASSERT_TRUE(WaitFor([&] { return boxes() == 1; })) << "no report for the emptied height";
+  ASSERT_TRUE(answer());
+
+  const struct {
+    const char* What;
+    QPoint Arrow;
+    QStringList Press, Release;
+  } cases[] = {
+      {"a click on the right arrow of the shape", arrow(reference.ScrollBar1, true), {"click", "1"}, {}},
+      {"a held press on the left arrow of the fullness", arrow(reference.ScrollBar2, false), {"mousedown", "1"},
+       {"mouseup", "1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    ASSERT_TRUE(XDo(server.Display, At(c.Arrow) + c.Press));
+    ASSERT_TRUE(WaitFor([&] { return boxes() >= 1; }));
+    QThread::msleep(1500); // three times the arrow's repeat delay
+    EXPECT_EQ(boxes(), 1u);
+    if (!c.Release.isEmpty()) {
+      ASSERT_TRUE(XDo(server.Display, c.Release));
+    }
+    ASSERT_TRUE(answer());
+    QThread::msleep(1500);
+    EXPECT_EQ(boxes(), 0u) << "no other report after OK";
+  }
+
+  // Usable at once: the height typed again, a click on an arrow recalculates
+  // without a report.
+  ASSERT_TRUE(XDo(server.Display, At(centre(reference.Edit3)) + QStringList{"click", "1", "type", "202"}));
+  ASSERT_TRUE(XDo(server.Display, At(arrow(reference.ScrollBar1, true)) + QStringList{"click", "1"}));
+  QThread::msleep(1000);
+  EXPECT_EQ(boxes(), 0u);
+
+  x.Close(window);
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 0);
+}
+
 TEST(ProgramOnX11, DrawsAtTheWindowsScaleRedrawsWhenNarrowedAndClosesWithStatusZero) {
   TXServer server;
   ASSERT_FALSE(server.Display.empty()) << "Xvfb did not start";
@@ -228,7 +322,7 @@ TEST(ProgramOnX11, DrawsAtTheWindowsScaleRedrawsWhenNarrowedAndClosesWithStatusZ
   ASSERT_TRUE(x.Connected());
 
   // The layout the program builds, as this process builds it offscreen.
-  const TForm2 reference;
+  const TForm2 reference(UserDecimalSeparator());
   const QPoint imageOrigin = reference.Image1->pos();
 
   QProcess program;

@@ -23,8 +23,8 @@ protected:
 };
 
 TEST_F(TareGridModelTest, CellsCountTheHeaderRowAndTheRowNumbers) {
-  EXPECT_EQ(Model.RowCount(), 1);
-  EXPECT_EQ(Model.ColCount(), 3);
+  EXPECT_EQ(Model.Grid().RowCount(), 1);
+  EXPECT_EQ(Model.Grid().ColCount(), 3);
   Model.SetHeaderCell(0, "№");
   Model.SetHeaderCell(1, "Литры");
   Model.SetRowCount(4);
@@ -38,7 +38,7 @@ TEST_F(TareGridModelTest, CellsCountTheHeaderRowAndTheRowNumbers) {
                {1, 2, "1,87"}, {0, 3, ""},  {1, 3, ""},      {0, 4, ""},   {3, 1, ""},  {-1, 1, ""}};
   for (const auto& c : cells) {
     SCOPED_TRACE(::testing::Message() << c.Column << ", " << c.Row);
-    EXPECT_EQ(Model.Cell(c.Column, c.Row), c.Text);
+    EXPECT_EQ(Model.Grid().Cell(c.Column, c.Row), c.Text);
   }
   EXPECT_EQ(Model.rowCount(), 3) << "the header row is the view's header";
   EXPECT_EQ(Model.data(Model.index(1, 1)).toString(), "1,87");
@@ -50,18 +50,18 @@ TEST_F(TareGridModelTest, BlankingAndShrinkingLeaveNoOldText) {
   Model.SetRow(1, Row(1, 5, 0));
   Model.SetRow(2, Row(2, 10, 5));
   Model.BlankRow(1);
-  EXPECT_EQ(Model.Cell(0, 1), "");
-  EXPECT_EQ(Model.Cell(1, 2), "0,01");
+  EXPECT_EQ(Model.Grid().Cell(0, 1), "");
+  EXPECT_EQ(Model.Grid().Cell(1, 2), "0,01");
 
   Model.SetRowCount(2);
   Model.SetRowCount(3);
-  EXPECT_EQ(Model.Cell(1, 2), "") << "a row added again starts blank";
+  EXPECT_EQ(Model.Grid().Cell(1, 2), "") << "a row added again starts blank";
   Model.SetRowCount(0);
-  EXPECT_EQ(Model.RowCount(), 1) << "the header row stays";
+  EXPECT_EQ(Model.Grid().RowCount(), 1) << "the header row stays";
 
   Model.SetHeaderCell(2, "мм");
   Model.BlankRow(0);
-  EXPECT_EQ(Model.Cell(2, 0), "");
+  EXPECT_EQ(Model.Grid().Cell(2, 0), "");
 }
 
 TEST_F(TareGridModelTest, ABatchReachesTheViewsAsOneReset) {
@@ -81,8 +81,8 @@ TEST_F(TareGridModelTest, ABatchReachesTheViewsAsOneReset) {
   EXPECT_EQ(inserts.count(), 0);
   EXPECT_EQ(changes.count(), 0);
   EXPECT_EQ(Model.rowCount(), 20001);
-  EXPECT_EQ(Model.Cell(2, 20000), "99995");
-  EXPECT_EQ(Model.Cell(2, 20001), "");
+  EXPECT_EQ(Model.Grid().Cell(2, 20000), "99995");
+  EXPECT_EQ(Model.Grid().Cell(2, 20001), "");
 }
 
 TEST_F(TareGridModelTest, NoCellCanBeEditedAndRowNumbersCannotBeSelected) {

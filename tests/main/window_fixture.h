@@ -4,11 +4,13 @@
 #include "main/exception_report.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
+#include "platform/user_locale.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QSignalSpy>
 
 #include <memory>
 #include <string>
@@ -45,8 +47,8 @@ protected:
   void SetUp() override {
     CavityProfile = {};
     DrawScale = 3.0;
-    RecalculateCount = 0;
-    Window = std::make_unique<TForm2>();
+    Window = std::make_unique<TForm2>(UserDecimalSeparator());
+    Fills = std::make_unique<QSignalSpy>(&Window->sg_tare1->Model(), &QAbstractItemModel::modelReset);
   }
 
   void Show() {
@@ -66,6 +68,10 @@ protected:
   // Declared first, so that it still records while the window goes away.
   TReportRecorder Recorder;
   std::unique_ptr<TForm2> Window;
+  // Every recalculation pass that reaches the table fills it, and the grid's
+  // model reports each fill as one reset: a change costs one fill, or two when
+  // it changes the total.
+  std::unique_ptr<QSignalSpy> Fills;
 };
 
 } // namespace torotare::testing

@@ -4,6 +4,7 @@
 
 #include "export/automation.h"
 #include "export/spreadsheet_server.h"
+#include "tests/export/automation_registration.h"
 #include "main/layout_scale.h"
 #include "view/cross_section.h"
 
@@ -54,7 +55,7 @@ void ExpectWallsDrawn(const TForm2& window) {
 }
 
 TEST_F(WindowTest, BuildingTheWindowRecalculatesNothing) {
-  EXPECT_EQ(RecalculateCount, 0u);
+  EXPECT_EQ(Fills->count(), 0);
   EXPECT_EQ(CavityProfile, TCavityProfile{});
   EXPECT_EQ(Window->Edit5->text(), "0");
   EXPECT_EQ(Window->Edit4->text(), "2,5");
@@ -65,7 +66,7 @@ TEST_F(WindowTest, BuildingTheWindowRecalculatesNothing) {
 
 TEST_F(WindowTest, StartUpShowsHeaderTableAndTotalAfterTwoPasses) {
   Show();
-  EXPECT_EQ(RecalculateCount, 2u);
+  EXPECT_EQ(Fills->count(), 2);
   EXPECT_TRUE(Recorder.Reports.empty());
   EXPECT_EQ(Window->Edit5->text(), "44,522");
   ASSERT_EQ(Window->sg_tare1->RowCount(), 42);
@@ -90,7 +91,7 @@ TEST_F(WindowTest, ShowingAgainDoesNotRunFormShow) {
   Show();
   Window->hide();
   Show();
-  EXPECT_EQ(RecalculateCount, 2u);
+  EXPECT_EQ(Fills->count(), 2);
 }
 
 TEST_F(WindowTest, TypingADigitCostsTwoPassesWhenTheTotalChangesAndOneOtherwise) {
@@ -98,16 +99,16 @@ TEST_F(WindowTest, TypingADigitCostsTwoPassesWhenTheTotalChangesAndOneOtherwise)
   const struct {
     Qt::Key Where;
     const char* Text;
-    std::uint64_t Passes;
+    int ExpectedFills;
   } cases[] = {{Qt::Key_End, "6000", 2}, {Qt::Key_Home, "0600", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
     Window->Edit1->setText("600");
-    RecalculateCount = 0;
+    Fills->clear();
     QTest::keyClick(Window->Edit1, c.Where);
     QTest::keyClick(Window->Edit1, '0');
     EXPECT_EQ(Window->Edit1->text(), c.Text);
-    EXPECT_EQ(RecalculateCount, c.Passes);
+    EXPECT_EQ(Fills->count(), c.ExpectedFills);
     EXPECT_EQ(Window->Edit5->text().toStdString(), TotalFor(DefaultsWith(&TTankInputs::OuterDiameter, c.Text), ","));
   }
   EXPECT_TRUE(Recorder.Reports.empty());
@@ -115,10 +116,10 @@ TEST_F(WindowTest, TypingADigitCostsTwoPassesWhenTheTotalChangesAndOneOtherwise)
 
 TEST_F(WindowTest, TypingIntoTheTotalIsUndoneAtOnce) {
   Show();
-  RecalculateCount = 0;
+  Fills->clear();
   QTest::keyClick(Window->Edit5, '7');
   EXPECT_EQ(Window->Edit5->text(), "44,522");
-  EXPECT_EQ(RecalculateCount, 2u);
+  EXPECT_EQ(Fills->count(), 2);
 }
 
 TEST_F(WindowTest, EmptyingAFieldReportsAndLeavesDrawingTableAndTotal) {
@@ -128,14 +129,14 @@ TEST_F(WindowTest, EmptyingAFieldReportsAndLeavesDrawingTableAndTotal) {
   const auto cells = AllCells();
   const QImage picture = Window->Image1->Picture().copy();
   const TCavityProfile profile = CavityProfile;
-  RecalculateCount = 0;
+  Fills->clear();
 
   QTest::keyClick(Window->Edit1, Qt::Key_Backspace);
   EXPECT_EQ(Window->Edit1->text(), "");
   ASSERT_EQ(Recorder.Reports.size(), 1u);
   EXPECT_EQ(Recorder.Reports[0].Title, "window_test");
   EXPECT_EQ(Recorder.Reports[0].Text, "'' is not a valid floating point value.");
-  EXPECT_EQ(RecalculateCount, 1u);
+  EXPECT_EQ(Fills->count(), 0) << "the pass ends at the failing read";
   EXPECT_EQ(Window->Edit5->text(), total);
   EXPECT_EQ(AllCells(), cells);
   EXPECT_EQ(Window->Image1->Picture(), picture);
@@ -144,7 +145,7 @@ TEST_F(WindowTest, EmptyingAFieldReportsAndLeavesDrawingTableAndTotal) {
   QTest::keyClick(Window->Edit1, '6');
   EXPECT_EQ(Recorder.Reports.size(), 1u);
   EXPECT_EQ(Window->Edit5->text(), total);
-  EXPECT_EQ(RecalculateCount, 2u) << "the same total as before the failure";
+  EXPECT_EQ(Fills->count(), 1) << "the same total as before the failure";
 }
 
 TEST_F(WindowTest, ANonNumberInTheThicknessIsTypedAndReported) {
@@ -161,10 +162,10 @@ TEST_F(WindowTest, DigitsOnlyFieldsRefuseTypedNonDigitsButTakePastedAndSetTexts)
   for (TEdit* field : {Window->Edit1, Window->Edit2, Window->Edit3, Window->Edit5}) {
     SCOPED_TRACE(field->objectName().toStdString());
     const QString before = field->text();
-    RecalculateCount = 0;
+    Fills->clear();
     QTest::keyClicks(field, "a,.- e");
     EXPECT_EQ(field->text(), before);
-    EXPECT_EQ(RecalculateCount, 0u);
+    EXPECT_EQ(Fills->count(), 0);
   }
 
   QGuiApplication::clipboard()->setText("612,5");
@@ -234,57 +235,60 @@ TEST_F(WindowTest, ATableTooLongChangesNothing) {
 
 TEST_F(WindowTest, AResizeRedrawsAtTheWidthsScaleWithoutRefilling) {
   Show();
-  QSignalSpy refills(&Window->sg_tare1->Cells(), &QAbstractItemModel::modelReset);
-  RecalculateCount = 0;
+  Fills->clear();
   Window->resize(700, Window->height());
   QCoreApplication::processEvents();
   EXPECT_EQ(DrawScale, view::ScaleForWindowWidth(Window->frameGeometry().width(), Window->Image1->x()));
   EXPECT_LT(DrawScale, 1.3);
-  EXPECT_EQ(RecalculateCount, 0u);
-  EXPECT_EQ(refills.count(), 0);
+  EXPECT_EQ(Fills->count(), 0);
   ExpectWallsDrawn(*Window);
 }
 
 TEST_F(WindowTest, SlidersRecalculateAtEveryPositionWhileDragged) {
   Show();
-  RecalculateCount = 0;
+  Fills->clear();
   Window->ScrollBar2->setSliderDown(true);
   for (int position = 81; position <= 90; ++position)
     Window->ScrollBar2->setSliderPosition(position);
   Window->ScrollBar2->setSliderDown(false);
-  EXPECT_GE(RecalculateCount, 10u);
-  EXPECT_LE(RecalculateCount, 20u);
+  EXPECT_GE(Fills->count(), 10);
+  EXPECT_LE(Fills->count(), 20);
   TTankInputs inputs = DefaultTankInputs(",");
   inputs.FullnessPosition = 90;
   EXPECT_EQ(Window->Edit5->text().toStdString(), TotalFor(inputs, ","));
 
   Window->ScrollBar1->setValue(200);
-  RecalculateCount = 0;
+  Fills->clear();
   Window->ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(Window->ScrollBar1->value(), 200);
-  EXPECT_EQ(RecalculateCount, 0u) << "no change at the end of the track";
+  EXPECT_EQ(Fills->count(), 0) << "no change at the end of the track";
 }
 
 // Clicks the export button and answers the save dialog that it opens, typing
 // the file name into the dialog's name field.
 // The program's spreadsheet server, registered for as long as the result lives.
-ole::TAutomationClassRegistration SpreadsheetServer() {
-  return ole::TAutomationClassRegistration(std::string(ole::SpreadsheetProgId), [](ole::DispatchRef& object) {
+ole::testing::TScopedRegistration SpreadsheetServer() {
+  return ole::testing::TScopedRegistration(std::string(ole::SpreadsheetProgId), [](ole::DispatchRef& object) {
     object = ole::CreateSpreadsheetApplication(",");
     return ole::S_OK;
   });
 }
 
+// The modal dialog open at the moment, as the user sees it.
+QFileDialog* OpenSaveDialog() { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }
+
 void ExportTo(TForm2& window, const QString& file, bool accept) {
-  QTimer::singleShot(0, &window, [&window, file, accept] {
-    auto* name = window.SaveDialog1->findChild<QLineEdit*>("fileNameEdit");
+  QTimer::singleShot(0, &window, [file, accept] {
+    QFileDialog* dialog = OpenSaveDialog();
+    ASSERT_NE(dialog, nullptr) << "the button opens no save dialog";
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
     if (name) {
       EXPECT_EQ(name->text(), "") << "each export starts without a name";
       name->setText(file);
     } else {
       ADD_FAILURE() << "the save dialog has no name field";
     }
-    QMetaObject::invokeMethod(window.SaveDialog1, name && accept ? "accept" : "reject");
+    QMetaObject::invokeMethod(dialog, name && accept ? "accept" : "reject");
   });
   QTest::mouseClick(window.Button1, Qt::LeftButton);
 }
@@ -297,7 +301,7 @@ TEST_F(WindowTest, TheExportButtonSavesUnderTheChosenNameAndDoesNothingWhenCance
   EXPECT_EQ(Recorder.Reports[0].Text, "Invalid class string, ProgID: \"Excel.Application\"");
   Recorder.Reports.clear();
 
-  const ole::TAutomationClassRegistration server = SpreadsheetServer();
+  const ole::testing::TScopedRegistration server = SpreadsheetServer();
   const struct {
     const char* Name;
     bool Accepted;
@@ -318,7 +322,7 @@ TEST_F(WindowTest, TheExportButtonSavesUnderTheChosenNameAndDoesNothingWhenCance
 
 TEST_F(WindowTest, TheSaveDialogAsksBeforeReplacingAFile) {
   Show();
-  const ole::TAutomationClassRegistration server = SpreadsheetServer();
+  const ole::testing::TScopedRegistration server = SpreadsheetServer();
   QTemporaryDir folder;
   const QString file = folder.filePath("kept.xlsx");
   QFile old(file);
@@ -328,16 +332,18 @@ TEST_F(WindowTest, TheSaveDialogAsksBeforeReplacingAFile) {
 
   bool asked = false;
   QTimer::singleShot(0, Window.get(), [&] {
-    Window->SaveDialog1->findChild<QLineEdit*>("fileNameEdit")->setText(file);
+    QFileDialog* dialog = OpenSaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(file);
     // The question opens inside accept(); answer it "No", then give up.
-    QTimer::singleShot(0, Window.get(), [&] {
+    QTimer::singleShot(0, dialog, [&asked, dialog] {
       auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       asked = question != nullptr;
       if (question)
         question->done(QMessageBox::No);
-      QTimer::singleShot(0, Window->SaveDialog1, [&] { Window->SaveDialog1->reject(); });
+      QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
     });
-    QMetaObject::invokeMethod(Window->SaveDialog1, "accept");
+    QMetaObject::invokeMethod(dialog, "accept");
   });
   QTest::mouseClick(Window->Button1, Qt::LeftButton);
   EXPECT_TRUE(asked);
@@ -348,7 +354,7 @@ TEST_F(WindowTest, TheSaveDialogAsksBeforeReplacingAFile) {
 
 TEST_F(WindowTest, AFailedExportShowsOneMessageAndTheWindowGoesOn) {
   Show();
-  const ole::TAutomationClassRegistration server = SpreadsheetServer();
+  const ole::testing::TScopedRegistration server = SpreadsheetServer();
   QTemporaryDir folder;
   ExportTo(*Window, folder.filePath("no/such/folder/tare.xlsx"), true);
   ASSERT_EQ(Recorder.Reports.size(), 1u);

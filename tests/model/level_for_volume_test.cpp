@@ -45,29 +45,28 @@ TEST(LevelForVolume, RefusesWhatNoLevelHolds) {
     const char* Name;
     TCavityProfile Profile;
     double VolumeMm3;
-    bool Empty;        // EEmptyCavity, else EVolumeOutOfRange
-    bool NamesTotal;   // the capacity rides along
+    bool Empty;          // EEmptyCavity, else EVolumeOutOfRange
+    double NamedTotal;   // the total that rides along; NaN for none
   } cases[] = {
-      {"negative volume", tank, -1, false, false},
-      {"just beyond the total", tank, std::nextafter(total, 1e300), false, true},
-      {"not a number", tank, std::numeric_limits<double>::quiet_NaN(), false, false},
-      {"wall over half the height", ProfileWith(77, 80, 4), 0, true, false},
-      {"height of 0", ProfileWith(77, 80, 5), 0, true, false},
-      {"inner diameter above the outer", ProfileWith(77, 80, 202, 100), 1, true, false},
-      {"all-zero profile", TCavityProfile{}, 0, true, false},
+      {"negative volume", tank, -1, false, NAN},
+      {"just beyond the total", tank, std::nextafter(total, 1e300), false, total},
+      {"not a number", tank, NAN, false, NAN},
+      {"wall over half the height", ProfileWith(77, 80, 4), 0, true, 0},
+      {"height of 0", ProfileWith(77, 80, 5), 0, true, 0},
+      {"inner diameter above the outer", ProfileWith(77, 80, 202, 100), 1, true,
+       VolumeAtLevel(ProfileWith(77, 80, 202, 100), 197)},
+      {"all-zero profile", TCavityProfile{}, 0, true, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     try {
       LevelForVolume(c.Profile, c.VolumeMm3);
       ADD_FAILURE() << "no error";
-    } catch (const EEmptyCavity&) {
-      EXPECT_TRUE(c.Empty);
     } catch (const EVolumeOutOfRange& e) {
-      EXPECT_FALSE(c.Empty);
-      EXPECT_EQ(e.HasCapacity(), c.NamesTotal);
-      if (c.NamesTotal) {
-        EXPECT_EQ(e.CapacityMm3, total);
+      EXPECT_EQ(dynamic_cast<const EEmptyCavity*>(&e) != nullptr, c.Empty);
+      EXPECT_EQ(e.TotalMm3.has_value(), !std::isnan(c.NamedTotal));
+      if (e.TotalMm3 && !std::isnan(c.NamedTotal)) {
+        EXPECT_EQ(*e.TotalMm3, c.NamedTotal);
       }
     }
   }
@@ -128,7 +127,7 @@ TEST(FillLevel, ReadingAtALevel) {
   EXPECT_EQ(at100.Litres, 22.646);
   EXPECT_EQ(at100.Percent, 50.86);
   EXPECT_EQ(FillLevelAtLevel(tank, 197).Percent, 100);
-  EXPECT_EQ(FillLevelAtLevel(ProfileWith(77, 80, 4), 1).Percent, 0) << "a cavity that holds nothing";
+  EXPECT_THROW(FillLevelAtLevel(ProfileWith(77, 80, 4), 1), EEmptyCavity);
 }
 
 } // namespace

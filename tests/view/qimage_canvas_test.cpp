@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
+#include <QPainter>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -257,23 +259,6 @@ TEST(TQImageCanvasTest, FlatArcsDrawTheirSegmentAndEmptyOnesNothing) {
   }
 }
 
-TEST(TQImageCanvasTest, DrawingLeavesNoFloatingPointFaultPending) {
-  // The model reports faults from the hardware's sticky flags, so a flag left
-  // by the drawing would surface later as a false error.
-  QImage image = WhiteImage(40, 40);
-  TQImageCanvas canvas(image);
-  std::feclearexcept(FE_ALL_EXCEPT);
-  canvas.Arc(3, 3, 4, 4, 0, 0, 9, 9);       // a single pixel
-  canvas.Arc(3, 3, 3, 30, 3, 0, 3, 39);     // no width
-  canvas.Arc(-5, -5, 45, 20, 20, 20, 20, 20); // ray points at the centre
-  canvas.Arc(IntMin, IntMin, IntMax, IntMax, 0, 0, 1, 0);
-  canvas.MoveTo(IntMin, IntMin);
-  canvas.LineTo(IntMax, IntMax);
-  DrawProfile(canvas, TCavityProfile{}, 3.0);
-  DrawProfile(canvas, {297.5, 82.5, 197, 82.775, 59.1, 132.225, 59.1}, 7.7);
-  EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
-}
-
 TEST(TQImageCanvasTest, ArcOfAHugeCircleIsDrawnWhereItCrossesTheImage) {
   // Radius 1e9 px, centre far below: its top runs as a straight row across
   // the picture, half a pixel's sag at the edges being far less than a pixel.
@@ -285,6 +270,53 @@ TEST(TQImageCanvasTest, ArcOfAHugeCircleIsDrawnWhereItCrossesTheImage) {
   for (int x = 0; x < 1920; ++x)
     expected.insert({x, 500});
   EXPECT_EQ(PixelsOf(image, Black), expected);
+}
+
+// An arc drawn as a QPainter adapter would draw it: a flat-cap one-pixel pen,
+// the rectangle of the ellipse through the canvas's pixels, the angles of
+// the rays.
+void PainterArc(QImage& image, int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) {
+  QPainter painter(&image);
+  painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+  const QRectF rect(QPointF(std::min(X1, X2), std::min(Y1, Y2)), QPointF(std::max(X1, X2) - 1, std::max(Y1, Y2) - 1));
+  const QPointF c = rect.center();
+  const auto degrees = [&](int x, int y) {
+    return std::atan2((c.y() - y) * rect.width(), (x - c.x()) * rect.height()) * 180 / std::numbers::pi;
+  };
+  const double start = degrees(X3, Y3);
+  double sweep = degrees(X4, Y4) - start;
+  if (sweep <= 0)
+    sweep += 360;
+  painter.drawArc(rect, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(sweep * 16)));
+}
+
+TEST(TQImageCanvasTest, QPainterStraysFromLargeArcsAndLeavesOutTheirEnds) {
+  // Why the canvas traces arcs itself. Should this test start failing, a
+  // QPainter adapter may do.
+  const int r = 100'000, cx = 960, cy = 500 + r;
+  QImage traced = WhiteImage(1920, 1080), painted = WhiteImage(1920, 1080);
+  TQImageCanvas canvas(traced);
+  canvas.Arc(cx - r, cy - r, cx + r, cy + r, cx + 1, cy, cx + 1, cy);
+  PainterArc(painted, cx - r, cy - r, cx + r, cy + r, cx + 1, cy, cx + 1, cy);
+  // The circle through the rectangle's pixels: centre and radius half a pixel
+  // inside the rectangle's.
+  const auto offTheCircle = [&](int x, int y) {
+    const double dx = x - (cx - 0.5);
+    return std::fabs(y - ((cy - 0.5) - std::sqrt((r - 0.5) * (r - 0.5) - dx * dx)));
+  };
+  double tracedOff = 0, paintedOff = 0;
+  for (const auto& [x, y] : PixelsOf(traced, Black))
+    tracedOff = std::max(tracedOff, offTheCircle(x, y));
+  for (const auto& [x, y] : PixelsOf(painted, Black))
+    paintedOff = std::max(paintedOff, offTheCircle(x, y));
+  EXPECT_LT(tracedOff, 1.0);
+  EXPECT_GT(paintedOff, 5) << "Qt's chords of the flattened curve";
+
+  // The upper-right quarter ends at (210, 60) and (110, 10); both belong to it.
+  QImage quarter = WhiteImage(230, 130);
+  PainterArc(quarter, 10, 10, 211, 111, 113, 60, 110, 57);
+  EXPECT_NE(quarter.pixel(210, 60), Black) << "the flat cap leaves out where the arc starts";
+  EXPECT_EQ(quarter.pixel(110, 10), Black);
 }
 
 } // namespace

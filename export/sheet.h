@@ -1,0 +1,106 @@
+#pragma once
+
+// The content of one worksheet as the writers store it, and the limits of the
+// two workbook formats. Everything above this (the checks, the writers, the
+// spreadsheet server) speaks of cells in these terms.
+
+#include <cassert>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torotare::workbook {
+
+// A cell's text (UTF-8), held apart from the cell, so that the many number
+// cells of a large table cost no room for one.
+class TCellText {
+public:
+  TCellText() = default;
+  TCellText(std::string text) : Held(text.empty() ? nullptr : std::make_unique<std::string>(std::move(text))) {}
+  TCellText(const char* text) : TCellText(std::string(text)) {}
+  TCellText(const TCellText& other) : Held(other.Held ? std::make_unique<std::string>(*other.Held) : nullptr) {}
+  TCellText(TCellText&&) noexcept = default;
+  TCellText& operator=(const TCellText& other) {
+    TCellText copy(other);
+    Held.swap(copy.Held);
+    return *this;
+  }
+  TCellText& operator=(TCellText&&) noexcept = default;
+
+  operator const std::string&() const { return Held ? *Held : Empty(); }
+  const char* c_str() const { return static_cast<const std::string&>(*this).c_str(); }
+  bool empty() const { return !Held || Held->empty(); }
+  TCellText& operator+=(std::string_view more) {
+    if (!Held) Held = std::make_unique<std::string>();
+    Held->append(more);
+    return *this;
+  }
+
+private:
+  static const std::string& Empty() {
+    static const std::string empty;
+    return empty;
+  }
+  std::unique_ptr<std::string> Held;
+};
+
+struct TCell {
+  enum class TKind { Empty, Number, Text };
+  TKind Kind = TKind::Empty;
+  double Number = 0;
+  TCellText Text;
+
+  // A workbook cell cannot hold NUL (the .xlsx format has no way to write
+  // it), so a text ends at its first NUL, in both formats alike.
+  std::string_view StoredText() const { return Text.c_str(); }
+  // The one rule for which cells reach a file: numbers, and texts that keep
+  // at least one character. The checks, both writers and the server use it.
+  bool Written() const { return Kind == TKind::Number || (Kind == TKind::Text && !StoredText().empty()); }
+};
+
+struct TSheet {
+  std::string Name; // UTF-8
+  int RowCount = 0, ColCount = 0;
+  std::vector<TCell> Cells; // row-major, RowCount*ColCount; (0,0) is cell A1
+
+  const TCell& At(int row, int col) const {
+    assert(row >= 0 && row < RowCount && col >= 0 && col < ColCount);
+    return Cells[static_cast<std::size_t>(row) * ColCount + col];
+  }
+  TCell& At(int row, int col) {
+    assert(row >= 0 && row < RowCount && col >= 0 && col < ColCount);
+    return Cells[static_cast<std::size_t>(row) * ColCount + col];
+  }
+};
+
+// A block of cells, inclusive; empty when LastRow < FirstRow.
+struct TCellRange {
+  int FirstRow = 0, LastRow = -1, FirstCol = 0, LastCol = -1;
+  bool Empty() const { return LastRow < FirstRow; }
+};
+
+// The smallest block that holds every written cell.
+TCellRange WrittenRange(const TSheet& sheet);
+
+// What one workbook format holds, and how a refusal names it.
+struct TSheetLimits {
+  int MaxRows, MaxCols;
+  const char* FormatName;
+  const char* Advice; // appended to a refusal of the size
+};
+
+inline constexpr TSheetLimits XlsLimits{65536, 256, "An Excel 97-2003 workbook (.xls)",
+                                        " Choose a file name ending in .xlsx to save a larger table."};
+inline constexpr TSheetLimits XlsxLimits{1048576, 16384, "An Excel workbook (.xlsx)", ""};
+
+// Excel refuses longer cell texts and sheet names in both formats (counted in
+// UTF-16 units).
+inline constexpr int MaxCellTextLength = 32767;
+inline constexpr int MaxSheetNameLength = 31;
+
+// "A1", "IV65536": the name a user sees for a zero-based row and column.
+std::string CellReference(int row, int col);
+
+} // namespace torotare::workbook

@@ -1,0 +1,20 @@
+#pragma once
+
+// What a sheet must pass before any file is touched. The only place where a
+// sheet name or a cell's content is judged.
+
+#include "export/sheet.h"
+
+#include <string>
+
+namespace torotare::workbook {
+
+// Refuses a sheet name Excel rejects, with a message saying why. Throws ESaveError.
+void CheckSheetName(const std::string& name);
+
+// Refuses what the format cannot hold: a table larger than its grid, a sheet
+// name Excel rejects, a cell text over Excel's limit, a number that is
+// infinite or not a number. Throws ESaveError.
+void CheckSheet(const TSheet& sheet, const TSheetLimits& limits);
+
+} // namespace torotare::workbook

@@ -1,0 +1,53 @@
+#include "export/tare_grid.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+namespace torotare::xls {
+
+TTareGridCells::TTareGridCells(std::string decimalSeparator) : Separator(std::move(decimalSeparator)) {}
+
+TTareGridCells TTareGridCells::ForTable(const TCavityProfile& profile, int levelStepMm, std::string decimalSeparator) {
+  TTareGridCells grid(std::move(decimalSeparator));
+  for (int column = 0; column < TareColumnCount; ++column)
+    grid.Header[static_cast<std::size_t>(column)] = TareHeader[static_cast<std::size_t>(column)];
+  TTareTable table(profile, levelStepMm);
+  grid.Rows.reserve(static_cast<std::size_t>(table.RowCount()));
+  while (!table.Done())
+    grid.Rows.emplace_back(table.Next());
+  return grid;
+}
+
+std::string TTareGridCells::Cell(int column, int row) const {
+  if (column < 0 || column >= ColCount() || row < 0 || row >= RowCount())
+    return {};
+  if (row == 0)
+    return Header[static_cast<std::size_t>(column)];
+  const std::optional<TTareRow>& values = Row(row);
+  return values ? TareCellText(*values, column, Separator) : std::string();
+}
+
+void TTareGridCells::SetRowCount(int rowCount) { Rows.resize(static_cast<std::size_t>(std::max(rowCount, 1) - 1)); }
+
+void TTareGridCells::BlankRow(int row) {
+  assert(row >= 0 && row < RowCount());
+  if (row == 0) {
+    for (std::string& text : Header)
+      text.clear();
+    return;
+  }
+  Rows[static_cast<std::size_t>(row) - 1].reset();
+}
+
+void TTareGridCells::SetHeaderCell(int column, std::string text) {
+  assert(column >= 0 && column < ColCount());
+  Header[static_cast<std::size_t>(column)] = std::move(text);
+}
+
+void TTareGridCells::SetRow(int row, const TTareRow& values) {
+  assert(row >= 1 && row < RowCount());
+  Rows[static_cast<std::size_t>(row) - 1] = values;
+}
+
+} // namespace torotare::xls

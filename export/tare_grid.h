@@ -1,0 +1,54 @@
+#pragma once
+
+// The tare table as a string grid holds it, and as the export reads it: row 0
+// the header, then one row per level; column 0 the row number, 1 the litres,
+// 2 the level in mm. The rows keep their numbers and become text, with the
+// decimal separator given at construction, only when a cell is read.
+//
+// The one grid adapter: the window's grid shows it, the command line and the
+// tests fill it from a table, and the export reads it.
+
+#include "model/profile.h"
+#include "model/tare_table.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace torotare::xls {
+
+class TTareGridCells {
+public:
+  // A grid of the header row alone, blank, as a string grid starts.
+  explicit TTareGridCells(std::string decimalSeparator);
+
+  // The whole table of `profile`, header included. Raises what the table raises.
+  static TTareGridCells ForTable(const TCavityProfile& profile, int levelStepMm, std::string decimalSeparator);
+
+  int ColCount() const { return TareColumnCount; }
+  // The header row counts, as in a string grid.
+  int RowCount() const { return static_cast<int>(Rows.size()) + 1; }
+  // Empty outside the grid and for blank cells.
+  std::string Cell(int column, int row) const;
+  const std::string& DecimalSeparator() const { return Separator; }
+  // The texts follow the new separator from then on.
+  void SetDecimalSeparator(std::string decimalSeparator) { Separator = std::move(decimalSeparator); }
+
+  // The header row always stays; rows added at the end are blank.
+  void SetRowCount(int rowCount);
+  void BlankRow(int row);
+  void SetHeaderCell(int column, std::string text);
+  // Fills data row `row` (1 or more) with the row number, litres and level.
+  void SetRow(int row, const TTareRow& values);
+  // The numbers of data row `row`, or nothing while it is blank.
+  const std::optional<TTareRow>& Row(int row) const { return Rows[static_cast<std::size_t>(row) - 1]; }
+
+private:
+  std::string Separator;
+  std::array<std::string, TareColumnCount> Header;
+  std::vector<std::optional<TTareRow>> Rows; // grid rows 1 … RowCount − 1
+};
+
+} // namespace torotare::xls

@@ -1,0 +1,22 @@
+#include "export/workbook_save.h"
+
+#include "export/save_file.h"
+#include "export/sheet_checks.h"
+#include "export/xls_writer.h"
+#include "export/xlsx_writer.h"
+
+namespace torotare::workbook {
+
+const TSheetLimits& LimitsOf(TFileFormat format) { return format == TFileFormat::Xls ? XlsLimits : XlsxLimits; }
+
+void SaveWorkbook(const TSheet& sheet, const std::string& path, TFileFormat format) {
+  CheckSheet(sheet, LimitsOf(format));
+  SaveFile(path, [&](const TSaveSpace& space) {
+    if (format == TFileFormat::Xls)
+      WriteXls(sheet, space.FilePath, path);
+    else
+      WriteXlsx(sheet, space.FilePath, space.ScratchFolder, path);
+  });
+}
+
+} // namespace torotare::workbook

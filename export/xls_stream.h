@@ -1,0 +1,14 @@
+#pragma once
+
+#include "export/sheet.h"
+
+#include <string>
+
+namespace torotare::workbook {
+
+// The "Workbook" stream of an Excel 97-2003 workbook (BIFF8) holding `sheet`:
+// the globals substream and one worksheet substream, each with the records
+// that the format's published grammar requires, in its order.
+std::string XlsWorkbookStream(const TSheet& sheet);
+
+} // namespace torotare::workbook

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace torotare::workbook {
+
+// Reads a finished .xlsx back before it may replace the user's file: the zip
+// directory is intact, every member inflates to its recorded size and
+// checksum, every XML part ends with its root element's end tag, the parts a
+// workbook needs are there, and the worksheet holds `rowsWithCells` rows.
+// libxlsxwriter does not check its writes into temporary files, so a full or
+// failing disk can otherwise give a file that no reader opens. Returns what is
+// wrong, or "" for a sound file.
+std::string XlsxPackageProblem(const std::string& file, long rowsWithCells);
+
+} // namespace torotare::workbook

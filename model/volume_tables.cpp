@@ -1,0 +1,101 @@
+#include "model/volume_tables.h"
+
+#include "model/errors.h"
+#include "model/fill_level.h"
+#include "model/float_guard.h"
+#include "model/level_for_volume.h"
+#include "model/number_text.h"
+#include "model/volume.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace torotare {
+
+namespace {
+
+constexpr long double Mm3PerLitre = 1e6L;
+
+// Rows below the total, at 0, step, 2·step, …: at least the one at 0.
+std::int64_t StepRowCount(double totalMm3, long double stepMm3) {
+  const long double steps = std::max(ceill(totalMm3 / stepMm3), 1.0L);
+  if (steps + 1 > MaxTareRows)
+    throw ETableTooLong("The table would exceed " + std::to_string(MaxTareRows) + " rows: the step is too small");
+  return static_cast<std::int64_t>(steps);
+}
+
+} // namespace
+
+TVolumeStepTable::TVolumeStepTable(const TCavityProfile& profile, long double stepLitres)
+    : Profile(profile), StepMm3(stepLitres * Mm3PerLitre) {
+  if (!(stepLitres > 0))
+    throw EVolumeOutOfRange("The step must be more than 0 litres");
+  TotalMm3 = CavityTotal(profile);
+  Rows = StepRowCount(TotalMm3, StepMm3) + 1;
+}
+
+TTareRow TVolumeStepTable::Next() {
+  assert(!Done());
+  TTareRow row;
+  row.Number = NextNumber++;
+  if (row.Number == Rows) {
+    // The tare table's own last row: its total, at the full height.
+    row.Millilitres = MillilitresOf(TotalMm3);
+    row.Litres = LitresOf(row.Millilitres);
+    row.LevelMm = Profile.Height;
+    return row;
+  }
+  const std::int64_t k = row.Number - 1;
+  // The step is a multiple of a typed number of litres: the litres show it as
+  // typed, and the volume is held to the total where rounding would pass it.
+  const double volume = static_cast<double>(std::min<long double>(k * StepMm3, TotalMm3));
+  row.Litres = static_cast<double>(k * (StepMm3 / Mm3PerLitre));
+  row.Millilitres = MillilitresOf(volume);
+  row.LevelMm = RoundToHundredth(LevelForVolume(Profile, volume));
+  return row;
+}
+
+TGaugeTable::TGaugeTable(const TCavityProfile& profile, int divisions)
+    : Profile(profile), Divisions(divisions), TotalMm3(CavityTotal(profile)) {
+  assert(divisions >= 1 && divisions <= MaxGaugeDivisions);
+}
+
+TGaugeRow TGaugeTable::Next() {
+  assert(!Done());
+  TGaugeRow row;
+  row.Number = NextNumber++;
+  const std::int64_t i = row.Number - 1;
+  // The last level is the height itself, not a product that may miss it.
+  const double level =
+      i == Divisions ? Profile.Height : static_cast<double>(static_cast<long double>(Profile.Height) * i / Divisions);
+  const double volume = GuardedValue<double>([&] { return VolumeAtLevel(Profile, level); });
+  row.LevelPercent = RoundToHundredth(static_cast<double>(100.0L * i / Divisions));
+  row.VolumePercent = PercentOfTotal(volume, TotalMm3);
+  row.LevelMm = RoundToHundredth(level);
+  row.Millilitres = MillilitresOf(volume);
+  row.Litres = LitresOf(row.Millilitres);
+  return row;
+}
+
+std::size_t FormatGaugeCell(const TGaugeRow& row, int column, std::string_view decimalSeparator, char* out) {
+  switch (column) {
+  case 0:
+    return static_cast<std::size_t>(std::to_chars(out, out + TareCellMaxChars, row.Number).ptr - out);
+  case 1:
+    return FormatGeneral(row.LevelPercent, decimalSeparator, out);
+  case 2:
+    return FormatGeneral(row.VolumePercent, decimalSeparator, out);
+  case 3:
+    return FormatGeneral(row.LevelMm, decimalSeparator, out);
+  case 4:
+    return FormatGeneral(row.Litres, decimalSeparator, out);
+  default:
+    assert(false && "the gauge table has five columns");
+    return 0;
+  }
+}
+
+} // namespace torotare

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "model/profile.h"
+#include "model/tare_table.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace torotare {
+
+// The tare table turned round, for dip sticks marked by volume: rows at 0, L,
+// 2L, … litres below the total, then a row at the total, each with the level
+// at which the tank holds it, rounded to 0.01 mm. The rows are the tare
+// table's rows (same columns, same texts); the last one is the tare table's
+// own last row, total litres and full height.
+class TVolumeStepTable {
+public:
+  // Raises EVolumeOutOfRange for a step of 0 litres or less (or not a
+  // number), EEmptyCavity for a cavity that holds nothing and ETableTooLong,
+  // before any row, when the table would exceed MaxTareRows.
+  TVolumeStepTable(const TCavityProfile& profile, long double stepLitres);
+
+  std::int64_t RowCount() const { return Rows; }
+  bool Done() const { return NextNumber > Rows; }
+  TTareRow Next();
+
+private:
+  TCavityProfile Profile;
+  long double StepMm3;
+  double TotalMm3;
+  std::int64_t Rows;
+  std::int64_t NextNumber = 1;
+};
+
+// The points a level sender's calibration needs: N + 1 levels at equal steps
+// of the cavity's height from 0 % to 100 %, with the share of the total
+// volume held at each.
+struct TGaugeRow {
+  std::int64_t Number = 0;   // 1-based
+  double LevelPercent = 0;   // of the height, rounded to 0.01
+  double VolumePercent = 0;  // of the total volume, rounded to 0.01
+  double LevelMm = 0;        // rounded to 0.01 mm
+  std::int64_t Millilitres = 0;
+  double Litres = 0;         // as the tare table's litres
+};
+
+inline constexpr int GaugeColumnCount = 5;
+inline constexpr std::array<std::string_view, GaugeColumnCount> GaugeHeader = {"№", "Уровень, %", "Объём, %", "мм",
+                                                                                "Литры"};
+inline constexpr int MaxGaugeDivisions = 1000;
+
+class TGaugeTable {
+public:
+  // `divisions` is N, 1 to MaxGaugeDivisions. Raises EEmptyCavity for a
+  // cavity that holds nothing.
+  TGaugeTable(const TCavityProfile& profile, int divisions);
+
+  std::int64_t RowCount() const { return Divisions + 1; }
+  bool Done() const { return NextNumber > RowCount(); }
+  // Raises EOverflow or EInvalidOp when its volume is out of range.
+  TGaugeRow Next();
+
+private:
+  TCavityProfile Profile;
+  int Divisions;
+  double TotalMm3;
+  std::int64_t NextNumber = 1;
+};
+
+// The text of one cell: column 0 the row number, then the columns of
+// GaugeHeader, in the general number format. `out` holds TareCellMaxChars +
+// the separator's size; returns the length written.
+std::size_t FormatGaugeCell(const TGaugeRow& row, int column, std::string_view decimalSeparator, char* out);
+
+} // namespace torotare

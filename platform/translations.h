@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class QTranslator;
+
+namespace torotare {
+
+// Qt's own texts (file dialogs, message-box buttons, context menus) and the
+// program's, each in the first of the user's languages that has them,
+// installed into the running application for as long as this lives.
+//
+// The program's texts are written in Russian, so a list that reaches Russian
+// before any translation keeps them as written; "C" (C.UTF-8, POSIX) keeps
+// both the program's and Qt's texts as written.
+class TTranslations {
+public:
+  // For the user's UI languages as the desktop gives them: LANGUAGE, then
+  // LC_ALL, LC_MESSAGES or LANG.
+  TTranslations();
+  // For these languages, most wanted first, as QLocale::uiLanguages() lists
+  // them ("uk-UA", "uk-Cyrl-UA", "uk").
+  explicit TTranslations(const QStringList& uiLanguages);
+  ~TTranslations();
+
+  TTranslations(const TTranslations&) = delete;
+  TTranslations& operator=(const TTranslations&) = delete;
+
+private:
+  std::unique_ptr<QTranslator> QtTexts;
+  std::unique_ptr<QTranslator> ProgramTexts;
+};
+
+} // namespace torotare

@@ -1,0 +1,351 @@
+#include "report/certificate.h"
+
+#include "model/errors.h"
+#include "model/number_text.h"
+#include "model/tank_inputs.h"
+#include "model/tare_table.h"
+#include "report/calibration_curve.h"
+#include "report/painter_canvas.h"
+#include "report/report_style.h"
+#include "report/table_layout.h"
+#include "view/cross_section.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace torotare::report {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Sizes of the layout, in millimetres of paper.
+constexpr double HeadingMm = 17;       // the band repeated at the top of every page
+constexpr double LineMm = 5;           // one line of the summary
+constexpr double CaptionMm = 6.5;      // a caption above a figure
+constexpr double SignatureMm = 10;     // the signature line at the foot of page 1
+constexpr double CellPaddingMm = 1.8;  // either side of a cell's text
+constexpr double BlockGapMm = 5;       // the least room between two blocks of the table
+constexpr double TableHeaderMm = 6;
+constexpr double TableRowMm = 4.1;
+
+// The painting of one certificate, page by page.
+class TCertificatePainter {
+  Q_DECLARE_TR_FUNCTIONS(TCertificateWriter)
+
+public:
+  TCertificatePainter(QPainter& painter, const TCertificateInput& input, const TCertificateFigures& figures,
+                      const TReportLocale& locale)
+      : Painter(painter), Mm(*painter.device()), Input(input), Figures(figures), Locale(locale),
+        PageWidth(painter.device()->width()), PageHeight(painter.device()->height()),
+        CellFont(ReportFont(9)), HeaderFont(ReportFont(9, true)), Cells(CellFont, painter.device()),
+        Headers(HeaderFont, painter.device()) {
+    MeasureTable();
+  }
+
+  int PageCount() const { return static_cast<int>(std::min<std::int64_t>(1 + Table.PageCount(), 1'000'000'000)); }
+
+  void PaintFirstPage() {
+    PaintHeading(1);
+    double y = Mm(HeadingMm);
+    y = PaintSummary(y);
+    const double bottom = PageHeight - Mm(SignatureMm);
+    const double room = std::max(0.0, bottom - y - 2 * Mm(CaptionMm) - Mm(LineMm));
+    const double sectionHeight = room * 0.42;
+    y = PaintSection(y, sectionHeight);
+    PaintCurve(QRectF(0, y, PageWidth, bottom - y));
+    PaintSignature(bottom);
+  }
+
+  // Streams the table onto the pages after the first; `newPage` starts each.
+  template <class TNewPage>
+  void PaintTablePages(TNewPage&& newPage) {
+    TTareTable table(Figures.Profile, Input.LevelStepMm);
+    std::string text(TareCellMaxChars + Locale.DecimalSeparator.size(), '\0');
+    std::int64_t page = -1;
+    for (std::int64_t index = 0; !table.Done(); ++index) {
+      const TTareRow row = table.Next();
+      const TTableLayout::TPlace place = Table.PlaceOf(index);
+      if (place.Page != page) {
+        page = place.Page;
+        newPage();
+        PaintHeading(static_cast<int>(page) + 2);
+      }
+      const double left = BlockLeft(place.Block);
+      if (place.Line == 0)
+        PaintBlockHeader(left, std::min<std::int64_t>(Table.RowsPerBlock, Table.RowCount - index));
+      const double top = Mm(HeadingMm) + Mm(TableHeaderMm) + place.Line * Mm(TableRowMm);
+      const double baseline = top + (Mm(TableRowMm) + Cells.ascent() - Cells.descent()) / 2;
+      Painter.setFont(CellFont);
+      Painter.setPen(Qt::black);
+      double x = left;
+      for (int column = 0; column < TareColumnCount; ++column) {
+        const std::size_t length = FormatTareCell(row, column, Locale.DecimalSeparator, text.data());
+        const QString cell = QString::fromUtf8(text.data(), static_cast<qsizetype>(length));
+        x += ColumnWidth[column];
+        Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Cells.horizontalAdvance(cell), baseline), cell);
+      }
+      // A faint rule under every fifth row guides the eye along a line.
+      if (place.Line % 5 == 4 && index + 1 < Table.RowCount && place.Line + 1 < Table.RowsPerBlock) {
+        Painter.setPen(PenMm(Mm, 0.1, QColor(0xB0, 0xB0, 0xB0)));
+        Painter.drawLine(QPointF(left, top + Mm(TableRowMm)), QPointF(left + BlockWidth, top + Mm(TableRowMm)));
+      }
+    }
+  }
+
+private:
+  void MeasureTable() {
+    // Every cell is digits, a minus, the separator or an exponent's "E"
+    // (the general format writes no plus): the widest of those times the
+    // longest text holds any cell.
+    double widestChar = 0;
+    for (const QChar c : QStringLiteral("0123456789-E"))
+      widestChar = std::max(widestChar, Cells.horizontalAdvance(c));
+    widestChar = std::max(widestChar, Cells.horizontalAdvance(Text(Locale.DecimalSeparator)));
+    BlockWidth = 0;
+    for (int column = 0; column < TareColumnCount; ++column) {
+      const double header = Headers.horizontalAdvance(Text(std::string(TareHeader[column])));
+      const double cells = static_cast<double>(Figures.MaxCellChars[column]) * widestChar;
+      ColumnWidth[column] = std::max(header, cells) + 2 * Mm(CellPaddingMm);
+      BlockWidth += ColumnWidth[column];
+    }
+    const double areaHeight = PageHeight - Mm(HeadingMm);
+    Table = LayoutTable(PageWidth, areaHeight, BlockWidth, Mm(BlockGapMm), Mm(TableHeaderMm), Mm(TableRowMm),
+                        Figures.RowCount);
+    // The blocks spread over the page's width, though not so far apart that
+    // the eye loses its row.
+    BlockGap = Table.BlocksPerPage > 1
+                   ? std::min(Mm(12), (PageWidth - Table.BlocksPerPage * BlockWidth) / (Table.BlocksPerPage - 1))
+                   : 0;
+  }
+
+  double BlockLeft(int block) const { return block * (BlockWidth + BlockGap); }
+
+  void PaintBlockHeader(double left, std::int64_t rows) {
+    const double top = Mm(HeadingMm);
+    Painter.setFont(HeaderFont);
+    Painter.setPen(Qt::black);
+    const double baseline = top + (Mm(TableHeaderMm) + Headers.ascent() - Headers.descent()) / 2;
+    double x = left;
+    for (int column = 0; column < TareColumnCount; ++column) {
+      const QString header = Text(std::string(TareHeader[column]));
+      x += ColumnWidth[column];
+      Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Headers.horizontalAdvance(header), baseline), header);
+    }
+    Painter.setPen(PenMm(Mm, 0.25, Qt::black));
+    const double rule = top + Mm(TableHeaderMm);
+    Painter.drawLine(QPointF(left, rule), QPointF(left + BlockWidth, rule));
+    if (left > 0) {
+      Painter.setPen(PenMm(Mm, 0.1, QColor(0x80, 0x80, 0x80)));
+      const double x0 = left - BlockGap / 2;
+      Painter.drawLine(QPointF(x0, top), QPointF(x0, rule + rows * Mm(TableRowMm)));
+    }
+  }
+
+  void PaintHeading(int page) {
+    const QFont titleFont = ReportFont(14, true);
+    const QFont lineFont = ReportFont(9.5);
+    const QFontMetricsF title(titleFont, Painter.device());
+    const QFontMetricsF line(lineFont, Painter.device());
+    Painter.setPen(Qt::black);
+    Painter.setFont(titleFont);
+    Painter.drawText(QPointF(0, title.ascent()), CertificateTitle(Input.Serial));
+
+    Painter.setFont(lineFont);
+    const double firstBaseline = title.ascent();
+    const QString pageText = tr("стр. %1 из %2").arg(page).arg(PageCount());
+    Painter.drawText(QPointF(PageWidth - line.horizontalAdvance(pageText), firstBaseline), pageText);
+    const double secondBaseline = title.height() + Mm(1) + line.ascent();
+    Painter.drawText(QPointF(0, secondBaseline), tr("Дата выдачи: %1").arg(Locale.IssueDate));
+    const QString total = tr("Полный объём: %1 л").arg(Number(Figures.LastRow.Litres));
+    Painter.drawText(QPointF(PageWidth - line.horizontalAdvance(total), secondBaseline), total);
+
+    Painter.setPen(PenMm(Mm, 0.4, Qt::black));
+    const double rule = Mm(HeadingMm) - Mm(2.5);
+    Painter.drawLine(QPointF(0, rule), QPointF(PageWidth, rule));
+  }
+
+  QString Number(double value) const { return Text(FloatToStr(value, Locale.DecimalSeparator)); }
+  QString Length(const std::string& text) const {
+    return Number(static_cast<double>(StrToFloat(text, Locale.DecimalSeparator)));
+  }
+
+  // Two columns of label and value: the tank as described, and its cavity.
+  double PaintSummary(double top) {
+    using TLines = std::vector<std::pair<QString, QString>>;
+    const TTankInputs& in = Input.Inputs;
+    const TCavityProfile& p = Figures.Profile;
+    const QString slider = tr("%1 из %2");
+    const TLines inputs = {
+        {tr("Наружный диаметр, мм"), Length(in.OuterDiameter)},
+        {tr("Внутренний диаметр, мм"), Length(in.InnerDiameter)},
+        {tr("Высота, мм"), Length(in.OverallHeight)},
+        {tr("Толщина стенки, мм"), Length(in.WallThickness)},
+        {tr("Форма (ползунок)"), slider.arg(in.ShapePosition).arg(SliderMaximum)},
+        {tr("Полнота (ползунок)"), slider.arg(in.FullnessPosition).arg(SliderMaximum)},
+        {tr("Шаг уровня, мм"), QString::number(Input.LevelStepMm)},
+    };
+    const QString semiAxes = QStringLiteral("%1 × %2");
+    const TLines cavity = {
+        {tr("Наружный радиус, мм"), Number(p.OuterRadius)},
+        {tr("Внутренний радиус, мм"), Number(p.InnerRadius)},
+        {tr("Высота, мм"), Number(p.Height)},
+        {tr("Наружное скругление, мм"), semiAxes.arg(Number(p.OuterCornerWidth), Number(p.OuterCornerHeight))},
+        {tr("Внутреннее скругление, мм"), semiAxes.arg(Number(p.InnerCornerWidth), Number(p.InnerCornerHeight))},
+        {tr("(полуоси скруглений: по ширине × по высоте)"), QString()},
+    };
+    const double columnWidth = PageWidth / 2;
+    const double below = std::max(PaintLines(0, top, columnWidth - Mm(4), tr("Исходные данные"), inputs),
+                                  PaintLines(columnWidth, top, columnWidth, tr("Полость"), cavity));
+
+    // The two figures the certificate is for, a size larger.
+    const QFont keyFont = ReportFont(11, true);
+    const QFontMetricsF key(keyFont, Painter.device());
+    Painter.setFont(keyFont);
+    Painter.setPen(Qt::black);
+    double y = below + Mm(2) + key.ascent();
+    Painter.drawText(QPointF(0, y), tr("Полный объём: %1 л").arg(Number(Figures.LastRow.Litres)));
+    y += key.lineSpacing() + Mm(0.5);
+    const TFillLevel& fill = Figures.FillLimit;
+    Painter.drawText(QPointF(0, y), tr("Предел заполнения %1 %: уровень %2 мм, объём %3 л")
+                                        .arg(Number(fill.Percent), Number(fill.LevelMm), Number(fill.Litres)));
+    return y + key.descent() + Mm(3);
+  }
+
+  double PaintLines(double left, double top, double width, const QString& caption,
+                    const std::vector<std::pair<QString, QString>>& lines) {
+    const QFont captionFont = ReportFont(10.5, true);
+    const QFont lineFont = ReportFont(9.5);
+    const QFontMetricsF captionMetrics(captionFont, Painter.device());
+    const QFontMetricsF metrics(lineFont, Painter.device());
+    Painter.setPen(Qt::black);
+    Painter.setFont(captionFont);
+    Painter.drawText(QPointF(left, top + captionMetrics.ascent()), caption);
+    Painter.setFont(lineFont);
+    double y = top + Mm(CaptionMm);
+    for (const auto& [label, value] : lines) {
+      const double baseline = y + metrics.ascent();
+      Painter.drawText(QPointF(left, baseline), label);
+      Painter.drawText(QPointF(left + width - metrics.horizontalAdvance(value), baseline), value);
+      y += Mm(LineMm);
+    }
+    return y;
+  }
+
+  void PaintCaption(double top, const QString& caption) {
+    const QFont captionFont = ReportFont(10.5, true);
+    const QFontMetricsF metrics(captionFont, Painter.device());
+    Painter.setFont(captionFont);
+    Painter.setPen(Qt::black);
+    Painter.drawText(QPointF(0, top + metrics.ascent()), caption);
+  }
+
+  // The cavity's outline through the window's drawing code, at a round
+  // scale that fits the box, with the fill limit as a dashed line.
+  double PaintSection(double top, double height) {
+    PaintCaption(top, tr("Сечение полости: наружная стенка слева, внутренняя справа"));
+    const QRectF box(0, top + Mm(CaptionMm), PageWidth, height);
+    const TCavityProfile& p = Figures.Profile;
+    const double widthMm = p.OuterRadius - p.InnerRadius;
+    const double heightMm = p.Height;
+
+    const QFont labelFont = ReportFont(9);
+    const QFontMetricsF label(labelFont, Painter.device());
+    const TFillLevel& fill = Figures.FillLimit;
+    const QString fillText = tr("%1 % — %2 мм").arg(Number(fill.Percent), Number(fill.LevelMm));
+    const double labelRoom = label.horizontalAdvance(fillText) + Mm(3);
+    const double margin = Mm(4);
+    // Millimetres of the tank in one centimetre of paper.
+    const double needed = std::max(widthMm * 10 / Mm.ToMm(box.width() - 2 * margin - 2 * labelRoom),
+                                   heightMm * 10 / Mm.ToMm(box.height() - 2 * margin));
+    const double perCm = std::max(1.0, NiceStep(needed, 1));
+    const double scale = 10 / perCm * Mm.Dots(); // device units per mm of the tank
+    const QPointF origin(box.center().x() - widthMm * scale / 2, box.center().y() - heightMm * scale / 2);
+    {
+      TPainterCanvas canvas(Painter, origin, box);
+      Painter.setPen(PenMm(Mm, 0.35, Qt::black));
+      view::DrawProfile(canvas, p, scale);
+
+      const double y = origin.y() + (heightMm - fill.LevelMm) * scale;
+      const QPen dashed = PenMm(Mm, 0.3, QColor(0xC0, 0x1C, 0x28), Qt::DashLine);
+      Painter.setPen(dashed);
+      Painter.drawLine(QPointF(origin.x(), y), QPointF(origin.x() + widthMm * scale, y));
+      Painter.setFont(labelFont);
+      Painter.drawText(QPointF(origin.x() + widthMm * scale + Mm(3), y + (label.ascent() - label.descent()) / 2),
+                       fillText);
+    }
+    Painter.setPen(PenMm(Mm, 0.15, QColor(0x80, 0x80, 0x80)));
+    Painter.drawRect(box);
+
+    Painter.setFont(labelFont);
+    Painter.setPen(Qt::black);
+    const QString scaleText = tr("Масштаб: 1 см = %1 мм").arg(Number(perCm));
+    Painter.drawText(QPointF(box.center().x() - label.horizontalAdvance(scaleText) / 2,
+                             box.bottom() + Mm(1) + label.ascent()),
+                     scaleText);
+    return box.bottom() + Mm(LineMm) + Mm(1);
+  }
+
+  void PaintCurve(const QRectF& area) {
+    PaintCaption(area.top(), tr("Градуировочная кривая"));
+    const TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Locale.DecimalSeparator);
+    curve.Paint(Painter, QRectF(area.left(), area.top() + Mm(CaptionMm), area.width(), area.height() - Mm(CaptionMm)));
+  }
+
+  void PaintSignature(double top) {
+    const QFont font = ReportFont(9.5);
+    const QFontMetricsF metrics(font, Painter.device());
+    Painter.setFont(font);
+    Painter.setPen(Qt::black);
+    Painter.drawText(QPointF(0, top + Mm(SignatureMm) - metrics.descent()),
+                     tr("Градуировку выполнил: ______________________"));
+  }
+
+  QPainter& Painter;
+  TPaper Mm;
+  const TCertificateInput& Input;
+  const TCertificateFigures& Figures;
+  const TReportLocale& Locale;
+  double PageWidth;
+  double PageHeight;
+  QFont CellFont;
+  QFont HeaderFont;
+  QFontMetricsF Cells;
+  QFontMetricsF Headers;
+  std::array<double, TareColumnCount> ColumnWidth{};
+  double BlockWidth = 0;
+  double BlockGap = 0;
+  TTableLayout Table;
+};
+
+} // namespace
+
+QString CertificateTitle(const std::string& serial) {
+  const QString heading = TCertificateWriter::tr("Градуировочная таблица");
+  return serial.empty() ? heading : TCertificateWriter::tr("%1 № %2").arg(heading, Text(serial));
+}
+
+TCertificateWriter::TCertificateWriter(QPainter& painter, QPagedPaintDevice& device, TReportLocale locale)
+    : Painter(painter), Device(device), Locale(std::move(locale)) {}
+
+void TCertificateWriter::StartPage() {
+  if (Pages > 0 && !Device.newPage())
+    throw Exception("Cannot start a new page of the certificate");
+  ++Pages;
+}
+
+void TCertificateWriter::Append(const TCertificateInput& input) {
+  const TCertificateFigures figures = MakeCertificateFigures(input, Locale.DecimalSeparator);
+  TCertificatePainter pages(Painter, input, figures, Locale);
+  StartPage();
+  pages.PaintFirstPage();
+  pages.PaintTablePages([this] { StartPage(); });
+}
+
+} // namespace torotare::report

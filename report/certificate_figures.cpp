@@ -1,0 +1,61 @@
+#include "report/certificate_figures.h"
+
+#include "model/errors.h"
+#include "model/float_guard.h"
+#include "model/volume.h"
+
+#include <algorithm>
+
+namespace torotare::report {
+
+namespace {
+
+// Characters as a reader counts them: a multi-byte separator is one.
+std::size_t VisibleChars(const char* text, std::size_t bytes) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < bytes; ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+      ++count;
+  return count;
+}
+
+} // namespace
+
+std::vector<TCurvePoint> MakeCalibrationCurve(const TCavityProfile& profile, int segments) {
+  std::vector<TCurvePoint> points;
+  points.reserve(static_cast<std::size_t>(segments) + 1);
+  // One guard over the curve: a fault in any of its volumes is the curve's.
+  const TFloatGuard guard;
+  for (int i = 0; i <= segments; ++i) {
+    // The last point is the height itself, not a sum that may fall short of it.
+    const double level = i == segments ? profile.Height : profile.Height * i / segments;
+    const double volume = Materialized(VolumeAtLevel(profile, level));
+    points.push_back({level, volume * 1e-6});
+  }
+  guard.Check();
+  return points;
+}
+
+TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const std::string& decimalSeparator) {
+  TCertificateFigures figures;
+  figures.Profile = ProfileFromInputs(input.Inputs, decimalSeparator);
+  // The fill limit first: it refuses a cavity that holds nothing before the
+  // table is walked.
+  figures.FillLimit = FillLevelAtPercent(figures.Profile, input.FillPercent);
+
+  TTareTable table(figures.Profile, input.LevelStepMm);
+  figures.RowCount = table.RowCount();
+  std::string text(TareCellMaxChars + decimalSeparator.size(), '\0');
+  while (!table.Done()) {
+    figures.LastRow = table.Next();
+    for (int column = 0; column < TareColumnCount; ++column) {
+      const std::size_t bytes = FormatTareCell(figures.LastRow, column, decimalSeparator, text.data());
+      auto& longest = figures.MaxCellChars[column];
+      longest = std::max(longest, VisibleChars(text.data(), bytes));
+    }
+  }
+  figures.Curve = MakeCalibrationCurve(figures.Profile);
+  return figures;
+}
+
+} // namespace torotare::report

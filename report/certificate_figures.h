@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/fill_level.h"
+#include "model/profile.h"
+#include "model/tank_inputs.h"
+#include "model/tare_table.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace torotare::report {
+
+// What one certificate is made from: the tank as the user described it.
+struct TCertificateInput {
+  TTankInputs Inputs;     // texts in the user's notation, as the window or command line took them
+  int LevelStepMm = DefaultLevelStepMm;
+  std::string Serial;     // the tank's serial number; none when empty
+  double FillPercent = FillLimitPercent;
+};
+
+// One point of the calibration curve.
+struct TCurvePoint {
+  double LevelMm = 0;
+  double Litres = 0;
+};
+
+// Everything the certificate states, computed before a page is painted, so
+// that a tank the model refuses fails before any output exists.
+struct TCertificateFigures {
+  TCavityProfile Profile;
+  std::int64_t RowCount = 0;
+  TTareRow LastRow;       // at the cavity's height: its litres are the total
+  TFillLevel FillLimit;
+  // The longest text in each column of the table, in characters (UTF-8
+  // bytes of the separator counted as one), for the columns' widths.
+  std::size_t MaxCellChars[TareColumnCount] = {};
+  std::vector<TCurvePoint> Curve; // from level 0 to the height, evenly spaced
+};
+
+// How many segments the calibration curve is drawn with: smooth at any print
+// size, and independent of how many rows the table has.
+inline constexpr int CurveSegments = 400;
+
+// Reads the inputs with the user's separator and walks the whole tare table
+// once (nothing of it is kept). Raises what the model raises: EConvertError
+// for a text that is not a number, the floating-point errors, ETableTooLong,
+// EEmptyCavity for a cavity that holds nothing, EVolumeOutOfRange for a fill
+// percentage outside 0 … 100.
+TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const std::string& decimalSeparator);
+
+// The calibration curve alone: the same points and fill limit.
+std::vector<TCurvePoint> MakeCalibrationCurve(const TCavityProfile& profile, int segments = CurveSegments);
+
+} // namespace torotare::report

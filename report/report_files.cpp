@@ -1,0 +1,163 @@
+#include "report/report_files.h"
+
+#include "model/errors.h"
+#include "model/fill_level.h"
+#include "model/tank_inputs.h"
+#include "report/calibration_curve.h"
+#include "report/report_style.h"
+#include "export/save_file.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <cctype>
+
+namespace torotare::report {
+
+namespace {
+
+[[noreturn]] void FailToWrite(const std::string& path, const QString& reason) {
+  throw Exception("Cannot write \"" + path + "\": " + reason.toStdString());
+}
+
+// The temporary file the save helper made, opened by name for Qt's writers.
+class TOutputFile {
+public:
+  TOutputFile(const std::string& tempPath, const std::string& path) : File(QString::fromStdString(tempPath)), Path(path) {
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      FailToWrite(Path, File.errorString());
+  }
+
+  QFile& Device() { return File; }
+
+  // Writes are buffered and their errors sticky: a full disk shows here.
+  void Finish() {
+    if (!File.flush() || File.error() != QFileDevice::NoError)
+      FailToWrite(Path, File.errorString());
+    File.close();
+    if (File.error() != QFileDevice::NoError)
+      FailToWrite(Path, File.errorString());
+  }
+
+private:
+  QFile File;
+  std::string Path;
+};
+
+// The PNG is a 200 × 125 mm picture at 8 dots per mm, so that the curve's
+// points and millimetres come out as in the certificate.
+constexpr int CurveDotsPerMeter = 8000;
+
+void PaintCurvePicture(QPainter& painter, const TCertificateInput& input, const TCertificateFigures& figures,
+                       const TReportLocale& locale) {
+  const TPaper mm(*painter.device());
+  const QRectF page(0, 0, CurvePictureWidth, CurvePictureHeight);
+  painter.fillRect(page, Qt::white);
+  const QFont titleFont = ReportFont(11, true);
+  const QFontMetricsF title(titleFont, painter.device());
+  painter.setFont(titleFont);
+  painter.setPen(Qt::black);
+  const QString caption = input.Serial.empty()
+                              ? TCalibrationCurve::tr("Градуировочная кривая")
+                              : TCalibrationCurve::tr("Градуировочная кривая № %1").arg(QString::fromStdString(input.Serial));
+  painter.drawText(QPointF(mm(5), mm(4) + title.ascent()), caption);
+  const TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator);
+  curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.height(), -mm(2), -mm(3)));
+}
+
+} // namespace
+
+int PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input, const TReportLocale& locale) {
+  QPainter painter;
+  if (!painter.begin(&device))
+    throw Exception("Cannot start painting the certificate");
+  TCertificateWriter writer(painter, device, locale);
+  writer.Append(input);
+  if (!painter.end())
+    throw Exception("Cannot finish painting the certificate");
+  return writer.PageCount();
+}
+
+int WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale) {
+  int pages = 0;
+  workbook::SaveFile(path, [&](const workbook::TSaveSpace& space) {
+    TOutputFile file(space.FilePath, path);
+    {
+      QPdfWriter pdf(&file.Device());
+      pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
+                                    QPageLayout::Millimeter));
+      pdf.setResolution(1200);
+      pdf.setTitle(CertificateTitle(input.Serial));
+      pdf.setCreator(QStringLiteral("torotare"));
+      pages = PrintCertificate(pdf, input, locale);
+    }
+    file.Finish();
+  });
+  return pages;
+}
+
+std::optional<TPictureFormat> PictureFormatOf(std::string_view path) {
+  const auto dot = path.find_last_of("./");
+  if (dot == std::string_view::npos || path[dot] != '.')
+    return std::nullopt;
+  std::string extension(path.substr(dot + 1));
+  for (char& c : extension)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == "png")
+    return TPictureFormat::Png;
+  if (extension == "svg")
+    return TPictureFormat::Svg;
+  return std::nullopt;
+}
+
+void WriteCurvePicture(const std::string& path, const TCertificateInput& input, const TReportLocale& locale) {
+  const auto format = PictureFormatOf(path);
+  if (!format)
+    throw Exception("The curve is written as .png or .svg, not \"" + path + "\"");
+  // The curve needs neither the table nor its widths: only the profile, the
+  // fill limit and the points.
+  TCertificateFigures figures;
+  figures.Profile = ProfileFromInputs(input.Inputs, locale.DecimalSeparator);
+  figures.FillLimit = FillLevelAtPercent(figures.Profile, input.FillPercent);
+  figures.Curve = MakeCalibrationCurve(figures.Profile);
+
+  workbook::SaveFile(path, [&](const workbook::TSaveSpace& space) {
+    TOutputFile file(space.FilePath, path);
+    if (*format == TPictureFormat::Png) {
+      QImage image(CurvePictureWidth, CurvePictureHeight, QImage::Format_RGB32);
+      image.setDotsPerMeterX(CurveDotsPerMeter);
+      image.setDotsPerMeterY(CurveDotsPerMeter);
+      {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        PaintCurvePicture(painter, input, figures, locale);
+      }
+      QImageWriter writer(&file.Device(), "png");
+      if (!writer.write(image))
+        FailToWrite(path, writer.errorString());
+    } else {
+      QSvgGenerator svg;
+      svg.setOutputDevice(&file.Device());
+      svg.setSize(QSize(CurvePictureWidth, CurvePictureHeight));
+      svg.setViewBox(QRect(0, 0, CurvePictureWidth, CurvePictureHeight));
+      svg.setResolution(static_cast<int>(CurveDotsPerMeter * 0.0254 + 0.5));
+      svg.setTitle(TCalibrationCurve::tr("Градуировочная кривая"));
+      QPainter painter;
+      if (!painter.begin(&svg))
+        FailToWrite(path, QStringLiteral("the SVG writer did not start"));
+      PaintCurvePicture(painter, input, figures, locale);
+      painter.end();
+    }
+    file.Finish();
+  });
+}
+
+} // namespace torotare::report

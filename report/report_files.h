@@ -1,0 +1,37 @@
+#pragma once
+
+#include "report/certificate.h"
+#include "report/certificate_figures.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QPagedPaintDevice;
+
+namespace torotare::report {
+
+// Paints one certificate on a paged device that no painter is active on: a
+// printer from the print dialog, or a PDF writer. Returns the pages painted.
+int PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input, const TReportLocale& locale);
+
+// Writes the certificate as an A4 portrait PDF with its fonts embedded. The
+// file appears complete or not at all; an older file of that name stays as
+// it was on any failure, which is raised as torotare::Exception. Returns the
+// number of pages.
+int WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale);
+
+enum class TPictureFormat { Png, Svg };
+
+// The picture format a file name asks for by its extension (any case).
+std::optional<TPictureFormat> PictureFormatOf(std::string_view path);
+
+// The calibration curve's picture size: PNG pixels, and the SVG's view box.
+inline constexpr int CurvePictureWidth = 1600;
+inline constexpr int CurvePictureHeight = 1000;
+
+// Writes the calibration curve alone, titled with the serial when there is one, as PNG or
+// SVG by the file's extension; saved as WriteCertificatePdf saves.
+void WriteCurvePicture(const std::string& path, const TCertificateInput& input, const TReportLocale& locale);
+
+} // namespace torotare::report

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+namespace torotare::report {
+
+// How the tare table is laid out on its pages: the rows run down a block of
+// columns (number, litres, level) under the block's header, then down the
+// next block to the right; as many blocks as fit side by side on a page.
+// A row is one line of text and never splits.
+struct TTableLayout {
+  std::int64_t RowCount = 0;
+  int RowsPerBlock = 1;
+  int BlocksPerPage = 1;
+
+  std::int64_t RowsPerPage() const { return static_cast<std::int64_t>(RowsPerBlock) * BlocksPerPage; }
+  // At least one page, for a header over no rows.
+  std::int64_t PageCount() const;
+
+  // Where the row with 0-based index `row` goes.
+  struct TPlace {
+    std::int64_t Page = 0; // 0-based among the table's pages
+    int Block = 0;
+    int Line = 0;          // 0-based below the block's header
+    bool operator==(const TPlace&) const = default;
+  };
+  TPlace PlaceOf(std::int64_t row) const;
+};
+
+// Fits blocks `blockWidth` wide, with `blockGap` between neighbours, and rows
+// `rowHeight` high below a header `headerHeight` high into an area of
+// `areaWidth` × `areaHeight` (any one unit). Raises torotare::Exception when
+// not even one row of one block fits.
+TTableLayout LayoutTable(double areaWidth, double areaHeight, double blockWidth, double blockGap, double headerHeight,
+                         double rowHeight, std::int64_t rowCount);
+
+} // namespace torotare::report

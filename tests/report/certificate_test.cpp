@@ -1,0 +1,212 @@
+// The certificate read back as a user reads it: poppler's pdftotext, pdfinfo
+// and pdffonts. The expected figures come from the model itself, so that the
+// paper says what the grid and the command line say, digit for digit.
+
+#include "model/errors.h"
+#include "model/fill_level.h"
+#include "model/number_text.h"
+#include "model/tank_inputs.h"
+#include "model/tare_table.h"
+#include "report/certificate.h"
+#include "report/report_files.h"
+#include "tests/report/pdf_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+namespace torotare::report {
+namespace {
+
+using testing::PdfFonts;
+using testing::PdfPageCount;
+using testing::PdfText;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The table's rows as the certificate's text gives them: "number litres level".
+QStringList ModelRows(const TCertificateInput& input, const std::string& separator) {
+  QStringList rows;
+  TTareTable table(ProfileFromInputs(input.Inputs, separator), input.LevelStepMm);
+  while (!table.Done()) {
+    const TTareRow row = table.Next();
+    rows << Q(TareCellText(row, 0, separator) + " " + TareCellText(row, 1, separator) + " " +
+              TareCellText(row, 2, separator));
+  }
+  return rows;
+}
+
+QStringList TableLines(const QString& text) {
+  static const QRegularExpression row(R"(^\d+ -?[0-9.,E-]+ -?[0-9.,E-]+$)");
+  QStringList lines;
+  for (const QString& line : text.split('\n'))
+    if (row.match(line).hasMatch())
+      lines << line;
+  return lines;
+}
+
+struct TCase {
+  const char* Name;
+  std::string Separator;
+  std::string Outer, Height;
+  int Step;
+  std::string Serial;
+  double FillPercent;
+};
+
+void PrintTo(const TCase& c, std::ostream* out) { *out << c.Name; }
+
+class CertificateTest : public ::testing::TestWithParam<TCase> {
+protected:
+  QTemporaryDir Folder;
+};
+
+TEST_P(CertificateTest, StatesTheFiguresAndEveryRowInOrder) {
+  const TCase& c = GetParam();
+  TCertificateInput input{DefaultTankInputs(c.Separator), c.Step, c.Serial, c.FillPercent};
+  input.Inputs.OuterDiameter = c.Outer;
+  input.Inputs.OverallHeight = c.Height;
+  const QString path = Folder.filePath("c.pdf");
+  WriteCertificatePdf(path.toStdString(), input, {c.Separator, "15.12.2026"});
+
+  const int pages = PdfPageCount(path);
+  ASSERT_GE(pages, 2);
+  const QString text = PdfText(path);
+  // The heading, with the page's number, on every page.
+  for (int page = 1; page <= pages; ++page) {
+    const QString pageText = PdfText(path, page, page);
+    EXPECT_TRUE(pageText.contains(CertificateTitle(c.Serial))) << "page " << page;
+    EXPECT_TRUE(pageText.contains(QStringLiteral("стр. %1 из %2").arg(page).arg(pages))) << "page " << page;
+  }
+  if (!c.Serial.empty()) {
+    EXPECT_TRUE(text.contains(Q(c.Serial)));
+  }
+
+  const TCavityProfile profile = ProfileFromInputs(input.Inputs, c.Separator);
+  const QStringList rows = ModelRows(input, c.Separator);
+  const QString total = rows.back().split(' ')[1];
+  EXPECT_TRUE(text.contains(QStringLiteral("Полный объём: %1 л").arg(total)));
+  const TFillLevel fill = FillLevelAtPercent(profile, c.FillPercent);
+  EXPECT_TRUE(text.contains(QStringLiteral("Предел заполнения %1 %: уровень %2 мм, объём %3 л")
+                                .arg(Q(FloatToStr(c.FillPercent, c.Separator)), Q(FloatToStr(fill.LevelMm, c.Separator)),
+                                     Q(FloatToStr(fill.Litres, c.Separator)))))
+      << text.left(2000).toStdString();
+  EXPECT_TRUE(text.contains("Дата выдачи: 15.12.2026"));
+
+  // Every row, whole and in order, on the pages after the first.
+  EXPECT_EQ(TableLines(PdfText(path, 2)), rows);
+
+  const auto fonts = PdfFonts(path);
+  ASSERT_FALSE(fonts.empty());
+  for (const auto& [name, embedded] : fonts)
+    EXPECT_TRUE(embedded) << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tanks, CertificateTest,
+    ::testing::Values(
+        // 41 rows on one page after the first; 44,522 l, the fill limit at 150,62 mm.
+        TCase{"defaults_comma", ",", "600", "202", 5, "ТК-650/42", 80},
+        TCase{"defaults_point_step_10", ".", "600", "202", 10, "", 80},
+        // 1,000 rows: several pages of several blocks, the last page partly filled.
+        TCase{"tall_tank", ",", "1200", "5005", 5, "Б-7", 85.5}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A product line: one PDF, one certificate per model, each on new pages with
+// its own page numbers.
+TEST(CertificateWriter, AppendsCertificatesOnOnePdf) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("line.pdf");
+  TCertificateInput small{DefaultTankInputs(","), 5, "ТК-650", 80};
+  TCertificateInput tall = small;
+  tall.Serial = "ТК-900";
+  tall.Inputs.OverallHeight = "2005";
+  int painted = 0;
+  {
+    QPdfWriter pdf(path);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&pdf);
+    TCertificateWriter writer(painter, pdf, {",", "15.12.2026"});
+    writer.Append(small);
+    const int first = writer.PageCount();
+    EXPECT_EQ(first, 2);
+    writer.Append(tall);
+    painted = writer.PageCount();
+    EXPECT_GT(painted, first + 2);
+  }
+  ASSERT_EQ(PdfPageCount(path), painted);
+  const QString third = PdfText(path, 3, 3);
+  EXPECT_TRUE(third.contains(QStringLiteral("Градуировочная таблица № ТК-900")));
+  EXPECT_TRUE(third.contains(QStringLiteral("стр. 1 из %1").arg(painted - 2)));
+  EXPECT_EQ(TableLines(PdfText(path, 4)), ModelRows(tall, ","));
+}
+
+class CertificateFailureTest : public ::testing::Test {
+protected:
+  QTemporaryDir Folder;
+  TCertificateInput Input{DefaultTankInputs(","), 5, "", 80};
+  TReportLocale Locale{",", "15.12.2026"};
+
+  std::string PutOldFile() {
+    const QString path = Folder.filePath("c.pdf");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the old certificate");
+    return path.toStdString();
+  }
+  QByteArray Contents(const std::string& path) const {
+    QFile file(Q(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  int Entries() const { return static_cast<int>(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size()); }
+};
+
+// A tank the model refuses costs the old file nothing and leaves no stray file.
+TEST_F(CertificateFailureTest, RefusedTankKeepsTheOldFile) {
+  const std::string path = PutOldFile();
+  const struct {
+    const char* Name;
+    void (*Spoil)(TCertificateInput&);
+  } cases[] = {
+      {"inner larger than outer", [](TCertificateInput& in) { in.Inputs.InnerDiameter = "700"; }},
+      {"not a number", [](TCertificateInput& in) { in.Inputs.WallThickness = "2.5"; }},
+      {"fill limit above 100 %", [](TCertificateInput& in) { in.FillPercent = 101; }},
+      {"table too long", [](TCertificateInput& in) { in.Inputs.OverallHeight = "5000010"; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TCertificateInput input = Input;
+    c.Spoil(input);
+    EXPECT_THROW(WriteCertificatePdf(path, input, Locale), Exception);
+    EXPECT_EQ(Contents(path), "the old certificate");
+    EXPECT_EQ(Entries(), 1);
+  }
+}
+
+TEST_F(CertificateFailureTest, MissingFolderIsReportedAndWritesNothing) {
+  const std::string path = Folder.filePath("missing/c.pdf").toStdString();
+  try {
+    WriteCertificatePdf(path, Input, Locale);
+    FAIL() << "wrote into a missing folder";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("does not exist"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Entries(), 0);
+}
+
+TEST_F(CertificateFailureTest, ReplacesAnOldFileOnlyWhenComplete) {
+  const std::string path = PutOldFile();
+  WriteCertificatePdf(path, Input, Locale);
+  EXPECT_TRUE(Contents(path).startsWith("%PDF-"));
+  EXPECT_TRUE(Contents(path).trimmed().endsWith("%%EOF"));
+  EXPECT_EQ(Entries(), 1);
+}
+
+} // namespace
+} // namespace torotare::report
