@@ -1,6 +1,7 @@
 // torotare-table: the tare table of a toroidal tank on the command line.
 
 #include "cli/line_summary.h"
+#include "cli/line_workbook.h"
 #include "cli/options.h"
 #include "cli/product_line.h"
 #include "cli/report_output.h"
@@ -76,7 +77,8 @@ bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options,
 }
 
 // Every line is read and computed before the first byte goes out, so a bad
-// line leaves stdout empty.
+// line leaves stdout empty and writes no file. With --output or --pdf the
+// summary goes into the workbook instead of stdout.
 int RunBatch(const cli::TOptions& options, const std::string& separator) {
   const double fillLimit = cli::FillLimitPercentOf(options, separator);
   const std::string& path = options.BatchPath;
@@ -88,7 +90,19 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
     throw cli::EProductLineError(path, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
   cli::TProductLineReader reader(file, path, separator);
   const std::vector<cli::TModelSummary> rows = cli::SummarizeProductLine(reader, fillLimit, separator);
-  cli::WriteSummary(stdout, rows, fillLimit, options.Format, separator);
+  if (options.WorkbookPath.empty() && options.PdfPath.empty()) {
+    cli::WriteSummary(stdout, rows, fillLimit, options.Format, separator);
+    return 0;
+  }
+  if (!options.WorkbookPath.empty())
+    cli::WriteLineWorkbook(options.WorkbookPath, path, rows, fillLimit, separator);
+  if (!options.PdfPath.empty()) {
+    file.clear();
+    file.seekg(0);
+    if (!file)
+      throw cli::EProductLineError(path, 0, "", "cannot read the file again");
+    cli::WriteLineCertificates(options.PdfPath, file, path, fillLimit, separator);
+  }
   return 0;
 }
 

@@ -232,8 +232,6 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
     throw EUsageError("--scale applies to the picture: give --section FILE too");
   if (!options.BatchPath.empty() && !oneTankOption.empty())
     throw EUsageError(std::string(oneTankOption) + " is for a single tank: --batch takes every model from its file");
-  if (!options.BatchPath.empty() && !options.WorkbookPath.empty())
-    throw EUsageError("--batch prints its summary: it cannot be combined with --output");
   if (!options.Serial.empty() && options.PdfPath.empty() && options.PlotPath.empty())
     throw EUsageError("--serial applies to the certificate and the curve: give --pdf or --plot FILE too");
   // With --batch the fill limit is the summary's; a single tank shows it only on the certificate and curve.
