@@ -3,6 +3,7 @@
 #include "model/errors.h"
 #include "model/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torotare::xls {
@@ -28,14 +29,27 @@ TCell CellFromText(const std::string& text, const std::string& decimalSeparator)
 }
 
 workbook::TSheet SheetFromGrid(const TTareGridCells& grid, std::string name) {
+  // The export hands the server grid row r, column c (the header row and the
+  // row-number column left out) for cell (r − 1, c − 1); the server keeps A1
+  // to the last row and column that hold something.
+  const int rows = grid.RowCount() - 1, cols = grid.ColCount() - 1;
+  const auto text = [&](int row, int col) { return grid.Cell(col + 1, row + 1); };
+  const auto holdsSomething = [](const std::string& cell) { return !cell.empty() && cell.front() != '\0'; };
+  int usedRows = 0, usedCols = 0;
+  for (int row = 0; row < rows; ++row)
+    for (int col = 0; col < cols; ++col)
+      if (holdsSomething(text(row, col))) {
+        usedRows = row + 1;
+        usedCols = std::max(usedCols, col + 1);
+      }
   workbook::TSheet sheet;
   sheet.Name = std::move(name);
-  sheet.RowCount = grid.RowCount();
-  sheet.ColCount = grid.ColCount();
-  sheet.Cells.reserve(static_cast<std::size_t>(sheet.RowCount) * static_cast<std::size_t>(sheet.ColCount));
-  for (int row = 0; row < sheet.RowCount; ++row)
-    for (int col = 0; col < sheet.ColCount; ++col)
-      sheet.Cells.push_back(CellFromText(grid.Cell(col, row), grid.DecimalSeparator()));
+  sheet.RowCount = usedRows;
+  sheet.ColCount = usedCols;
+  sheet.Cells.reserve(static_cast<std::size_t>(usedRows) * static_cast<std::size_t>(usedCols));
+  for (int row = 0; row < usedRows; ++row)
+    for (int col = 0; col < usedCols; ++col)
+      sheet.Cells.push_back(CellFromText(text(row, col), grid.DecimalSeparator()));
   return sheet;
 }
 

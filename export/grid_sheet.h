@@ -16,8 +16,9 @@ namespace torotare::xls {
 // The server stores every text it is given through this.
 workbook::TCell CellFromText(const std::string& text, const std::string& decimalSeparator);
 
-// The grid's every cell, header row included, through CellFromText, on a
-// sheet named `name`.
+// The sheet the export of `grid` gives, named `name`: the litres and levels
+// (no header row, no row numbers) through CellFromText, A1 to the last cell
+// that holds something.
 workbook::TSheet SheetFromGrid(const TTareGridCells& grid, std::string name);
 
 } // namespace torotare::xls
