@@ -53,7 +53,10 @@ const char* const UsageText =
     "  --batch FILE      compute every model of a CSV file (columns model, outer,\n"
     "                    inner, height, wall; optional shape, fullness, step) and\n"
     "                    print one summary line per model: its inputs, total\n"
-    "                    litres, and the level and litres at the filling limit\n"
+    "                    litres, and the level and litres at the filling limit;\n"
+    "                    with --output, a workbook of the summary and one sheet\n"
+    "                    per model; with --pdf, one certificate per model, the\n"
+    "                    model's name as its serial\n"
     "\n"
     "Examples:\n"
     "  torotare-table --outer 650 --total          total litres of a wider tank\n"
@@ -74,7 +77,9 @@ const char* const UsageText =
     "                                              a product line's summary, where\n"
     "                                              models.csv reads:\n"
     "                                              model,outer,inner,height,wall\n"
-    "                                              T-600,600,160,202,2.5\n";
+    "                                              T-600,600,160,202,2.5\n"
+    "  torotare-table --batch models.csv --output line.xlsx --pdf line.pdf\n"
+    "                                              its workbook and certificates\n";
 
 namespace {
 
