@@ -6,6 +6,7 @@
 #include "cli/line_summary.h"
 #include "cli/product_line.h"
 #include "cli/sheet_names.h"
+#include "export/save_error.h"
 #include "export/sheet_checks.h"
 #include "fuzz/fuzz_support.h"
 #include "model/number_text.h"
