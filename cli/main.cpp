@@ -1,6 +1,9 @@
 // torotare-table: the tare table of a toroidal tank on the command line.
 
+#include "cli/line_summary.h"
+#include "cli/line_workbook.h"
 #include "cli/options.h"
+#include "cli/product_line.h"
 #include "cli/report_output.h"
 #include "cli/table_writer.h"
 #include "export/Unit_xls.h"
@@ -15,7 +18,11 @@
 #include "model/volume_tables.h"
 #include "view/picture_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <new>
 #include <span>
 #include <string>
@@ -69,6 +76,36 @@ bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options,
   return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
 }
 
+// Every line is read and computed before the first byte goes out, so a bad
+// line leaves stdout empty and writes no file. With --output or --pdf the
+// summary goes into the workbook instead of stdout.
+int RunBatch(const cli::TOptions& options, const std::string& separator) {
+  const double fillLimit = cli::FillLimitPercentOf(options, separator);
+  const std::string& path = options.BatchPath;
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error))
+    throw cli::EProductLineError(path, 0, "", "a folder, not a file");
+  std::ifstream file(path, std::ios::binary);
+  if (!file)
+    throw cli::EProductLineError(path, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
+  cli::TProductLineReader reader(file, path, separator);
+  const std::vector<cli::TModelSummary> rows = cli::SummarizeProductLine(reader, fillLimit, separator);
+  if (options.WorkbookPath.empty() && options.PdfPath.empty()) {
+    cli::WriteSummary(stdout, rows, fillLimit, options.Format, separator);
+    return 0;
+  }
+  if (!options.WorkbookPath.empty())
+    cli::WriteLineWorkbook(options.WorkbookPath, path, rows, fillLimit, separator);
+  if (!options.PdfPath.empty()) {
+    file.clear();
+    file.seekg(0);
+    if (!file)
+      throw cli::EProductLineError(path, 0, "", "cannot read the file again");
+    cli::WriteLineCertificates(options.PdfPath, file, path, fillLimit, separator);
+  }
+  return 0;
+}
+
 // The answer to a request for one number.
 double RequestedValue(const TCavityProfile& profile, cli::TVolumeRequest request, long double number) {
   switch (request) {
@@ -107,6 +144,8 @@ int Run(int argc, char** argv, const std::string& separator) {
     std::printf("%s %s\n", ProgramName, TOROTARE_VERSION);
     return 0;
   }
+  if (!options.BatchPath.empty())
+    return RunBatch(options, separator);
 
   const TCavityProfile profile = ProfileFromInputs(options.Inputs, separator);
   const bool takesNumber = options.Request != cli::TVolumeRequest::None && options.Request != cli::TVolumeRequest::Gauge;

@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "model/fill_level.h"
+#include "model/number_text.h"
 #include "model/volume_tables.h"
 
 #include <charconv>
@@ -29,7 +31,8 @@ const char* const UsageText =
     "  --pdf FILE        write the calibration certificate as an A4 PDF: figures,\n"
     "                    cross-section, calibration curve and the whole table\n"
     "  --serial TEXT     the tank's serial number, shown in the title\n"
-    "  --fill-limit PCT  the fill limit the certificate and curve mark (default 80)\n"
+    "  --fill-limit PCT  the fill limit the certificate and curve mark, and the\n"
+    "                    product line's summary reports (default 80)\n"
     "  --plot FILE       write the calibration curve alone: FILE.png (1600x1000\n"
     "                    pixels) or FILE.svg\n"
     "  --help            show this help\n"
@@ -46,6 +49,15 @@ const char* const UsageText =
     "                    equal steps of the height, with the volume's percentage;\n"
     "                    works with --format\n"
     "\n"
+    "Product line:\n"
+    "  --batch FILE      compute every model of a CSV file (columns model, outer,\n"
+    "                    inner, height, wall; optional shape, fullness, step) and\n"
+    "                    print one summary line per model: its inputs, total\n"
+    "                    litres, and the level and litres at the filling limit;\n"
+    "                    with --output, a workbook of the summary and one sheet\n"
+    "                    per model; with --pdf, one certificate per model, the\n"
+    "                    model's name as its serial\n"
+    "\n"
     "Examples:\n"
     "  torotare-table --outer 650 --total          total litres of a wider tank\n"
     "  torotare-table --volume-at 100              litres held at 100 mm\n"
@@ -60,7 +72,14 @@ const char* const UsageText =
     "                                              a taller tank, filled to 85 %\n"
     "  torotare-table --plot curve.png             the calibration curve as a picture\n"
     "  torotare-table --plot curve.svg --fill-limit 85\n"
-    "                                              the same as a drawing, 85 % marked\n";
+    "                                              the same as a drawing, 85 % marked\n"
+    "  torotare-table --batch models.csv --format csv > summary.csv\n"
+    "                                              a product line's summary, where\n"
+    "                                              models.csv reads:\n"
+    "                                              model,outer,inner,height,wall\n"
+    "                                              T-600,600,160,202,2.5\n"
+    "  torotare-table --batch models.csv --output line.xlsx --pdf line.pdf\n"
+    "                                              its workbook and certificates\n";
 
 namespace {
 
@@ -93,6 +112,7 @@ int GaugeDivisions(std::string_view text) {
 TOptions ParseOptions(std::span<const std::string_view> args, std::string_view decimalSeparator) {
   TOptions options;
   options.Inputs = DefaultTankInputs(decimalSeparator);
+  std::string_view oneTankOption; // the first option that describes one tank, which --batch replaces
   bool stepGiven = false;
   std::string requestName; // the option that set options.Request, or --total
 
@@ -124,6 +144,13 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
         throw EUsageError("option " + std::string(name) + " takes no value");
       target = true;
     };
+
+    if (name == "--outer" || name == "--inner" || name == "--height" || name == "--wall" || name == "--shape" ||
+        name == "--fullness" || name == "--step" || name == "--total" || name == "--section" ||
+        name == "--volume-at" || name == "--level-for" || name == "--level-for-percent" || name == "--volume-step" ||
+        name == "--gauge" || name == "--serial" || name == "--plot")
+      if (oneTankOption.empty())
+        oneTankOption = name;
 
     if (name == "--outer") {
       options.Inputs.OuterDiameter = value();
@@ -187,6 +214,10 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
       options.PlotPath = value();
       if (options.PlotPath.empty())
         throw EUsageError("--plot needs a file name");
+    } else if (name == "--batch") {
+      options.BatchPath = value();
+      if (options.BatchPath.empty())
+        throw EUsageError("--batch needs a file name");
     } else if (name == "--help" || name == "-h") {
       flag(options.Help);
     } else if (name == "--version") {
@@ -204,11 +235,24 @@ TOptions ParseOptions(std::span<const std::string_view> args, std::string_view d
     throw EUsageError("--output exports a table, by level or by volume: it does not apply to " + requestName);
   if (!options.ScaleText.empty() && options.SectionPath.empty())
     throw EUsageError("--scale applies to the picture: give --section FILE too");
+  if (!options.BatchPath.empty() && !oneTankOption.empty())
+    throw EUsageError(std::string(oneTankOption) + " is for a single tank: --batch takes every model from its file");
   if (!options.Serial.empty() && options.PdfPath.empty() && options.PlotPath.empty())
     throw EUsageError("--serial applies to the certificate and the curve: give --pdf or --plot FILE too");
-  if (!options.FillLimitText.empty() && options.PdfPath.empty() && options.PlotPath.empty())
+  // With --batch the fill limit is the summary's; a single tank shows it only on the certificate and curve.
+  if (options.BatchPath.empty() && !options.FillLimitText.empty() && options.PdfPath.empty() &&
+      options.PlotPath.empty())
     throw EUsageError("--fill-limit applies to the certificate and the curve: give --pdf or --plot FILE too");
   return options;
+}
+
+double FillLimitPercentOf(const TOptions& options, std::string_view decimalSeparator) {
+  if (options.FillLimitText.empty())
+    return FillLimitPercent;
+  const auto percent = static_cast<double>(StrToFloat(options.FillLimitText, std::string(decimalSeparator)));
+  if (!(percent >= 0 && percent <= 100))
+    throw EUsageError("--fill-limit takes a percentage from 0 to 100, not '" + options.FillLimitText + "'");
+  return percent;
 }
 
 } // namespace torotare::cli

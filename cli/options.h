@@ -44,11 +44,17 @@ struct TOptions {
   std::string Serial;          // --serial: the tank's serial number on the certificate
   std::string FillLimitText;   // --fill-limit, in the user's notation; empty for 80 %
   std::string PlotPath;        // --plot: the calibration curve alone, .png or .svg
+  std::string BatchPath;       // --batch: a product-line file of many models instead of one tank
 };
 
 // Parses the arguments after the program's name. Numbers given as lengths stay
 // texts here; whole-number options are checked at once. Raises EUsageError.
 TOptions ParseOptions(std::span<const std::string_view> args, std::string_view decimalSeparator);
+
+// The --fill-limit percentage, read in the user's notation, or 80 when it is
+// not given. Raises EUsageError outside 0 to 100 and torotare::Exception for a
+// text that is no number.
+double FillLimitPercentOf(const TOptions& options, std::string_view decimalSeparator);
 
 extern const char* const UsageText;
 

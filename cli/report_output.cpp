@@ -1,5 +1,6 @@
 #include "cli/report_output.h"
 
+#include "cli/product_line.h"
 #include "model/fill_level.h"
 #include "model/number_text.h"
 #include "platform/translations.h"
@@ -47,9 +48,7 @@ void WriteReports(const TOptions& options, const std::string& decimalSeparator) 
   input.Inputs = options.Inputs;
   input.LevelStepMm = options.LevelStepMm;
   input.Serial = options.Serial;
-  input.FillPercent = options.FillLimitText.empty()
-                          ? FillLimitPercent
-                          : static_cast<double>(StrToFloat(options.FillLimitText, decimalSeparator));
+  input.FillPercent = FillLimitPercentOf(options, decimalSeparator);
 
   const auto application = StartFonts();
   // The certificate's headings in the user's language; the rest of the
@@ -60,6 +59,26 @@ void WriteReports(const TOptions& options, const std::string& decimalSeparator) 
     report::WriteCertificatePdf(options.PdfPath, input, locale);
   if (!options.PlotPath.empty())
     report::WriteCurvePicture(options.PlotPath, input, locale);
+}
+
+void WriteLineCertificates(const std::string& pdfPath, std::istream& models, const std::string& fileName,
+                           double fillLimitPercent, const std::string& decimalSeparator) {
+  const auto application = StartFonts();
+  const TTranslations translations;
+  const report::TReportLocale locale{decimalSeparator, QString::fromStdString(UserDateToday())};
+  TProductLineReader reader(models, fileName, decimalSeparator);
+  report::WriteCertificatesPdf(pdfPath, report::CertificateTitle(""),
+                               [&](report::TCertificateInput& input) {
+                                 const std::optional<TProductModel> model = reader.Next();
+                                 if (!model)
+                                   return false;
+                                 input.Inputs = model->Inputs;
+                                 input.LevelStepMm = model->LevelStepMm;
+                                 input.Serial = model->Name;
+                                 input.FillPercent = fillLimitPercent;
+                                 return true;
+                               },
+                               locale);
 }
 
 } // namespace torotare::cli

@@ -87,13 +87,16 @@ TCellRange WrittenRange(const TSheet& sheet);
 // What one workbook format holds, and how a refusal names it.
 struct TSheetLimits {
   int MaxRows, MaxCols;
+  std::size_t MaxSheets;
   const char* FormatName;
   const char* Advice; // appended to a refusal of the size
 };
 
-inline constexpr TSheetLimits XlsLimits{65536, 256, "An Excel 97-2003 workbook (.xls)",
+// An .xls workbook numbers its sheets in 16 bits; an .xlsx one is bounded
+// only by memory, and Excel's own limit is the same 65,535 in practice.
+inline constexpr TSheetLimits XlsLimits{65536, 256, 65535, "An Excel 97-2003 workbook (.xls)",
                                         " Choose a file name ending in .xlsx to save a larger table."};
-inline constexpr TSheetLimits XlsxLimits{1048576, 16384, "An Excel workbook (.xlsx)", ""};
+inline constexpr TSheetLimits XlsxLimits{1048576, 16384, 65535, "An Excel workbook (.xlsx)", ""};
 
 // Excel refuses longer cell texts and sheet names in both formats (counted in
 // UTF-16 units).

@@ -45,3 +45,13 @@ void CheckSheet(const TSheet& sheet, const TSheetLimits& limits) {
 }
 
 } // namespace torotare::workbook
+
+namespace torotare::workbook {
+
+void CheckSheetCount(std::size_t sheets, const TSheetLimits& limits) {
+  if (sheets > limits.MaxSheets)
+    throw ESaveError("The workbook would have " + std::to_string(sheets) + " sheets. " + limits.FormatName +
+                     " holds at most " + std::to_string(limits.MaxSheets) + " sheets.");
+}
+
+} // namespace torotare::workbook

@@ -5,6 +5,7 @@
 
 #include "export/sheet.h"
 
+#include <cstddef>
 #include <string>
 
 namespace torotare::workbook {
@@ -16,5 +17,8 @@ void CheckSheetName(const std::string& name);
 // name Excel rejects, a cell text over Excel's limit, a number that is
 // infinite or not a number. Throws ESaveError.
 void CheckSheet(const TSheet& sheet, const TSheetLimits& limits);
+
+// Refuses more sheets than the format's workbook holds. Throws ESaveError.
+void CheckSheetCount(std::size_t sheets, const TSheetLimits& limits);
 
 } // namespace torotare::workbook

@@ -3,6 +3,7 @@
 #include "export/automation.h"
 #include "export/automation_object.h"
 #include "export/excel_protocol.h"
+#include "export/grid_sheet.h"
 #include "export/sheet_checks.h"
 #include "export/workbook_save.h"
 #include "model/number_text.h"
@@ -62,23 +63,9 @@ TCell CellFromValue(const OleVariant& value, const std::string& decimalSeparator
     cell.Kind = TCell::TKind::Text;
     cell.Text = value.GetBool() ? "TRUE" : "FALSE";
     break;
-  case VT_BSTR: {
-    const std::string& text = value.GetText();
-    if (text.empty())
-      break;
-    try {
-      const double number = static_cast<double>(StrToFloat(text, decimalSeparator));
-      if (std::isfinite(number)) {
-        cell.Kind = TCell::TKind::Number;
-        cell.Number = number;
-        break;
-      }
-    } catch (const EConvertError&) {
-    }
-    cell.Kind = TCell::TKind::Text;
-    cell.Text = text;
+  case VT_BSTR:
+    cell = xls::CellFromText(value.GetText(), decimalSeparator);
     break;
-  }
   default:
     throw EOleSysError(DISP_E_TYPEMISMATCH);
   }

@@ -9,6 +9,18 @@ namespace torotare::workbook {
 
 const TSheetLimits& LimitsOf(TFileFormat format) { return format == TFileFormat::Xls ? XlsLimits : XlsxLimits; }
 
+void SaveWorkbook(std::span<const TSheet> sheets, const std::string& path, TFileFormat format) {
+  CheckSheetCount(sheets.size(), LimitsOf(format));
+  for (const TSheet& sheet : sheets)
+    CheckSheet(sheet, LimitsOf(format));
+  SaveFile(path, [&](const TSaveSpace& space) {
+    if (format == TFileFormat::Xls)
+      WriteXls(sheets, space.FilePath, path);
+    else
+      WriteXlsx(sheets, space.FilePath, space.ScratchFolder, path);
+  });
+}
+
 void SaveWorkbook(const TSheet& sheet, const std::string& path, TFileFormat format) {
   CheckSheet(sheet, LimitsOf(format));
   SaveFile(path, [&](const TSaveSpace& space) {

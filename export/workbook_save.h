@@ -6,6 +6,7 @@
 
 #include "export/sheet.h"
 
+#include <span>
 #include <string>
 
 namespace torotare::workbook {
@@ -17,5 +18,9 @@ const TSheetLimits& LimitsOf(TFileFormat format);
 // Writes `sheet` to `path` in `format`. On any failure the file at `path` is
 // left as it was and nothing else remains. Throws ESaveError.
 void SaveWorkbook(const TSheet& sheet, const std::string& path, TFileFormat format);
+
+// The same for a workbook of several sheets, in order; every sheet is checked
+// before anything is written. Their names must differ.
+void SaveWorkbook(std::span<const TSheet> sheets, const std::string& path, TFileFormat format);
 
 } // namespace torotare::workbook

@@ -317,22 +317,28 @@ void ExtSstRecord(TByteBuffer& stream, std::size_t strings, const std::vector<TB
 // every written text cell its index among them.
 struct TSharedStrings {
   std::vector<std::u16string> Strings;
-  std::vector<std::uint32_t> CellIndex; // per cell, row-major; only text cells' entries are used
   std::uint32_t References = 0;
 };
 
-TSharedStrings CollectStrings(const TSheet& sheet) {
+// One string table for every sheet; each sheet's cells index into it.
+// `cellIndexes` gets, per sheet and per cell (row-major), the string's index;
+// only text cells' entries are used.
+TSharedStrings CollectStrings(std::span<const TSheet> sheets, std::vector<std::vector<std::uint32_t>>& cellIndexes) {
   TSharedStrings shared;
   std::unordered_map<std::u16string, std::uint32_t> indexOf;
-  for (std::size_t i = 0; i < sheet.Cells.size(); ++i) {
-    const TCell& cell = sheet.Cells[i];
-    if (cell.Kind != TCell::TKind::Text || !cell.Written()) continue;
-    if (shared.CellIndex.empty()) shared.CellIndex.resize(sheet.Cells.size());
-    auto [position, added] =
-        indexOf.try_emplace(Utf16FromUtf8(cell.StoredText()), static_cast<std::uint32_t>(shared.Strings.size()));
-    if (added) shared.Strings.push_back(position->first);
-    shared.CellIndex[i] = position->second;
-    ++shared.References;
+  cellIndexes.assign(sheets.size(), {});
+  for (std::size_t s = 0; s < sheets.size(); ++s) {
+    const TSheet& sheet = sheets[s];
+    for (std::size_t i = 0; i < sheet.Cells.size(); ++i) {
+      const TCell& cell = sheet.Cells[i];
+      if (cell.Kind != TCell::TKind::Text || !cell.Written()) continue;
+      if (cellIndexes[s].empty()) cellIndexes[s].resize(sheet.Cells.size());
+      auto [position, added] =
+          indexOf.try_emplace(Utf16FromUtf8(cell.StoredText()), static_cast<std::uint32_t>(shared.Strings.size()));
+      if (added) shared.Strings.push_back(position->first);
+      cellIndexes[s][i] = position->second;
+      ++shared.References;
+    }
   }
   return shared;
 }
@@ -423,7 +429,7 @@ void RowRecord(TByteBuffer& stream, const TSheet& sheet, int row, const TCellRan
 }
 
 void CellRecords(TByteBuffer& stream, const TSheet& sheet, int row, const TCellRange& range,
-                 const TSharedStrings& shared) {
+                 const std::vector<std::uint32_t>& cellIndex) {
   for (int col = range.FirstCol; col <= range.LastCol; ++col) {
     const TCell& cell = sheet.At(row, col);
     if (!cell.Written()) continue;
@@ -435,7 +441,7 @@ void CellRecords(TByteBuffer& stream, const TSheet& sheet, int row, const TCellR
       payload.F64(cell.Number);
       Record(stream, Id::Number, payload.Data);
     } else {
-      payload.U32(shared.CellIndex[static_cast<std::size_t>(row) * sheet.ColCount + col]);
+      payload.U32(cellIndex[static_cast<std::size_t>(row) * sheet.ColCount + col]);
       Record(stream, Id::LabelSst, payload.Data);
     }
   }
@@ -445,7 +451,7 @@ void CellRecords(TByteBuffer& stream, const TSheet& sheet, int row, const TCellR
 // DBCELL record that points back at them. Every row of the written range has
 // a ROW record, so that no block is empty. Returns where each DBCELL went.
 std::vector<std::uint32_t> CellTable(TByteBuffer& stream, const TSheet& sheet, const TCellRange& range,
-                                     const TSharedStrings& shared) {
+                                     const std::vector<std::uint32_t>& cellIndex) {
   std::vector<std::uint32_t> dbCells;
   if (range.Empty()) return dbCells;
   for (int blockStart = range.FirstRow; blockStart <= range.LastRow;) {
@@ -458,7 +464,7 @@ std::vector<std::uint32_t> CellTable(TByteBuffer& stream, const TSheet& sheet, c
     for (int row = blockStart; row < blockEnd; ++row) {
       dbCell.U16(static_cast<std::uint16_t>(stream.Size() - previous));
       previous = stream.Size();
-      CellRecords(stream, sheet, row, range, shared);
+      CellRecords(stream, sheet, row, range, cellIndex);
     }
     TByteBuffer payload;
     payload.U32(static_cast<std::uint32_t>(stream.Size() - firstRowRecord));
@@ -470,11 +476,11 @@ std::vector<std::uint32_t> CellTable(TByteBuffer& stream, const TSheet& sheet, c
   return dbCells;
 }
 
-void Window2Record(TByteBuffer& stream) {
+void Window2Record(TByteBuffer& stream, bool selected) {
   TByteBuffer payload;
   // Grid lines, headings, zeros, outline symbols shown, default grid colour;
-  // the sheet is selected and displayed.
-  payload.U16(0x06B6);
+  // the first sheet is selected and displayed, the others are not.
+  payload.U16(selected ? 0x06B6 : 0x00B6);
   payload.U16(0);    // first visible row
   payload.U16(0);    // first visible column
   payload.U16(0x40); // grid colour: the window's default
@@ -487,13 +493,17 @@ void Window2Record(TByteBuffer& stream) {
 
 } // namespace
 
-std::string XlsWorkbookStream(const TSheet& sheet) {
-  const TSharedStrings shared = CollectStrings(sheet);
-  const TCellRange range = WrittenRange(sheet);
+std::string XlsWorkbookStream(const TSheet& sheet) { return XlsWorkbookStream(std::span<const TSheet>(&sheet, 1)); }
+
+std::string XlsWorkbookStream(std::span<const TSheet> sheets) {
+  std::vector<std::vector<std::uint32_t>> cellIndexes;
+  const TSharedStrings shared = CollectStrings(sheets, cellIndexes);
 
   TByteBuffer stream;
   GlobalsHead(stream);
-  const std::size_t sheetOffsetPosition = BoundSheetRecord(stream, Utf16FromUtf8(sheet.Name));
+  std::vector<std::size_t> sheetOffsetPositions;
+  for (const TSheet& sheet : sheets)
+    sheetOffsetPositions.push_back(BoundSheetRecord(stream, Utf16FromUtf8(sheet.Name)));
   {
     TByteBuffer payload;
     payload.U16(1); // United States, as the formats above are
@@ -504,30 +514,34 @@ std::string XlsWorkbookStream(const TSheet& sheet) {
   ExtSstRecord(stream, shared.Strings.size(), buckets);
   Record(stream, Id::Eof, {});
 
-  stream.PatchU32(sheetOffsetPosition, static_cast<std::uint32_t>(stream.Size()));
-  BofRecord(stream, 0x0010);
-  // INDEX: the rows in use and, filled in below, where DEFCOLWIDTH and each
-  // DBCELL record sit.
-  const int blocks = range.Empty() ? 0 : range.LastRow / RowsPerBlock - range.FirstRow / RowsPerBlock + 1;
-  const std::size_t indexPosition = stream.Size();
-  {
-    TByteBuffer payload;
-    payload.U32(0);
-    payload.U32(range.Empty() ? 0 : static_cast<std::uint32_t>(range.FirstRow));
-    payload.U32(range.Empty() ? 0 : static_cast<std::uint32_t>(range.LastRow + 1));
-    payload.U32(0);
-    for (int i = 0; i < blocks; ++i) payload.U32(0);
-    Record(stream, Id::Index, payload.Data);
+  for (std::size_t s = 0; s < sheets.size(); ++s) {
+    const TSheet& sheet = sheets[s];
+    const TCellRange range = WrittenRange(sheet);
+    stream.PatchU32(sheetOffsetPositions[s], static_cast<std::uint32_t>(stream.Size()));
+    BofRecord(stream, 0x0010);
+    // INDEX: the rows in use and, filled in below, where DEFCOLWIDTH and each
+    // DBCELL record sit.
+    const int blocks = range.Empty() ? 0 : range.LastRow / RowsPerBlock - range.FirstRow / RowsPerBlock + 1;
+    const std::size_t indexPosition = stream.Size();
+    {
+      TByteBuffer payload;
+      payload.U32(0);
+      payload.U32(range.Empty() ? 0 : static_cast<std::uint32_t>(range.FirstRow));
+      payload.U32(range.Empty() ? 0 : static_cast<std::uint32_t>(range.LastRow + 1));
+      payload.U32(0);
+      for (int i = 0; i < blocks; ++i) payload.U32(0);
+      Record(stream, Id::Index, payload.Data);
+    }
+    WorksheetGlobals(stream);
+    stream.PatchU32(indexPosition + 4 + 12, static_cast<std::uint32_t>(stream.Size()));
+    U16Record(stream, Id::DefColWidth, 8); // characters
+    DimensionsRecord(stream, range);
+    const std::vector<std::uint32_t> dbCells = CellTable(stream, sheet, range, cellIndexes[s]);
+    assert(dbCells.size() == static_cast<std::size_t>(blocks));
+    for (std::size_t i = 0; i < dbCells.size(); ++i) stream.PatchU32(indexPosition + 4 + 16 + 4 * i, dbCells[i]);
+    Window2Record(stream, s == 0);
+    Record(stream, Id::Eof, {});
   }
-  WorksheetGlobals(stream);
-  stream.PatchU32(indexPosition + 4 + 12, static_cast<std::uint32_t>(stream.Size()));
-  U16Record(stream, Id::DefColWidth, 8); // characters
-  DimensionsRecord(stream, range);
-  const std::vector<std::uint32_t> dbCells = CellTable(stream, sheet, range, shared);
-  assert(dbCells.size() == static_cast<std::size_t>(blocks));
-  for (std::size_t i = 0; i < dbCells.size(); ++i) stream.PatchU32(indexPosition + 4 + 16 + 4 * i, dbCells[i]);
-  Window2Record(stream);
-  Record(stream, Id::Eof, {});
   return std::move(stream.Data);
 }
 

@@ -103,8 +103,12 @@ bool HoldsStream(const std::string& file, const std::string& stream) {
 } // namespace
 
 void WriteXls(const TSheet& sheet, const std::string& file, const std::string& shownPath) {
+  WriteXls(std::span<const TSheet>(&sheet, 1), file, shownPath);
+}
+
+void WriteXls(std::span<const TSheet> sheets, const std::string& file, const std::string& shownPath) {
   std::call_once(GsfInitialised, [] { gsf_init(); });
-  const std::string stream = XlsWorkbookStream(sheet);
+  const std::string stream = XlsWorkbookStream(sheets);
   const TQuietStderr quiet;
   WriteCompoundFile(stream, file, shownPath);
   if (!HoldsStream(file, stream))

@@ -2,6 +2,7 @@
 
 #include "export/sheet.h"
 
+#include <span>
 #include <string>
 
 namespace torotare::workbook {
@@ -11,5 +12,7 @@ namespace torotare::workbook {
 // make sure the stream arrived whole. Messages name `shownPath`, the file the
 // user asked for. Throws ESaveError.
 void WriteXls(const TSheet& sheet, const std::string& file, const std::string& shownPath);
+// The same with several worksheets, in order.
+void WriteXls(std::span<const TSheet> sheets, const std::string& file, const std::string& shownPath);
 
 } // namespace torotare::workbook

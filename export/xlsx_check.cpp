@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <charconv>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -90,7 +92,26 @@ std::string Inflate(std::string_view data, TMemberReader& reader, std::uint32_t 
 
 } // namespace
 
+namespace {
+
+// N of "xl/worksheets/sheetN.xml", libxlsxwriter's name of the Nth sheet.
+std::optional<std::size_t> WorksheetNumber(std::string_view name) {
+  constexpr std::string_view prefix = "xl/worksheets/sheet", suffix = ".xml";
+  if (!name.starts_with(prefix) || !name.ends_with(suffix)) return std::nullopt;
+  const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  std::size_t number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return number;
+}
+
+} // namespace
+
 std::string XlsxPackageProblem(const std::string& file, long rowsWithCells) {
+  return XlsxPackageProblem(file, std::span<const long>(&rowsWithCells, 1));
+}
+
+std::string XlsxPackageProblem(const std::string& file, std::span<const long> rowsWithCells) {
   std::ifstream in(file, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const std::string_view zip = bytes;
@@ -131,13 +152,18 @@ std::string XlsxPackageProblem(const std::string& file, long rowsWithCells) {
       return problem + " (" + member.Name + ")";
     if (reader.Size != member.Size || reader.Crc != member.Crc) return member.Name + " does not match its checksum";
     if (xml && !reader.Closed()) return member.Name + " is cut off";
-    if (member.Name == "xl/worksheets/sheet1.xml" && reader.Rows != rowsWithCells)
-      return "the worksheet holds " + std::to_string(reader.Rows) + " of " + std::to_string(rowsWithCells) + " rows";
+    if (const std::optional<std::size_t> sheet = WorksheetNumber(member.Name);
+        sheet && *sheet >= 1 && *sheet <= rowsWithCells.size() && reader.Rows != rowsWithCells[*sheet - 1])
+      return (rowsWithCells.size() == 1 ? std::string("the worksheet") : "the worksheet " + std::to_string(*sheet)) +
+             " holds " + std::to_string(reader.Rows) + " of " +
+             std::to_string(rowsWithCells[*sheet - 1]) + " rows";
     names.insert(member.Name);
   }
-  for (const char* required : {"[Content_Types].xml", "_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
-                               "xl/worksheets/sheet1.xml"})
+  for (const char* required : {"[Content_Types].xml", "_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels"})
     if (!names.contains(required)) return std::string(required) + " is missing";
+  for (std::size_t sheet = 1; sheet <= std::max<std::size_t>(rowsWithCells.size(), 1); ++sheet)
+    if (const std::string part = "xl/worksheets/sheet" + std::to_string(sheet) + ".xml"; !names.contains(part))
+      return part + " is missing";
   return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace torotare::workbook {
@@ -12,5 +13,8 @@ namespace torotare::workbook {
 // failing disk can otherwise give a file that no reader opens. Returns what is
 // wrong, or "" for a sound file.
 std::string XlsxPackageProblem(const std::string& file, long rowsWithCells);
+// The same for a workbook of several worksheets: sheet N + 1 holds
+// `rowsWithCells[N]` rows.
+std::string XlsxPackageProblem(const std::string& file, std::span<const long> rowsWithCells);
 
 } // namespace torotare::workbook

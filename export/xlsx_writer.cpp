@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <clocale>
 #include <memory>
+#include <vector>
 
 #include <locale.h>
 
@@ -69,9 +70,10 @@ long WriteCells(lxw_worksheet* worksheet, const TSheet& sheet) {
   return rows;
 }
 
-bool HasCellsToWrite(const TSheet& sheet) {
-  for (const TCell& cell : sheet.Cells)
-    if (cell.Written()) return true;
+bool HasCellsToWrite(std::span<const TSheet> sheets) {
+  for (const TSheet& sheet : sheets)
+    for (const TCell& cell : sheet.Cells)
+      if (cell.Written()) return true;
   return false;
 }
 
@@ -79,8 +81,13 @@ bool HasCellsToWrite(const TSheet& sheet) {
 
 void WriteXlsx(const TSheet& sheet, const std::string& file, const std::string& scratchFolder,
                const std::string& shownPath) {
+  WriteXlsx(std::span<const TSheet>(&sheet, 1), file, scratchFolder, shownPath);
+}
+
+void WriteXlsx(std::span<const TSheet> sheets, const std::string& file, const std::string& scratchFolder,
+               const std::string& shownPath) {
   const std::string quoted = "\"" + shownPath + "\"";
-  long rowsWithCells = 0;
+  std::vector<long> rowsWithCells;
   {
     const TQuietStderr quiet;
     const TCNumbers numbers;
@@ -90,18 +97,22 @@ void WriteXlsx(const TSheet& sheet, const std::string& file, const std::string& 
     // rather than leak an open file on every save. Its temporary files go to
     // the save's own folder, on the target's disk, which the save removes.
     lxw_workbook_options options{};
-    options.constant_memory = HasCellsToWrite(sheet) ? LXW_TRUE : LXW_FALSE;
+    options.constant_memory = HasCellsToWrite(sheets) ? LXW_TRUE : LXW_FALSE;
     options.tmpdir = const_cast<char*>(scratchFolder.c_str());
     TWorkbookPtr book(workbook_new_opt(file.c_str(), &options));
     if (!book) throw ESaveError("There is not enough memory to save " + quoted + ".");
 
-    lxw_worksheet* worksheet = workbook_add_worksheet(book.get(), sheet.Name.c_str());
-    // The name passed the sheet checks, so only the row store can fail here.
-    if (!worksheet)
-      throw ESaveError("The workbook " + quoted +
-                       " could not be prepared: its folder is not writable or is full. Free some space there and "
-                       "try again.");
-    rowsWithCells = WriteCells(worksheet, sheet);
+    // Each sheet in turn, all of its rows before the next: constant memory
+    // keeps one row of one sheet and streams the rest to the sheet's file.
+    for (const TSheet& sheet : sheets) {
+      lxw_worksheet* worksheet = workbook_add_worksheet(book.get(), sheet.Name.c_str());
+      // The name passed the sheet checks, so only the row store can fail here.
+      if (!worksheet)
+        throw ESaveError("The workbook " + quoted +
+                         " could not be prepared: its folder is not writable or is full. Free some space there and "
+                         "try again.");
+      rowsWithCells.push_back(WriteCells(worksheet, sheet));
+    }
 
     errno = 0;
     // workbook_close frees the workbook whatever it returns.

@@ -2,6 +2,7 @@
 
 #include "export/sheet.h"
 
+#include <span>
 #include <string>
 
 namespace torotare::workbook {
@@ -11,6 +12,9 @@ namespace torotare::workbook {
 // finished file back to make sure it is whole. Messages name `shownPath`, the
 // file the user asked for. Throws ESaveError.
 void WriteXlsx(const TSheet& sheet, const std::string& file, const std::string& scratchFolder,
+               const std::string& shownPath);
+// The same with several worksheets, in order.
+void WriteXlsx(std::span<const TSheet> sheets, const std::string& file, const std::string& scratchFolder,
                const std::string& shownPath);
 
 } // namespace torotare::workbook

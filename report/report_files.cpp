@@ -86,6 +86,21 @@ int PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input, 
 }
 
 int WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale) {
+  bool given = false;
+  return WriteCertificatesPdf(
+      path, CertificateTitle(input.Serial),
+      [&](TCertificateInput& next) {
+        if (given)
+          return false;
+        next = input;
+        given = true;
+        return true;
+      },
+      locale);
+}
+
+int WriteCertificatesPdf(const std::string& path, const QString& title,
+                         const std::function<bool(TCertificateInput&)>& next, const TReportLocale& locale) {
   int pages = 0;
   workbook::SaveFile(path, [&](const workbook::TSaveSpace& space) {
     TOutputFile file(space.FilePath, path);
@@ -94,9 +109,18 @@ int WriteCertificatePdf(const std::string& path, const TCertificateInput& input,
       pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
                                     QPageLayout::Millimeter));
       pdf.setResolution(1200);
-      pdf.setTitle(CertificateTitle(input.Serial));
+      pdf.setTitle(title);
       pdf.setCreator(QStringLiteral("torotare"));
-      pages = PrintCertificate(pdf, input, locale);
+      QPainter painter;
+      if (!painter.begin(&pdf))
+        throw Exception("Cannot start painting the certificate");
+      TCertificateWriter writer(painter, pdf, locale);
+      TCertificateInput input;
+      while (next(input))
+        writer.Append(input);
+      if (!painter.end())
+        throw Exception("Cannot finish painting the certificate");
+      pages = writer.PageCount();
     }
     file.Finish();
   });

@@ -3,6 +3,7 @@
 #include "report/certificate.h"
 #include "report/certificate_figures.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,13 @@ int PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input, 
 // it was on any failure, which is raised as torotare::Exception. Returns the
 // number of pages.
 int WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale);
+
+// Writes many certificates into one such PDF, each starting on a new page:
+// `next` fills in the next one's input and returns false after the last.
+// Only one certificate's figures are held at a time. Saved as
+// WriteCertificatePdf saves; returns the number of pages.
+int WriteCertificatesPdf(const std::string& path, const QString& title,
+                         const std::function<bool(TCertificateInput&)>& next, const TReportLocale& locale);
 
 enum class TPictureFormat { Png, Svg };
 

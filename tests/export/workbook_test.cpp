@@ -449,4 +449,46 @@ TEST(XlsStream, RecordsFollowTheFormatsGrammarAndPointWhereTheySay) {
     }
 }
 
+// Several sheets: one BOUNDSHEET each, in order, pointing at its own
+// worksheet substream; one string table for all, each LABELSST indexing the
+// text it stands for; only the first sheet selected.
+TEST(XlsStream, SeveralSheetsShareOneStringTableAndPointAtTheirOwnSubstreams) {
+  std::vector<TSheet> sheets;
+  for (const std::vector<std::string>& texts :
+       {std::vector<std::string>{"a", "b"}, std::vector<std::string>{"b", "c", "a"}}) {
+    TSheet sheet = MakeSheet(static_cast<int>(texts.size()), 2);
+    sheet.Name = "S" + std::to_string(sheets.size() + 1);
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+      CellAt(sheet, static_cast<int>(row), 0) = {TCell::TKind::Text, 0, texts[row]};
+      CellAt(sheet, static_cast<int>(row), 1) = {TCell::TKind::Number, 1.5, {}};
+    }
+    sheets.push_back(std::move(sheet));
+  }
+  const std::vector<TRecord> records = Records(XlsWorkbookStream(sheets));
+  std::size_t next = Walk(records, 0, GlobalsGrammar);
+  std::vector<std::uint32_t> starts;
+  for (const TRecord& record : records)
+    if (record.Id == BoundSheet8) starts.push_back(U32At(record.Data, 0));
+  ASSERT_EQ(starts.size(), 2u);
+  const TRecord& sst = *std::find_if(records.begin(), records.end(), [](const TRecord& r) { return r.Id == Sst; });
+  EXPECT_EQ(U32At(sst.Data, 0), 5u) << "five text cells";
+  EXPECT_EQ(U32At(sst.Data, 4), 3u) << "three strings: a, b, c";
+  const std::vector<std::vector<std::uint32_t>> expectedIndexes{{0, 1}, {1, 2, 0}};
+  for (std::size_t s = 0; s < 2; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(starts[s], records[next].Position);
+    const std::size_t end = Walk(records, next, WorksheetGrammar);
+    std::vector<std::uint32_t> indexes;
+    for (std::size_t i = next; i < end; ++i) {
+      if (records[i].Id == LabelSst) indexes.push_back(U32At(records[i].Data, 6));
+      if (records[i].Id == Window2) {
+        EXPECT_EQ((U16At(records[i].Data, 0) & 0x0600) != 0, s == 0) << "selected and shown";
+      }
+    }
+    EXPECT_EQ(indexes, expectedIndexes[s]);
+    next = end;
+  }
+  EXPECT_EQ(next, records.size());
+}
+
 } // namespace

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "cli/options.h"
+#include "cli/product_line.h"
+#include "model/profile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace torotare::cli {
+
+// What a product line's summary shows of one model, as plain numbers, and
+// the profile its own tare table is built from again when it is written out.
+// Kept small: a line of 100,000 models holds 100,000 of these and no table.
+struct TModelSummary {
+  int LineNumber = 0;
+  std::string Name;
+  double OuterMm = 0, InnerMm = 0, HeightMm = 0, WallMm = 0; // the file's lengths, as doubles
+  int ShapePosition = 0, FullnessPosition = 0, LevelStepMm = 0;
+  TCavityProfile Profile; // exactly as the window builds it from the same inputs
+  std::int64_t RowCount = 0;
+  double TotalLitres = 0;    // the table's last row: what --total prints
+  double FillLevelMm = 0;    // at the filling limit, rounded to 0.01
+  double FillLitres = 0;     // held at that limit, as the table rounds litres
+};
+
+// Computes one model as the window would: its profile, its whole tare table
+// (so that a row that fails is found now, not while a file is half written)
+// and the level and litres at `fillLimitPercent`. Raises EProductLineError
+// naming the model's line and the column at fault, for a table beyond the row
+// limit, a cavity that holds nothing or arithmetic out of range.
+TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileName, double fillLimitPercent,
+                             std::string_view decimalSeparator);
+
+// Reads and computes every model of the file, in file order, before the
+// caller writes anything; the first faulty line raises EProductLineError.
+std::vector<TModelSummary> SummarizeProductLine(TProductLineReader& reader, double fillLimitPercent,
+                                                std::string_view decimalSeparator);
+
+// The summary's columns: the model's name, its eight inputs, the total litres,
+// and the level (mm) and litres at the filling limit.
+inline constexpr int SummaryColumnCount = 11;
+
+std::vector<std::string> SummaryHeader(double fillLimitPercent, std::string_view decimalSeparator);
+
+// A cell of the summary: the name as text, every other column as a number.
+using TSummaryCell = std::variant<std::string_view, double>;
+TSummaryCell SummaryCell(const TModelSummary& row, int column);
+
+// The header and one line per model, numbers in the general format with the
+// user's separator: tab-separated for `Table`, RFC 4180 CSV for `Csv`.
+void WriteSummary(std::FILE* out, const std::vector<TModelSummary>& rows, double fillLimitPercent,
+                  TOutputFormat format, std::string_view decimalSeparator);
+
+} // namespace torotare::cli

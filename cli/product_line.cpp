@@ -1,0 +1,288 @@
+#include "cli/product_line.h"
+
+#include "export/utf8_text.h"
+#include "model/number_text.h"
+
+#include <charconv>
+#include <limits>
+
+namespace torotare::cli {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size())
+    return std::nullopt;
+  return value;
+}
+
+// Well-formed UTF-8: the name reaches sheet names, certificates and terminals.
+bool IsUtf8(std::string_view text) {
+  const std::string name(text);
+  for (std::size_t at = 0; at < name.size();) {
+    const workbook::TUtf8Char c = workbook::DecodeUtf8(name, at);
+    if (c.Code == U'\uFFFD' && c.Length == 1)
+      return false; // a stray byte, not a U+FFFD written in the file
+    at += c.Length;
+  }
+  return true;
+}
+
+bool HasControlCharacter(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+      return true;
+  return false;
+}
+
+std::string AllColumnNames() {
+  std::string names;
+  for (std::string_view name : LineColumnNames)
+    names += (names.empty() ? "" : ", ") + std::string(name);
+  return names;
+}
+
+constexpr bool IsRequired(TLineColumn column) {
+  return column != TLineColumn::Shape && column != TLineColumn::Fullness && column != TLineColumn::Step;
+}
+
+} // namespace
+
+std::string_view ColumnName(TLineColumn column) { return LineColumnNames[static_cast<std::size_t>(column)]; }
+
+EProductLineError::EProductLineError(std::string_view fileName, int lineNumber, std::string_view column,
+                                     std::string_view what)
+    : Exception(std::string(fileName) + (lineNumber > 0 ? ":" + std::to_string(lineNumber) : std::string()) + ": " +
+                (column.empty() ? std::string() : "column '" + std::string(column) + "': ") + std::string(what)) {}
+
+TProductLineReader::TProductLineReader(std::istream& in, std::string fileName, std::string decimalSeparator)
+    : In(in), File(std::move(fileName)), DecimalSeparator(std::move(decimalSeparator)) {
+  // A byte-order mark is how many editors mark a file as UTF-8: not part of the first name.
+  static constexpr char Bom[] = "\xEF\xBB\xBF";
+  std::streambuf& buffer = *In.rdbuf();
+  int matched = 0;
+  while (matched < 3 && buffer.sgetc() == static_cast<unsigned char>(Bom[matched])) {
+    buffer.sbumpc();
+    ++matched;
+  }
+  if (matched != 0 && matched != 3)
+    Fail(1, "", "the file is not UTF-8 text");
+  ReadHeader();
+}
+
+void TProductLineReader::Fail(int lineNumber, std::string_view column, std::string_view what) const {
+  throw EProductLineError(File, lineNumber, column, what);
+}
+
+int TProductLineReader::GetChar() {
+  const int c = In.rdbuf()->sbumpc();
+  if (c == '\n') {
+    ++LineNumber;
+  } else if (c == '\r') {
+    // CRLF ends one line; a lone CR ends one too.
+    if (In.rdbuf()->sgetc() == '\n')
+      In.rdbuf()->sbumpc();
+    ++LineNumber;
+    return '\n';
+  }
+  return c;
+}
+
+// One record: fields up to the end of a line outside quotes. Blank lines give
+// no record. Before the header the delimiter is not known: either ',' or ';'
+// ends a field, and the header must not use both.
+bool TProductLineReader::ReadRecord(std::vector<TField>& fields) {
+  using Traits = std::char_traits<char>;
+  const int eof = Traits::eof();
+  for (;;) {
+    fields.clear();
+    int c = GetChar();
+    if (c == eof)
+      return false;
+    const int recordLine = c == '\n' ? LineNumber - 1 : LineNumber;
+    char headerDelimiter = 0;
+    bool anyQuoted = false;
+    for (;;) {
+      TField field{std::string(), c == '\n' ? LineNumber - 1 : LineNumber};
+      // The column a fault in this field belongs to, once the header has named them.
+      const std::string_view column =
+          !AtStart && fields.size() < Columns.size() ? ColumnName(Columns[fields.size()]) : std::string_view();
+      bool quoted = false;
+      // Leading blanks, and a quote after them: blanks around a quoted field are not part of it.
+      while (c != eof && IsBlank(static_cast<char>(c))) {
+        field.Text.push_back(static_cast<char>(c));
+        c = GetChar();
+      }
+      if (c == '"') {
+        quoted = anyQuoted = true;
+        field.Text.clear();
+        for (;;) {
+          c = GetChar();
+          if (c == eof)
+            Fail(field.LineNumber, column, "a quoted field has no closing quote");
+          if (c == '"') {
+            c = GetChar();
+            if (c != '"')
+              break;
+          }
+          field.Text.push_back(static_cast<char>(c));
+        }
+        while (c != eof && IsBlank(static_cast<char>(c)))
+          c = GetChar();
+      }
+      const auto endsField = [&](int ch) {
+        return AtStart ? ch == ',' || ch == ';' : ch == FieldDelimiter;
+      };
+      while (c != eof && c != '\n' && !endsField(c)) {
+        if (quoted)
+          Fail(field.LineNumber, column, "text after a closing quote (a field in quotes ends at its closing quote)");
+        if (c == '"')
+          Fail(field.LineNumber, column,
+               "a quote inside a field: put the whole field in quotes and write each quote in it twice");
+        field.Text.push_back(static_cast<char>(c));
+        c = GetChar();
+      }
+      fields.push_back(std::move(field));
+      if (c == eof || c == '\n')
+        break;
+      if (AtStart) {
+        if (headerDelimiter != 0 && headerDelimiter != c)
+          Fail(recordLine, "", "the header row uses both ',' and ';' between its column names");
+        headerDelimiter = static_cast<char>(c);
+      }
+      c = GetChar();
+    }
+    if (fields.size() == 1 && !anyQuoted && Trimmed(fields[0].Text).empty())
+      continue; // a blank line
+    if (AtStart && headerDelimiter != 0)
+      FieldDelimiter = headerDelimiter;
+    return true;
+  }
+}
+
+void TProductLineReader::ReadHeader() {
+  std::vector<TField> header;
+  if (!ReadRecord(header))
+    Fail(0, "", "the file is empty: its first line names the columns (" + AllColumnNames() + ")");
+  AtStart = false;
+
+  bool seen[LineColumnCount] = {};
+  for (const TField& field : header) {
+    const std::string name = LowerAscii(Trimmed(field.Text));
+    if (name.empty())
+      Fail(field.LineNumber, "",
+           "field " + std::to_string(Columns.size() + 1) + " of the header names no column (a delimiter too many?)");
+    int index = 0;
+    while (index < LineColumnCount && LineColumnNames[static_cast<std::size_t>(index)] != name)
+      ++index;
+    if (index == LineColumnCount)
+      Fail(field.LineNumber, Trimmed(field.Text), "not a column of a product line (" + AllColumnNames() + ")");
+    if (seen[index])
+      Fail(field.LineNumber, name, "named twice in the header");
+    seen[index] = true;
+    Columns.push_back(static_cast<TLineColumn>(index));
+  }
+  for (int index = 0; index < LineColumnCount; ++index)
+    if (!seen[index] && IsRequired(static_cast<TLineColumn>(index)))
+      Fail(header.front().LineNumber, LineColumnNames[static_cast<std::size_t>(index)], "missing from the header");
+}
+
+void TProductLineReader::ReadCell(TProductModel& model, TLineColumn column, const TField& field) {
+  const std::string_view name = ColumnName(column);
+  const std::string_view text = Trimmed(field.Text);
+  const auto position = [&](int& target, int minimum, int maximum, std::string_view what) {
+    if (text.empty())
+      return; // the default
+    const auto value = WholeNumber(text);
+    if (!value || *value < minimum || *value > maximum)
+      Fail(field.LineNumber, name, std::string(what) + ", not '" + std::string(text) + "'");
+    target = *value;
+  };
+  const auto length = [&](std::string& target) {
+    try {
+      (void)StrToFloat(field.Text, DecimalSeparator);
+    } catch (const EConvertError& e) {
+      Fail(field.LineNumber, name, e.what());
+    }
+    target = field.Text;
+  };
+
+  switch (column) {
+  case TLineColumn::Model:
+    if (text.empty())
+      Fail(field.LineNumber, name, "the model has no name");
+    if (!IsUtf8(text))
+      Fail(field.LineNumber, name, "the name is not UTF-8 text");
+    if (HasControlCharacter(text))
+      Fail(field.LineNumber, name, "the name holds a line break, tab or other control character");
+    model.Name = text;
+    break;
+  case TLineColumn::Outer: length(model.Inputs.OuterDiameter); break;
+  case TLineColumn::Inner: length(model.Inputs.InnerDiameter); break;
+  case TLineColumn::Height: length(model.Inputs.OverallHeight); break;
+  case TLineColumn::Wall: length(model.Inputs.WallThickness); break;
+  case TLineColumn::Shape:
+    position(model.Inputs.ShapePosition, 0, SliderMaximum,
+             "takes a whole slider position from 0 to " + std::to_string(SliderMaximum));
+    break;
+  case TLineColumn::Fullness:
+    position(model.Inputs.FullnessPosition, 0, SliderMaximum,
+             "takes a whole slider position from 0 to " + std::to_string(SliderMaximum));
+    break;
+  case TLineColumn::Step:
+    position(model.LevelStepMm, 1, std::numeric_limits<int>::max(), "takes a whole number of mm of at least 1");
+    break;
+  }
+}
+
+std::optional<TProductModel> TProductLineReader::Next() {
+  if (!ReadRecord(Record))
+    return std::nullopt;
+
+  const int recordLine = Record.front().LineNumber;
+  const std::string count = "the line has " + std::to_string(Record.size()) +
+                            (Record.size() == 1 ? " field" : " fields") + ", the header names " +
+                            std::to_string(Columns.size());
+  if (Record.size() < Columns.size())
+    Fail(recordLine, ColumnName(Columns[Record.size()]), "missing: " + count);
+  if (Record.size() > Columns.size()) {
+    std::string what = count;
+    if (FieldDelimiter == ',' && DecimalSeparator == ",")
+      what += " (a number with a decimal comma goes in quotes, or use ';' between fields)";
+    Fail(recordLine, "", what);
+  }
+
+  TProductModel model;
+  model.LineNumber = recordLine;
+  model.Inputs = TTankInputs{};
+  for (std::size_t i = 0; i < Record.size(); ++i)
+    ReadCell(model, Columns[i], Record[i]);
+
+  const auto [earlier, added] = LineOfName.try_emplace(model.Name, recordLine);
+  if (!added)
+    Fail(recordLine, ColumnName(TLineColumn::Model),
+         "'" + model.Name + "' is already the model on line " + std::to_string(earlier->second));
+  return model;
+}
+
+} // namespace torotare::cli

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "model/errors.h"
+#include "model/tank_inputs.h"
+
+#include <array>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace torotare::cli {
+
+// The columns a product-line file may name in its header row, in the order
+// the summary shows them.
+enum class TLineColumn { Model, Outer, Inner, Height, Wall, Shape, Fullness, Step };
+inline constexpr int LineColumnCount = 8;
+inline constexpr std::array<std::string_view, LineColumnCount> LineColumnNames = {
+    "model", "outer", "inner", "height", "wall", "shape", "fullness", "step"};
+
+std::string_view ColumnName(TLineColumn column);
+
+// A line of a product-line file that cannot be used. The message reads
+// "FILE:LINE: column 'NAME': WHAT", or "FILE:LINE: WHAT" where no single
+// column is at fault, or "FILE: WHAT" for the file as a whole.
+class EProductLineError : public Exception {
+public:
+  // A line number of 0 leaves the line out; an empty column leaves the column out.
+  EProductLineError(std::string_view fileName, int lineNumber, std::string_view column, std::string_view what);
+};
+
+// One model of the file, checked cell by cell: its texts read as numbers in
+// the user's notation, its sliders and step in range.
+struct TProductModel {
+  int LineNumber = 0; // 1-based, where the model's line starts
+  std::string Name;   // blanks around it dropped
+  TTankInputs Inputs; // the lengths' texts as written; positions 77 and 80 where the file has none
+  int LevelStepMm = 5;
+};
+
+// Reads a product-line file one model at a time: RFC 4180 CSV in UTF-8, with
+// or without a byte-order mark, CRLF or LF line ends; a header row naming the
+// columns in any order; ',' or ';' between fields, whichever the header uses;
+// blank lines skipped. Lengths are read like the command line's options, with
+// the user's decimal separator, so a comma-separated file under a decimal
+// comma puts its fractional numbers in quotes. An empty optional cell takes
+// the default. Every fault raises EProductLineError.
+class TProductLineReader {
+public:
+  // Reads the header row. `fileName` names the file in messages.
+  TProductLineReader(std::istream& in, std::string fileName, std::string decimalSeparator);
+
+  // The next model, or nothing after the last. Refuses a second model of the
+  // same name (names compare byte for byte).
+  std::optional<TProductModel> Next();
+
+  const std::string& FileName() const { return File; }
+  char Delimiter() const { return FieldDelimiter; }
+
+private:
+  struct TField {
+    std::string Text;
+    int LineNumber;
+  };
+  bool ReadRecord(std::vector<TField>& fields);
+  int GetChar();
+  void ReadHeader();
+  void ReadCell(TProductModel& model, TLineColumn column, const TField& field);
+  [[noreturn]] void Fail(int lineNumber, std::string_view column, std::string_view what) const;
+
+  std::istream& In;
+  std::string File;
+  std::string DecimalSeparator;
+  char FieldDelimiter = ',';
+  int LineNumber = 1;  // of the next character to read
+  bool AtStart = true; // before the header: the delimiter is not known yet
+  std::vector<TLineColumn> Columns; // of each field, in file order
+  std::vector<TField> Record;
+  std::unordered_map<std::string, int> LineOfName;
+};
+
+} // namespace torotare::cli

@@ -1,0 +1,54 @@
+#include "cli/text_output.h"
+
+#include "model/errors.h"
+
+#include <cerrno>
+#include <string>
+
+namespace torotare::cli {
+
+namespace {
+
+[[noreturn]] void FailToWrite() { throw Exception(std::string("cannot write the output: ") + std::strerror(errno)); }
+
+} // namespace
+
+void TOutputBuffer::Flush() {
+  if (Used != 0 && std::fwrite(Buffer, 1, Used, Out) != Used)
+    FailToWrite();
+  Used = 0;
+}
+
+void TOutputBuffer::Finish() {
+  Flush();
+  if (std::fflush(Out) != 0)
+    FailToWrite();
+}
+
+void TOutputBuffer::WriteDirect(std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), Out) != text.size())
+    FailToWrite();
+}
+
+TLayout LayoutFor(TOutputFormat format, std::string_view decimalSeparator) {
+  if (format == TOutputFormat::Table)
+    return {"\t", "\n", false};
+  return {decimalSeparator == "," ? ";" : ",", "\r\n", true};
+}
+
+bool NeedsQuotes(const TLayout& layout, std::string_view text) {
+  return layout.Quote && text.find_first_of(std::string(layout.FieldSeparator) + "\"\r\n") != std::string_view::npos;
+}
+
+void AppendField(TOutputBuffer& out, const TLayout& layout, std::string_view text) {
+  if (!NeedsQuotes(layout, text)) {
+    out.Append(text);
+    return;
+  }
+  out.Append("\"");
+  for (char c : text)
+    out.Append(c == '"' ? std::string_view("\"\"") : std::string_view(&c, 1));
+  out.Append("\"");
+}
+
+} // namespace torotare::cli

@@ -1,0 +1,82 @@
+// A product-line file: any bytes either read as models whose every cell was
+// checked, or raise one EProductLineError; each model read either computes
+// or raises the same; and the sheet names handed out for the models are ones
+// Excel accepts, unique ignoring case.
+
+#include "cli/line_summary.h"
+#include "cli/product_line.h"
+#include "cli/sheet_names.h"
+#include "export/save_error.h"
+#include "export/sheet_checks.h"
+#include "fuzz/fuzz_support.h"
+#include "model/number_text.h"
+#include "model/tare_table.h"
+
+#include <cstdint>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace torotare;
+
+// Longer tables only repeat the rows' arithmetic at more levels.
+constexpr std::int64_t MaxRowsComputed = 2000;
+
+constexpr std::string_view Separators[] = {".", ",", "\xd9\xab"};
+
+void CheckModel(const cli::TProductModel& model, std::string_view separator) {
+  fuzz::Require(!model.Name.empty(), "a model without a name was accepted");
+  for (char c : model.Name)
+    fuzz::Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a name with a control character", model.Name);
+  for (const std::string* text : {&model.Inputs.OuterDiameter, &model.Inputs.InnerDiameter,
+                                  &model.Inputs.OverallHeight, &model.Inputs.WallThickness}) {
+    try {
+      (void)StrToFloat(*text, separator);
+    } catch (const EConvertError&) {
+      fuzz::Fail("a length that is not a number was accepted", *text);
+    }
+  }
+  fuzz::Require(model.Inputs.ShapePosition >= 0 && model.Inputs.ShapePosition <= SliderMaximum &&
+                    model.Inputs.FullnessPosition >= 0 && model.Inputs.FullnessPosition <= SliderMaximum,
+                "a slider position out of range was accepted");
+  fuzz::Require(model.LevelStepMm >= 1, "a level step below 1 mm was accepted");
+}
+
+} // namespace
+
+// The first byte picks the decimal separator; the rest is the file.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0)
+    return 0;
+  const std::string separator(Separators[data[0] % std::size(Separators)]);
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+
+  cli::TSheetNames sheetNames;
+  std::set<std::string> folded{cli::FoldCase(cli::SummarySheetName)};
+  try {
+    cli::TProductLineReader reader(in, "fuzz.csv", separator);
+    while (const auto model = reader.Next()) {
+      CheckModel(*model, separator);
+      const std::string sheet = sheetNames.Take(model->Name);
+      try {
+        workbook::CheckSheetName(sheet);
+      } catch (const workbook::ESaveError& e) {
+        fuzz::Fail("a sheet name Excel refuses", e.what());
+      }
+      fuzz::Require(folded.insert(cli::FoldCase(sheet)).second, "two sheets of one name", sheet);
+      try {
+        const TCavityProfile profile = ProfileFromInputs(model->Inputs, separator);
+        if (TareRowCount(profile.Height, model->LevelStepMm) > MaxRowsComputed)
+          continue;
+      } catch (const EMathError&) {
+      }
+      (void)cli::SummarizeModel(*model, "fuzz.csv", 80, separator);
+    }
+  } catch (const cli::EProductLineError&) {
+  }
+  return 0;
+}

@@ -1,0 +1,160 @@
+#include "cli/product_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace torotare::cli {
+namespace {
+
+struct TRead {
+  char Delimiter;
+  std::vector<TProductModel> Models;
+};
+
+TRead ReadAll(const std::string& text, const std::string& separator) {
+  std::istringstream in(text);
+  TProductLineReader reader(in, "line.csv", separator);
+  TRead read{reader.Delimiter(), {}};
+  while (auto model = reader.Next())
+    read.Models.push_back(*model);
+  return read;
+}
+
+// The error line a file gives, or "" when it reads to the end.
+std::string ErrorOf(const std::string& text, const std::string& separator = ".") {
+  try {
+    ReadAll(text, separator);
+  } catch (const EProductLineError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// The same two models written every way the reader accepts; each must read
+// back field for field. The first model's wall is 2.5 in the file's notation.
+TEST(ProductLineReader, ReadsEveryAcceptedSpelling) {
+  const struct {
+    const char* Name;
+    std::string Text;
+    std::string Separator;
+    char Delimiter;
+    std::string Wall; // the first model's wall text as the file writes it
+  } cases[] = {
+      {"plain, LF", "model,outer,inner,height,wall\nT-600,600,160,202,2.5\nT-650,650,200,220,3\n", ".", ',', "2.5"},
+      {"byte-order mark, CRLF, no final line end",
+       "\xEF\xBB\xBFmodel,outer,inner,height,wall\r\nT-600,600,160,202,2.5\r\nT-650,650,200,220,3", ".", ',', "2.5"},
+      {"semicolons under a decimal comma", "model;outer;inner;height;wall\nT-600;600;160;202;2,5\nT-650;650;200;220;3\n",
+       ",", ';', "2,5"},
+      {"decimal comma in quotes", "model,outer,inner,height,wall\nT-600,600,160,202,\"2,5\"\n\"T-650\",650,200,220,3\n",
+       ",", ',', "2,5"},
+      {"blank lines anywhere, blanks around fields and quotes",
+       "\n\nmodel , outer,inner,height,wall\n\n  \nT-600, 600,160,202, \"2.5\" \n\t\nT-650,650,200,220,3\n\n", ".",
+       ',', "2.5"},
+      {"columns in another order, header in capitals",
+       "Wall,Height,MODEL,Inner,Outer\n2.5,202,T-600,160,600\n3,220,T-650,200,650\n", ".", ',', "2.5"},
+      {"lone CR line ends", "model,outer,inner,height,wall\rT-600,600,160,202,2.5\rT-650,650,200,220,3\r", ".", ',',
+       "2.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TRead read = ReadAll(c.Text, c.Separator);
+    EXPECT_EQ(read.Delimiter, c.Delimiter);
+    ASSERT_EQ(read.Models.size(), 2u);
+    const TProductModel& first = read.Models[0];
+    EXPECT_EQ(first.Name, "T-600");
+    EXPECT_EQ(std::stod(first.Inputs.OuterDiameter), 600);
+    EXPECT_EQ(std::stod(first.Inputs.InnerDiameter), 160);
+    EXPECT_EQ(std::stod(first.Inputs.OverallHeight), 202);
+    EXPECT_EQ(first.Inputs.WallThickness, c.Wall);
+    // The window's slider positions and step where the file gives none.
+    EXPECT_EQ(first.Inputs.ShapePosition, 77);
+    EXPECT_EQ(first.Inputs.FullnessPosition, 80);
+    EXPECT_EQ(first.LevelStepMm, 5);
+    EXPECT_EQ(read.Models[1].Name, "T-650");
+    EXPECT_EQ(read.Models[1].Inputs.WallThickness, "3");
+  }
+}
+
+TEST(ProductLineReader, LineNumbersCountPhysicalLines) {
+  const TRead read = ReadAll("model,outer,inner,height,wall,shape,fullness,step\n\n"
+                             "A,600,160,202,2.5,150,,10\n\r\n"
+                             "B,600,160,202,2.5,,200,\n",
+                             ".");
+  ASSERT_EQ(read.Models.size(), 2u);
+  EXPECT_EQ(read.Models[0].LineNumber, 3);
+  EXPECT_EQ(read.Models[0].Inputs.ShapePosition, 150);
+  EXPECT_EQ(read.Models[0].Inputs.FullnessPosition, 80); // empty optional cell: the default
+  EXPECT_EQ(read.Models[0].LevelStepMm, 10);
+  EXPECT_EQ(read.Models[1].LineNumber, 5);
+  EXPECT_EQ(read.Models[1].Inputs.FullnessPosition, 200);
+  EXPECT_EQ(read.Models[1].LevelStepMm, 5);
+
+  // A line break inside quotes belongs to the field; a name cannot hold one.
+  EXPECT_EQ(ErrorOf("model,outer,inner,height,wall\n\"A\r\nB\",600,160,202,2.5\n"),
+            "line.csv:2: column 'model': the name holds a line break, tab or other control character");
+}
+
+TEST(ProductLineReader, QuotedFieldsKeepDelimitersAndQuotes) {
+  const TRead read = ReadAll("model;outer;inner;height;wall\n\"T;600 \"\"wide\"\"\";\"600,5\";160;202;2\n", ",");
+  ASSERT_EQ(read.Models.size(), 1u);
+  EXPECT_EQ(read.Models[0].Name, "T;600 \"wide\"");
+  EXPECT_EQ(read.Models[0].Inputs.OuterDiameter, "600,5");
+}
+
+// One line per fault: the file, the line and, where one column is at fault, the column.
+TEST(ProductLineReader, RefusesWithOneLineNamingTheLineAndColumn) {
+  const std::string header = "model,outer,inner,height,wall\n";
+  const struct {
+    std::string Text;
+    std::string Separator;
+    std::string Error;
+  } cases[] = {
+      {"", ".", "line.csv: the file is empty: its first line names the columns (model, outer, inner, height, wall, "
+                "shape, fullness, step)"},
+      {"\n\n", ".", "line.csv: the file is empty: its first line names the columns (model, outer, inner, height, "
+                    "wall, shape, fullness, step)"},
+      {"model,outer,inner,height\n", ".", "line.csv:1: column 'wall': missing from the header"},
+      {"\nmodel,outer,inner,height,wall,volume\n", ".",
+       "line.csv:2: column 'volume': not a column of a product line (model, outer, inner, height, wall, shape, "
+       "fullness, step)"},
+      {"model,outer,inner,height,wall,Outer\n", ".", "line.csv:1: column 'outer': named twice in the header"},
+      {"model,outer,inner,height,wall,\n", ".",
+       "line.csv:1: field 6 of the header names no column (a delimiter too many?)"},
+      {"model,outer;inner,height,wall\n", ".", "line.csv:1: the header row uses both ',' and ';' between its column names"},
+      {header + "A,600,160,2.5x,2\n", ".", "line.csv:2: column 'height': '2.5x' is not a valid floating point value"},
+      {header + "A,600,160,202,2.5\n", ",", "line.csv:2: column 'wall': '2.5' is not a valid floating point value"},
+      {header + "A,600,160,202,2,5\n", ",",
+       "line.csv:2: the line has 6 fields, the header names 5 (a number with a decimal comma goes in quotes, or use "
+       "';' between fields)"},
+      {header + "A,600,160,202,2.5,1\n", ".", "line.csv:2: the line has 6 fields, the header names 5"},
+      {header + "A,600,160\n", ".", "line.csv:2: column 'height': missing: the line has 3 fields, the header names 5"},
+      {header + "A,,160,202,2.5\n", ".", "line.csv:2: column 'outer': '' is not a valid floating point value"},
+      {header + " ,600,160,202,2.5\n", ".", "line.csv:2: column 'model': the model has no name"},
+      {header + "A\xC0,600,160,202,2.5\n", ".", "line.csv:2: column 'model': the name is not UTF-8 text"},
+      {header + "A,600,160,202,2.5\n\nA,650,160,202,2.5\n", ".",
+       "line.csv:4: column 'model': 'A' is already the model on line 2"},
+      {"model,outer,inner,height,wall,shape\nA,600,160,202,2.5,201\n", ".",
+       "line.csv:2: column 'shape': takes a whole slider position from 0 to 200, not '201'"},
+      {"model,outer,inner,height,wall,fullness\nA,600,160,202,2.5,7.5\n", ".",
+       "line.csv:2: column 'fullness': takes a whole slider position from 0 to 200, not '7.5'"},
+      {"model,outer,inner,height,wall,step\nA,600,160,202,2.5,0\n", ".",
+       "line.csv:2: column 'step': takes a whole number of mm of at least 1, not '0'"},
+      {header + "A,600,\"160,202,2.5\n", ".", "line.csv:2: column 'inner': a quoted field has no closing quote"},
+      {header + "A,600,\"160\"0,202,2.5\n", ".",
+       "line.csv:2: column 'inner': text after a closing quote (a field in quotes ends at its closing quote)"},
+      {header + "A,600,16\"0,202,2.5\n", ".",
+       "line.csv:2: column 'inner': a quote inside a field: put the whole field in quotes and write each quote in it "
+       "twice"},
+      {"\xEF\xBBmodel,outer,inner,height,wall\n", ".", "line.csv:1: the file is not UTF-8 text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(ErrorOf(c.Text, c.Separator), c.Error);
+  }
+}
+
+} // namespace
+} // namespace torotare::cli
