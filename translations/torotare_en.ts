@@ -130,6 +130,18 @@
         <source>%1 № %2</source>
         <translation>%1 No. %2</translation>
     </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Литры</source>
+        <translation>Litres</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -130,6 +130,18 @@
         <source>%1 № %2</source>
         <translation>%1 № %2</translation>
     </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Литры</source>
+        <translation>Літри</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>мм</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
