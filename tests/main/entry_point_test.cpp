@@ -1,6 +1,7 @@
 // Start-up failures: reported once, and the program ends with exit code 0.
 
 #include "main/entry_point.h"
+#include "model/errors.h"
 #include "window_fixture.h"
 
 #include <stdexcept>
@@ -8,6 +9,7 @@
 namespace torotare {
 namespace {
 
+using testing::TReport;
 using testing::TReportRecorder;
 
 TEST(EntryPoint, AFailureAtStartUpIsReportedAndTheExitCodeStaysZero) {

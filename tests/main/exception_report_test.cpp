@@ -16,6 +16,7 @@
 namespace torotare {
 namespace {
 
+using testing::TReport;
 using testing::TReportRecorder;
 
 TEST(ExceptionReport, AFullStopFollowsTextsEndingAboveTheFullStop) {

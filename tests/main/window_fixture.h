@@ -1,10 +1,10 @@
 #pragma once
 
 #include "main/Unit2.h"
-#include "main/exception_report.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
 #include "platform/user_locale.h"
+#include "report_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +17,6 @@
 #include <vector>
 
 namespace torotare::testing {
-
-// Records the reports that would be shown, for as long as it lives.
-class TReportRecorder {
-public:
-  TReportRecorder()
-      : Previous(SetReportHook([this](const TReport& report) { Reports.push_back(report); })) {}
-  ~TReportRecorder() { SetReportHook(std::move(Previous)); }
-
-  std::vector<TReport> Reports;
-
-private:
-  TReportHook Previous;
-};
 
 // The total that the window shows for `inputs`, computed with the model alone.
 inline std::string TotalFor(const TTankInputs& inputs, const std::string& separator) {

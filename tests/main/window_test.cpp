@@ -29,6 +29,7 @@ namespace torotare {
 namespace {
 
 using testing::TotalFor;
+using testing::TReport;
 using testing::WindowTest;
 
 TTankInputs DefaultsWith(std::string TTankInputs::*field, std::string text) {
