@@ -15,10 +15,11 @@
 namespace {
 
 using namespace torotare;
+using namespace torotare::window;
 
 // Heights giving the default 41 rows and 20,001 rows (a 100 m cavity).
 void BM_RecalculatePass(benchmark::State& state) {
-  auto window = std::make_unique<TForm2>(UserDecimalSeparator());
+  auto window = std::make_unique<TForm2>(platform::UserDecimalSeparator());
   window->show();
   window->Edit3->setText(QString::number(state.range(0)));
   // Each pass fills the table once, which the grid's model reports as a reset.

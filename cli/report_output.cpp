@@ -54,8 +54,8 @@ void WriteReports(const TOptions& options, const std::string& decimalSeparator) 
   const auto application = StartFonts();
   // The certificate's headings in the user's language; the rest of the
   // command line speaks as it always has.
-  const TTranslations translations;
-  const report::TReportLocale locale{decimalSeparator, QString::fromStdString(UserDateToday())};
+  const platform::TTranslations translations;
+  const report::TReportLocale locale{decimalSeparator, QString::fromStdString(platform::UserDateToday())};
   if (!options.PdfPath.empty())
     report::WriteCertificatePdf(options.PdfPath, input, locale);
   if (!options.PlotPath.empty())

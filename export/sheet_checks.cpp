@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 void CheckSheetName(const std::string& name) {
   const std::size_t nameLength = Utf16Length(name);
@@ -44,4 +44,4 @@ void CheckSheet(const TSheet& sheet, const TSheetLimits& limits) {
     }
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 // Refuses a sheet name Excel rejects, with a message saying why. Throws ESaveError.
 void CheckSheetName(const std::string& name);
@@ -17,4 +17,4 @@ void CheckSheetName(const std::string& name);
 // infinite or not a number. Throws ESaveError.
 void CheckSheet(const TSheet& sheet, const TSheetLimits& limits);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 enum class TFileFormat { Xlsx, Xls };
 
@@ -18,4 +18,4 @@ const TSheetLimits& LimitsOf(TFileFormat format);
 // left as it was and nothing else remains. Throws ESaveError.
 void SaveWorkbook(const TSheet& sheet, const std::string& path, TFileFormat format);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

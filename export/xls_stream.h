@@ -4,11 +4,11 @@
 
 #include <string>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 // The "Workbook" stream of an Excel 97-2003 workbook (BIFF8) holding `sheet`:
 // the globals substream and one worksheet substream, each with the records
 // that the format's published grammar requires, in its order.
 std::string XlsWorkbookStream(const TSheet& sheet);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -19,7 +19,7 @@
 #include <gsf/gsf-output.h>
 #include <gsf/gsf-utils.h>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 namespace {
 
 struct TFileClose {
@@ -112,4 +112,4 @@ void WriteXls(const TSheet& sheet, const std::string& file, const std::string& s
                      "\" could not be saved: the workbook written came out incomplete. Check the disk and try again.");
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

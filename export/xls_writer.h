@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 // Writes `sheet` as an Excel 97-2003 workbook (.xls): its BIFF8 records in
 // the "Workbook" stream of a compound file at `file`, read back afterwards to
@@ -12,4 +12,4 @@ namespace torotare::workbook {
 // user asked for. Throws ESaveError.
 void WriteXls(const TSheet& sheet, const std::string& file, const std::string& shownPath);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

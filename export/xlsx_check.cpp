@@ -10,7 +10,7 @@
 
 #include <zlib.h>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 namespace {
 
 std::uint32_t Le(std::string_view bytes, std::size_t at, int size) {
@@ -141,4 +141,4 @@ std::string XlsxPackageProblem(const std::string& file, long rowsWithCells) {
   return {};
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

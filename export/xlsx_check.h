@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 // Reads a finished .xlsx back before it may replace the user's file: the zip
 // directory is intact, every member inflates to its recorded size and
@@ -13,4 +13,4 @@ namespace torotare::workbook {
 // wrong, or "" for a sound file.
 std::string XlsxPackageProblem(const std::string& file, long rowsWithCells);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -12,7 +12,7 @@
 
 #include <xlsxwriter.h>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 namespace {
 
 struct TWorkbookFree {
@@ -124,4 +124,4 @@ void WriteXlsx(const TSheet& sheet, const std::string& file, const std::string& 
                      problem + "), which a full disk can cause. Free some space or choose another folder.");
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 // Writes `sheet` as an Excel 2007 and later workbook (.xlsx) at `file`, with
 // every temporary file of libxlsxwriter in `scratchFolder`, and reads the
@@ -13,4 +13,4 @@ namespace torotare::workbook {
 void WriteXlsx(const TSheet& sheet, const std::string& file, const std::string& scratchFolder,
                const std::string& shownPath);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-namespace torotare {
+namespace torotare::window {
 
 namespace {
 
@@ -83,4 +83,4 @@ void ShowCurrentException() {
 
 void ShowErrorMessage(const std::string& text) { Show("Error", text); }
 
-} // namespace torotare
+} // namespace torotare::window

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace torotare {
+namespace torotare::window {
 
 // The program file's name without folder and without everything from its first
 // full stop on, every character after the first in lower case: "torotare".
@@ -44,4 +44,4 @@ void Guarded(THandler&& handler) noexcept {
   }
 }
 
-} // namespace torotare
+} // namespace torotare::window

@@ -179,7 +179,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::TForm2</name>
+    <name>torotare::window::TForm2</name>
     <message>
         <source>№</source>
         <translation>№</translation>
@@ -194,7 +194,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::TVolumeTips</name>
+    <name>torotare::window::TVolumeTips</name>
     <message>
         <source>Уровень: %1 мм
 Объём: %2 л (%3 %)</source>

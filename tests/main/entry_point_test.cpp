@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
 using testing::TReport;
@@ -33,4 +33,4 @@ TEST(EntryPoint, AFailureAtStartUpIsReportedAndTheExitCodeStaysZero) {
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

@@ -13,7 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
 using testing::TReport;
@@ -95,4 +95,4 @@ TEST(ExceptionReport, TheEventLoopReportsWhatEscapesAnEventAndGoesOn) {
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

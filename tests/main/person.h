@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-namespace torotare::testing {
+namespace torotare::window::testing {
 
 // Counts the reports as they open while the real modal box still shows them
 // (the person answers it): how many, how many were open at once at most, and
@@ -191,4 +191,4 @@ private:
   bool LetGo = false;
 };
 
-} // namespace torotare::testing
+} // namespace torotare::window::testing

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace torotare::testing {
+namespace torotare::window::testing {
 
 // What a report box shows: its title and its text.
 struct TReport {
@@ -77,4 +77,4 @@ protected:
   }
 };
 
-} // namespace torotare::testing
+} // namespace torotare::window::testing

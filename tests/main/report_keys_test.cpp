@@ -17,7 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
 using report::testing::PdfPageCount;
@@ -161,4 +161,4 @@ TEST_F(ReportKeysTest, CtrlPWithABadInputReportsIt) {
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

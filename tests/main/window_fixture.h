@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace torotare::testing {
+namespace torotare::window::testing {
 
 // The total that the window shows for `inputs`, computed with the model alone.
 inline std::string TotalFor(const TTankInputs& inputs, const std::string& separator) {
@@ -34,7 +34,7 @@ protected:
   void SetUp() override {
     CavityProfile = {};
     DrawScale = 3.0;
-    Window = std::make_unique<TForm2>(UserDecimalSeparator());
+    Window = std::make_unique<TForm2>(platform::UserDecimalSeparator());
     Fills = std::make_unique<QSignalSpy>(&Window->sg_tare1->Model(), &QAbstractItemModel::modelReset);
   }
 
@@ -61,4 +61,4 @@ protected:
   std::unique_ptr<QSignalSpy> Fills;
 };
 
-} // namespace torotare::testing
+} // namespace torotare::window::testing
