@@ -24,7 +24,7 @@ void BM_RecalculatePass(benchmark::State& state) {
   window->Edit3->setText(QString::number(state.range(0)));
   // Each pass fills the table once, which the grid's model reports as a reset.
   std::int64_t fills = 0;
-  QObject::connect(&window->sg_tare1->Cells(), &QAbstractItemModel::modelReset, [&fills] { ++fills; });
+  QObject::connect(&window->sg_tare1->Model(), &QAbstractItemModel::modelReset, [&fills] { ++fills; });
   for (auto _ : state)
     Recalculate(); // the total stays the same, so each is exactly one pass
   state.counters["rows"] = window->sg_tare1->RowCount() - 1;
