@@ -33,7 +33,7 @@ std::string BenchPath(const char* extension) {
 
 void BM_ExportGridToExcel(benchmark::State& state, const char* extension) {
   const xls::TTareGridCells grid = TareGrid(state.range(0));
-  ole::RegisterSpreadsheetServer(",");
+  xls::RegisterSpreadsheetServer(",");
   const std::string path = BenchPath(extension);
   for (auto _ : state) {
     const bool saved = xls::ExportGridToExcel(grid, "Tare table", path, [&](const std::string& message) {

@@ -15,15 +15,16 @@
 namespace {
 
 using namespace torotare;
+using namespace torotare::window;
 
 // Heights giving the default 41 rows and 20,001 rows (a 100 m cavity).
 void BM_RecalculatePass(benchmark::State& state) {
-  auto window = std::make_unique<TForm2>(UserDecimalSeparator());
+  auto window = std::make_unique<TForm2>(platform::UserDecimalSeparator());
   window->show();
   window->Edit3->setText(QString::number(state.range(0)));
   // Each pass fills the table once, which the grid's model reports as a reset.
   std::int64_t fills = 0;
-  QObject::connect(&window->sg_tare1->Cells(), &QAbstractItemModel::modelReset, [&fills] { ++fills; });
+  QObject::connect(&window->sg_tare1->Model(), &QAbstractItemModel::modelReset, [&fills] { ++fills; });
   for (auto _ : state)
     Recalculate(); // the total stays the same, so each is exactly one pass
   state.counters["rows"] = window->sg_tare1->RowCount() - 1;

@@ -14,8 +14,8 @@ namespace torotare::cli {
 
 namespace {
 
-using workbook::TCell;
-using workbook::TSheet;
+using xls::TCell;
+using xls::TSheet;
 
 TSheet SummarySheet(const std::vector<TModelSummary>& rows, double fillLimitPercent,
                     const std::string& decimalSeparator) {
@@ -65,10 +65,10 @@ void AllowOneFilePerSheet(std::size_t sheets) {
 void WriteLineWorkbook(const std::string& path, std::string_view fileName, const std::vector<TModelSummary>& rows,
                        double fillLimitPercent, const std::string& decimalSeparator) {
   // The single export's rule: exactly ".xlsx" gets the newer format.
-  const workbook::TFileFormat format =
-      path.ends_with(".xlsx") ? workbook::TFileFormat::Xlsx : workbook::TFileFormat::Xls;
-  const workbook::TSheetLimits& limits = workbook::LimitsOf(format);
-  workbook::CheckSheetCount(rows.size() + 1, limits);
+  const xls::TFileFormat format =
+      path.ends_with(".xlsx") ? xls::TFileFormat::Xlsx : xls::TFileFormat::Xls;
+  const xls::TSheetLimits& limits = xls::LimitsOf(format);
+  xls::CheckSheetCount(rows.size() + 1, limits);
   for (const TModelSummary& row : rows)
     if (row.RowCount + 1 > limits.MaxRows)
       throw EProductLineError(fileName, row.LineNumber, "height",
@@ -85,9 +85,9 @@ void WriteLineWorkbook(const std::string& path, std::string_view fileName, const
     const xls::TTareGridCells grid = xls::TTareGridCells::ForTable(row.Profile, row.LevelStepMm, decimalSeparator);
     sheets.push_back(xls::SheetFromGrid(grid, names.Take(row.Name)));
   }
-  if (format == workbook::TFileFormat::Xlsx)
+  if (format == xls::TFileFormat::Xlsx)
     AllowOneFilePerSheet(sheets.size());
-  workbook::SaveWorkbook(sheets, path, format);
+  xls::SaveWorkbook(sheets, path, format);
 }
 
 } // namespace torotare::cli

@@ -51,7 +51,7 @@ void WriteSection(const TCavityProfile& profile, const cli::TOptions& options, c
 // The export's own failures, on one line: a message box would show them.
 bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options, long double requestNumber,
                     const std::string& separator) {
-  ole::RegisterSpreadsheetServer(separator);
+  xls::RegisterSpreadsheetServer(separator);
   const auto showError = [](const std::string& message) {
     std::string line;
     for (char c : message)
@@ -188,10 +188,10 @@ std::string TotalText(double totalMm3, const std::string& separator) {
 
 int main(int argc, char** argv) {
   // Ctrl-C or a termination request during a save leaves no file of ours behind.
-  workbook::RemoveUnfinishedSavesOnTermination();
+  xls::RemoveUnfinishedSavesOnTermination();
   std::string separator = ".";
   try {
-    separator = UserDecimalSeparator();
+    separator = platform::UserDecimalSeparator();
     return Run(argc, argv, separator);
   } catch (const cli::EUsageError& e) {
     return Fail(e.what(), 2);

@@ -40,7 +40,7 @@ std::optional<int> WholeNumber(std::string_view text) {
 bool IsUtf8(std::string_view text) {
   const std::string name(text);
   for (std::size_t at = 0; at < name.size();) {
-    const workbook::TUtf8Char c = workbook::DecodeUtf8(name, at);
+    const xls::TUtf8Char c = xls::DecodeUtf8(name, at);
     if (c.Code == U'\uFFFD' && c.Length == 1)
       return false; // a stray byte, not a U+FFFD written in the file
     at += c.Length;

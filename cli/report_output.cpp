@@ -53,8 +53,8 @@ void WriteReports(const TOptions& options, const std::string& decimalSeparator) 
   const auto application = StartFonts();
   // The certificate's headings in the user's language; the rest of the
   // command line speaks as it always has.
-  const TTranslations translations;
-  const report::TReportLocale locale{decimalSeparator, QString::fromStdString(UserDateToday())};
+  const platform::TTranslations translations;
+  const report::TReportLocale locale{decimalSeparator, QString::fromStdString(platform::UserDateToday())};
   if (!options.PdfPath.empty())
     report::WriteCertificatePdf(options.PdfPath, input, locale);
   if (!options.PlotPath.empty())
@@ -64,8 +64,8 @@ void WriteReports(const TOptions& options, const std::string& decimalSeparator) 
 void WriteLineCertificates(const std::string& pdfPath, std::istream& models, const std::string& fileName,
                            double fillLimitPercent, const std::string& decimalSeparator) {
   const auto application = StartFonts();
-  const TTranslations translations;
-  const report::TReportLocale locale{decimalSeparator, QString::fromStdString(UserDateToday())};
+  const platform::TTranslations translations;
+  const report::TReportLocale locale{decimalSeparator, QString::fromStdString(platform::UserDateToday())};
   TProductLineReader reader(models, fileName, decimalSeparator);
   report::WriteCertificatesPdf(pdfPath, report::CertificateTitle(""),
                                [&](report::TCertificateInput& input) {

@@ -9,8 +9,8 @@ namespace torotare::cli {
 
 namespace {
 
-using workbook::DecodeUtf8;
-using workbook::MaxSheetNameLength;
+using xls::DecodeUtf8;
+using xls::MaxSheetNameLength;
 
 void AppendUtf8(std::string& out, char32_t code) {
   if (code < 0x80) {
@@ -63,7 +63,7 @@ std::size_t Utf16Units(char32_t code) { return code >= 0x10000 ? 2 : 1; }
 std::string CutTo(const std::string& name, std::size_t units) {
   std::size_t used = 0, at = 0;
   while (at < name.size()) {
-    const workbook::TUtf8Char c = DecodeUtf8(name, at);
+    const xls::TUtf8Char c = DecodeUtf8(name, at);
     if (used + Utf16Units(c.Code) > units)
       break;
     used += Utf16Units(c.Code);
@@ -82,7 +82,7 @@ std::string FoldCase(std::string_view text) {
   std::string folded;
   folded.reserve(source.size());
   for (std::size_t at = 0; at < source.size();) {
-    const workbook::TUtf8Char c = DecodeUtf8(source, at);
+    const xls::TUtf8Char c = DecodeUtf8(source, at);
     AppendUtf8(folded, LowerCase(c.Code));
     at += c.Length;
   }
@@ -93,7 +93,7 @@ std::string ValidSheetName(std::string_view modelName) {
   std::string name;
   const std::string source(modelName);
   for (std::size_t at = 0; at < source.size();) {
-    const workbook::TUtf8Char c = DecodeUtf8(source, at);
+    const xls::TUtf8Char c = DecodeUtf8(source, at);
     const bool refused = c.Code < 0x20 || c.Code == 0x7F || std::u32string_view(U":\\/?*[]").find(c.Code) !=
                                                                   std::u32string_view::npos;
     AppendUtf8(name, refused ? U'_' : c.Code);

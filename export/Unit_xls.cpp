@@ -12,7 +12,6 @@ namespace torotare::xls {
 
 namespace {
 
-using namespace torotare::ole;
 
 // The extension as the file name's last full stop after its last folder
 // separator begins it; empty when there is none.

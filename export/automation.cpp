@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace torotare::ole {
+namespace torotare::xls {
 namespace {
 
 // Identifiers are looked up the way the system's class registry does: without
@@ -148,4 +148,4 @@ void CallMethod(const OleVariant& object, const std::string& name, OleVariant va
   Call(object, name, DISPATCH_METHOD, std::move(value), OleVariant(number));
 }
 
-} // namespace torotare::ole
+} // namespace torotare::xls

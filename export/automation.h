@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-namespace torotare::ole {
+namespace torotare::xls {
 
 // Makes a new automation object: answers S_OK with `object` set, or a failure
 // code (REGDB_E_CLASSNOTREG, CO_E_SERVER_EXEC_FAILURE, ...) that
@@ -59,4 +59,4 @@ void CallMethod(const OleVariant& object, const std::string& name, int number);
 void CallMethod(const OleVariant& object, const std::string& name, OleVariant value,
                 int number);
 
-} // namespace torotare::ole
+} // namespace torotare::xls

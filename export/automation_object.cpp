@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace torotare::ole {
+namespace torotare::xls {
 
 namespace {
 
@@ -86,4 +86,4 @@ HRESULT TAutomationObject::Invoke(DISPID member, LCID, WORD flags, TDispatchArgu
   }
 }
 
-} // namespace torotare::ole
+} // namespace torotare::xls

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace torotare::ole {
+namespace torotare::xls {
 
 class TAutomationObject : public IDispatch {
 public:
@@ -48,4 +48,4 @@ private:
   std::string Source;
 };
 
-} // namespace torotare::ole
+} // namespace torotare::xls

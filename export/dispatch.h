@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace torotare::ole {
+namespace torotare::xls {
 
 class OleVariant;
 
@@ -114,4 +114,4 @@ protected:
 
 using DispatchRef = std::shared_ptr<IDispatch>;
 
-} // namespace torotare::ole
+} // namespace torotare::xls

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace torotare::ole {
+namespace torotare::xls {
 
 inline constexpr std::string_view SpreadsheetProgId = "Excel.Application";
 
@@ -19,4 +19,4 @@ inline constexpr int Excel8Workbook = 56;  // .xls, Excel 97-2003
 // The first version that reads and writes .xlsx (Excel 2007).
 inline constexpr int FirstOpenXmlVersion = 12;
 
-} // namespace torotare::ole
+} // namespace torotare::xls

@@ -8,7 +8,7 @@
 
 namespace torotare::xls {
 
-using workbook::TCell;
+using xls::TCell;
 
 TCell CellFromText(const std::string& text, const std::string& decimalSeparator) {
   TCell cell;
@@ -28,7 +28,7 @@ TCell CellFromText(const std::string& text, const std::string& decimalSeparator)
   return cell;
 }
 
-workbook::TSheet SheetFromGrid(const TTareGridCells& grid, std::string name) {
+xls::TSheet SheetFromGrid(const TTareGridCells& grid, std::string name) {
   // The export hands the server grid row r, column c (the header row and the
   // row-number column left out) for cell (r − 1, c − 1); the server keeps A1
   // to the last row and column that hold something.
@@ -42,7 +42,7 @@ workbook::TSheet SheetFromGrid(const TTareGridCells& grid, std::string name) {
         usedRows = row + 1;
         usedCols = std::max(usedCols, col + 1);
       }
-  workbook::TSheet sheet;
+  xls::TSheet sheet;
   sheet.Name = std::move(name);
   sheet.RowCount = usedRows;
   sheet.ColCount = usedCols;

@@ -14,11 +14,11 @@ namespace torotare::xls {
 // A cell typed as text: a number when it reads as one with `decimalSeparator`
 // and is finite, as in a spreadsheet; empty for an empty text; text otherwise.
 // The server stores every text it is given through this.
-workbook::TCell CellFromText(const std::string& text, const std::string& decimalSeparator);
+xls::TCell CellFromText(const std::string& text, const std::string& decimalSeparator);
 
 // The sheet the export of `grid` gives, named `name`: the litres and levels
 // (no header row, no row numbers) through CellFromText, A1 to the last cell
 // that holds something.
-workbook::TSheet SheetFromGrid(const TTareGridCells& grid, std::string name);
+xls::TSheet SheetFromGrid(const TTareGridCells& grid, std::string name);
 
 } // namespace torotare::xls

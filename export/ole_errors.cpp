@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-namespace torotare::ole {
+namespace torotare::xls {
 namespace {
 
 // A server's sentence ends in a full stop and often a line break; the
@@ -64,4 +64,4 @@ EOleException::EOleException(const std::string& description, HRESULT errorCode,
     : EOleSysError(TrimDescription(description), errorCode), Source(std::move(source)),
       HelpFile(std::move(helpFile)), HelpContext(helpContext) {}
 
-} // namespace torotare::ole
+} // namespace torotare::xls

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace torotare::ole {
+namespace torotare::xls {
 
 // The system's text for an automation result code, without a closing full
 // stop, or "" for a code it has no text for.
@@ -46,4 +46,4 @@ public:
   std::uint32_t HelpContext;
 };
 
-} // namespace torotare::ole
+} // namespace torotare::xls

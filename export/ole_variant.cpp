@@ -5,7 +5,7 @@
 #include <charconv>
 #include <utility>
 
-namespace torotare::ole {
+namespace torotare::xls {
 
 namespace {
 
@@ -116,4 +116,4 @@ bool operator==(const OleArray& a, const OleArray& b) {
          a.Columns.High == b.Columns.High && a.Elements == b.Elements;
 }
 
-} // namespace torotare::ole
+} // namespace torotare::xls

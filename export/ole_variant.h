@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-namespace torotare::ole {
+namespace torotare::xls {
 
 using VARTYPE = std::uint16_t;
 using VARIANT_BOOL = std::int16_t;
@@ -154,4 +154,4 @@ private:
   std::vector<OleVariant> Elements; // row by row
 };
 
-} // namespace torotare::ole
+} // namespace torotare::xls

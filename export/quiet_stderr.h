@@ -12,7 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 class TQuietStderr {
 public:
@@ -37,4 +37,4 @@ private:
   int Saved = -1;
 };
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 std::string WriteErrorMessage(const std::string& path, int error) {
   const std::string quoted = "\"" + path + "\"";
@@ -22,4 +22,4 @@ std::string WriteErrorMessage(const std::string& path, int error) {
   }
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

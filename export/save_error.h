@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 class ESaveError : public torotare::Exception {
 public:
@@ -19,4 +19,4 @@ public:
 // reported `error` (an errno value).
 std::string WriteErrorMessage(const std::string& path, int error);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -223,4 +223,4 @@ void RemoveUnfinishedSavesOnTermination() {
   }
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 TCellRange WrittenRange(const TSheet& sheet) {
   TCellRange range{sheet.RowCount, -1, sheet.ColCount, -1};
@@ -24,4 +24,4 @@ std::string CellReference(int row, int col) {
   return letters + std::to_string(row + 1);
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

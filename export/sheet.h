@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 // A cell's text (UTF-8), held apart from the cell, so that the many number
 // cells of a large table cost no room for one.
@@ -106,4 +106,4 @@ inline constexpr int MaxSheetNameLength = 31;
 // "A1", "IV65536": the name a user sees for a zero-based row and column.
 std::string CellReference(int row, int col);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 void CheckSheetName(const std::string& name) {
   const std::size_t nameLength = Utf16Length(name);
@@ -44,9 +44,9 @@ void CheckSheet(const TSheet& sheet, const TSheetLimits& limits) {
     }
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 void CheckSheetCount(std::size_t sheets, const TSheetLimits& limits) {
   if (sheets > limits.MaxSheets)
@@ -54,4 +54,4 @@ void CheckSheetCount(std::size_t sheets, const TSheetLimits& limits) {
                      " holds at most " + std::to_string(limits.MaxSheets) + " sheets.");
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 // Refuses a sheet name Excel rejects, with a message saying why. Throws ESaveError.
 void CheckSheetName(const std::string& name);
@@ -21,4 +21,4 @@ void CheckSheet(const TSheet& sheet, const TSheetLimits& limits);
 // Refuses more sheets than the format's workbook holds. Throws ESaveError.
 void CheckSheetCount(std::size_t sheets, const TSheetLimits& limits);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -15,12 +15,12 @@
 #include <optional>
 #include <vector>
 
-namespace torotare::ole {
+namespace torotare::xls {
 
 namespace {
 
-using workbook::TCell;
-using workbook::TSheet;
+using xls::TCell;
+using xls::TSheet;
 
 constexpr const char* ServerName = "torotare spreadsheet";
 
@@ -87,7 +87,7 @@ struct TCellPosition {
   int Row, Column;
 };
 std::optional<TCellPosition> ParseCellReference(const std::string& text) {
-  const workbook::TSheetLimits& grid = workbook::XlsxLimits;
+  const xls::TSheetLimits& grid = xls::XlsxLimits;
   std::size_t i = 0;
   long col = 0, row = 0;
   while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])) && col <= grid.MaxCols)
@@ -145,7 +145,7 @@ public:
       ExpectArgs(args, 0);
       state->RequireRunning();
       const std::string& name = value.GetText();
-      workbook::CheckSheetName(name);
+      xls::CheckSheetName(name);
       book->Sheet.Name = name;
     });
     Property("Range", [=](const TArgs& args) {
@@ -195,8 +195,8 @@ public:
                         std::to_string(Excel8Workbook) + " (Excel 97-2003 workbook, .xls).");
       if (fileName.empty())
         throw Exception("The file name is empty. Choose a file name.");
-      workbook::SaveWorkbook(book->Sheet, fileName,
-                             formatNumber == OpenXmlWorkbook ? workbook::TFileFormat::Xlsx : workbook::TFileFormat::Xls);
+      xls::SaveWorkbook(book->Sheet, fileName,
+                             formatNumber == OpenXmlWorkbook ? xls::TFileFormat::Xlsx : xls::TFileFormat::Xls);
     });
   }
 };
@@ -271,4 +271,4 @@ void RegisterSpreadsheetServer(std::string decimalSeparator) {
   });
 }
 
-} // namespace torotare::ole
+} // namespace torotare::xls

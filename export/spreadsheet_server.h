@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-namespace torotare::ole {
+namespace torotare::xls {
 
 inline constexpr std::string_view SpreadsheetVersion = "16.0";
 
@@ -34,4 +34,4 @@ void RegisterSpreadsheetServer(std::string decimalSeparator);
 // A new instance of the application object, as the registration makes them.
 DispatchRef CreateSpreadsheetApplication(std::string decimalSeparator);
 
-} // namespace torotare::ole
+} // namespace torotare::xls

@@ -1,6 +1,6 @@
 #include "export/utf8_text.h"
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 TUtf8Char DecodeUtf8(std::string_view text, std::size_t at) {
   const auto byte = static_cast<unsigned char>(text[at]);
@@ -45,4 +45,4 @@ std::u16string Utf16FromUtf8(std::string_view utf8) {
   return result;
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

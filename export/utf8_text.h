@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 // One character of UTF-8 text starting at byte `at`. A malformed or overlong
 // sequence, a surrogate or a value beyond U+10FFFF reads as U+FFFD one byte
@@ -24,4 +24,4 @@ std::size_t Utf16Length(std::string_view utf8);
 
 std::u16string Utf16FromUtf8(std::string_view utf8);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

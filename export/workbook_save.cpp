@@ -5,7 +5,7 @@
 #include "export/xls_writer.h"
 #include "export/xlsx_writer.h"
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 const TSheetLimits& LimitsOf(TFileFormat format) { return format == TFileFormat::Xls ? XlsLimits : XlsxLimits; }
 
@@ -31,4 +31,4 @@ void SaveWorkbook(const TSheet& sheet, const std::string& path, TFileFormat form
   });
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

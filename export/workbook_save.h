@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 enum class TFileFormat { Xlsx, Xls };
 
@@ -23,4 +23,4 @@ void SaveWorkbook(const TSheet& sheet, const std::string& path, TFileFormat form
 // before anything is written. Their names must differ.
 void SaveWorkbook(std::span<const TSheet> sheets, const std::string& path, TFileFormat format);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

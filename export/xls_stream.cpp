@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 namespace {
 
 // Record identifiers, as the BIFF8 documentation names them.
@@ -545,4 +545,4 @@ std::string XlsWorkbookStream(std::span<const TSheet> sheets) {
   return std::move(stream.Data);
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

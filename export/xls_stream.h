@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 // The "Workbook" stream of an Excel 97-2003 workbook (BIFF8) holding `sheet`:
 // the globals substream and one worksheet substream, each with the records
@@ -16,4 +16,4 @@ std::string XlsWorkbookStream(const TSheet& sheet);
 // first is the one selected when the workbook opens.
 std::string XlsWorkbookStream(std::span<const TSheet> sheets);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -19,7 +19,7 @@
 #include <gsf/gsf-output.h>
 #include <gsf/gsf-utils.h>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 namespace {
 
 struct TFileClose {
@@ -116,4 +116,4 @@ void WriteXls(std::span<const TSheet> sheets, const std::string& file, const std
                      "\" could not be saved: the workbook written came out incomplete. Check the disk and try again.");
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 // Writes `sheet` as an Excel 97-2003 workbook (.xls): its BIFF8 records in
 // the "Workbook" stream of a compound file at `file`, read back afterwards to
@@ -15,4 +15,4 @@ void WriteXls(const TSheet& sheet, const std::string& file, const std::string& s
 // The same with several worksheets, in order.
 void WriteXls(std::span<const TSheet> sheets, const std::string& file, const std::string& shownPath);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

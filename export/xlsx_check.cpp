@@ -12,7 +12,7 @@
 
 #include <zlib.h>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 namespace {
 
 std::uint32_t Le(std::string_view bytes, std::size_t at, int size) {
@@ -167,4 +167,4 @@ std::string XlsxPackageProblem(const std::string& file, std::span<const long> ro
   return {};
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 // Reads a finished .xlsx back before it may replace the user's file: the zip
 // directory is intact, every member inflates to its recorded size and
@@ -17,4 +17,4 @@ std::string XlsxPackageProblem(const std::string& file, long rowsWithCells);
 // `rowsWithCells[N]` rows.
 std::string XlsxPackageProblem(const std::string& file, std::span<const long> rowsWithCells);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

@@ -13,7 +13,7 @@
 
 #include <xlsxwriter.h>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 namespace {
 
 struct TWorkbookFree {
@@ -129,4 +129,4 @@ void WriteXlsx(std::span<const TSheet> sheets, const std::string& file, const st
                      problem + "), which a full disk can cause. Free some space or choose another folder.");
 }
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

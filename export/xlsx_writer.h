@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-namespace torotare::workbook {
+namespace torotare::xls {
 
 // Writes `sheet` as an Excel 2007 and later workbook (.xlsx) at `file`, with
 // every temporary file of libxlsxwriter in `scratchFolder`, and reads the
@@ -17,4 +17,4 @@ void WriteXlsx(const TSheet& sheet, const std::string& file, const std::string& 
 void WriteXlsx(std::span<const TSheet> sheets, const std::string& file, const std::string& scratchFolder,
                const std::string& shownPath);
 
-} // namespace torotare::workbook
+} // namespace torotare::xls

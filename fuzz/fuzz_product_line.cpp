@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       CheckModel(*model, separator);
       const std::string sheet = sheetNames.Take(model->Name);
       try {
-        workbook::CheckSheetName(sheet);
-      } catch (const workbook::ESaveError& e) {
+        xls::CheckSheetName(sheet);
+      } catch (const xls::ESaveError& e) {
         fuzz::Fail("a sheet name Excel refuses", e.what());
       }
       fuzz::Require(folded.insert(cli::FoldCase(sheet)).second, "two sheets of one name", sheet);

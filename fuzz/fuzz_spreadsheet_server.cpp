@@ -29,7 +29,7 @@
 namespace {
 
 using namespace torotare;
-using namespace torotare::ole;
+using namespace torotare::xls;
 using torotare::fuzz::Fail;
 using torotare::fuzz::Require;
 namespace fs = std::filesystem;
@@ -37,8 +37,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view Separators[] = {".", ",", "\xd9\xab"};
 
 constexpr int MaxRows = 200, MaxColumns = 5;
-constexpr int OneWorksheetTemplate = ole::OneWorksheetWorkbook;
-constexpr int Xlsx = ole::OpenXmlWorkbook, Xls = ole::Excel8Workbook;
+constexpr int OneWorksheetTemplate = xls::OneWorksheetWorkbook;
+constexpr int Xlsx = xls::OpenXmlWorkbook, Xls = xls::Excel8Workbook;
 
 // One folder for the whole run under $TMPDIR (or /tmp), emptied after every
 // input and removed at exit.

@@ -20,7 +20,7 @@
 
 #include <utility>
 
-namespace torotare {
+namespace torotare::window {
 
 TForm2* Form2 = nullptr;
 TCavityProfile CavityProfile;
@@ -236,4 +236,4 @@ void FillTareTable() {
   Form2->Edit5->setText(QString::fromStdString(TareCellText(row, 1, Form2->DecimalSeparator())));
 }
 
-} // namespace torotare
+} // namespace torotare::window

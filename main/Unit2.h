@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace torotare {
+namespace torotare::window {
 
 // The program's one window. Its controls come from the form Unit2.ui; the
 // handlers reach them, as every function of this unit does, through Form2.
@@ -67,4 +67,4 @@ void UpdateProfile();
 void DrawCrossSection();
 void FillTareTable();
 
-} // namespace torotare
+} // namespace torotare::window

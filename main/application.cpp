@@ -2,7 +2,7 @@
 
 #include "main/exception_report.h"
 
-namespace torotare {
+namespace torotare::window {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -17,4 +17,4 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   }
 }
 
-} // namespace torotare
+} // namespace torotare::window

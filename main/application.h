@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-namespace torotare {
+namespace torotare::window {
 
 // The application object. An exception that escapes the handling of an event
 // goes to the standard exception report, and the event loop goes on.
@@ -13,4 +13,4 @@ public:
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-} // namespace torotare
+} // namespace torotare::window

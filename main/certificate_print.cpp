@@ -14,7 +14,7 @@
 
 #include <memory>
 
-namespace torotare {
+namespace torotare::window {
 
 namespace {
 
@@ -59,7 +59,7 @@ report::TCertificateInput WindowCertificateInput(const TForm2& window) {
 }
 
 void PrintWindowCertificate(const TForm2& window, QPrinter& printer) {
-  const report::TReportLocale locale{window.DecimalSeparator(), QString::fromStdString(UserDateToday())};
+  const report::TReportLocale locale{window.DecimalSeparator(), QString::fromStdString(platform::UserDateToday())};
   report::PrintCertificate(printer, WindowCertificateInput(window), locale);
 }
 
@@ -70,4 +70,4 @@ void InstallReportKeys(TForm2& window) {
   InstallGridCopy(*window.sg_tare1);
 }
 
-} // namespace torotare
+} // namespace torotare::window

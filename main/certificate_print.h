@@ -4,7 +4,7 @@
 
 class QPrinter;
 
-namespace torotare {
+namespace torotare::window {
 
 class TForm2;
 
@@ -24,4 +24,4 @@ void PrintWindowCertificate(const TForm2& window, QPrinter& printer);
 // report.
 void InstallReportKeys(TForm2& window);
 
-} // namespace torotare
+} // namespace torotare::window

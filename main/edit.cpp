@@ -3,7 +3,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-namespace torotare {
+namespace torotare::window {
 
 bool IsRefusedTyping(const QString& text) {
   for (QChar c : text)
@@ -37,4 +37,4 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
   QLineEdit::inputMethodEvent(event);
 }
 
-} // namespace torotare
+} // namespace torotare::window

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-namespace torotare {
+namespace torotare::window {
 
 // A one-line edit field. With NumbersOnly set it refuses typed characters
 // other than the digits 0 to 9, while pasted text and text that the program
@@ -30,4 +30,4 @@ private:
 // character other than 0 to 9. Control characters (Backspace, Ctrl+V) pass.
 bool IsRefusedTyping(const QString& text);
 
-} // namespace torotare
+} // namespace torotare::window

@@ -2,7 +2,7 @@
 
 #include "main/exception_report.h"
 
-namespace torotare {
+namespace torotare::window {
 
 int RunEntryPoint(const std::function<void()>& steps) {
   try {
@@ -15,4 +15,4 @@ int RunEntryPoint(const std::function<void()>& steps) {
   return 0;
 }
 
-} // namespace torotare
+} // namespace torotare::window

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace torotare {
+namespace torotare::window {
 
 // Runs the program's start-up, `steps` (building the window, showing it and
 // running the event loop), as the entry point does: an exception that escapes
@@ -11,4 +11,4 @@ namespace torotare {
 // and the program ends without its window. Returns the exit code, always 0.
 int RunEntryPoint(const std::function<void()>& steps);
 
-} // namespace torotare
+} // namespace torotare::window

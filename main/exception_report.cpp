@@ -6,18 +6,17 @@
 #include <QString>
 
 #include <cstdio>
-#include <utility>
 
-namespace torotare {
+namespace torotare::window {
 
 namespace {
 
-void ShowErrorBox(const TReport& report) {
+void ShowErrorBox(const std::string& title, const std::string& text) {
   // The window the user was working in gets the keyboard back after OK, as
   // the owner of a message box does; Qt leaves no window active otherwise.
   QWidget* active = QApplication::activeWindow();
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(report.Title),
-                  QString::fromStdString(report.Text), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::Ok);
   box.exec();
   // Asked for after the event that failed has been handled: asked for at
   // once, the activation is lost while the closed box goes away.
@@ -28,27 +27,16 @@ void ShowErrorBox(const TReport& report) {
     }, Qt::QueuedConnection);
 }
 
-TReportHook& CurrentHook() {
-  static TReportHook hook = ShowErrorBox;
-  return hook;
-}
-
-void Show(const TReport& report) noexcept {
+void Show(const std::string& title, const std::string& text) noexcept {
   try {
-    CurrentHook()(report);
+    ShowErrorBox(title, text);
   } catch (...) {
     // Nothing is left that could show it: the terminal is the last resort.
-    std::fprintf(stderr, "%s: %s\n", report.Title.c_str(), report.Text.c_str());
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
   }
 }
 
 } // namespace
-
-TReportHook SetReportHook(TReportHook hook) {
-  if (!hook)
-    hook = ShowErrorBox;
-  return std::exchange(CurrentHook(), std::move(hook));
-}
 
 std::string ApplicationTitleFor(std::string_view programPath) {
   const auto slash = programPath.find_last_of('/');
@@ -79,7 +67,7 @@ std::string ReportText(const Exception& exception) {
   return WithFullStop(inner.empty() ? exception.GetMessage() : inner);
 }
 
-void ShowException(const Exception& exception) { Show({ApplicationTitle(), ReportText(exception)}); }
+void ShowException(const Exception& exception) { Show(ApplicationTitle(), ReportText(exception)); }
 
 void ShowCurrentException() {
   try {
@@ -93,6 +81,6 @@ void ShowCurrentException() {
   }
 }
 
-void ShowErrorMessage(const std::string& text) { Show({"Error", text}); }
+void ShowErrorMessage(const std::string& text) { Show("Error", text); }
 
-} // namespace torotare
+} // namespace torotare::window

@@ -3,25 +3,10 @@
 #include "model/errors.h"
 
 #include <exception>
-#include <functional>
 #include <string>
 #include <string_view>
 
-namespace torotare {
-
-// What a message box shows: its title and its text.
-struct TReport {
-  std::string Title;
-  std::string Text;
-  bool operator==(const TReport&) const = default;
-};
-
-// Shows a report. The default opens a modal error box with one OK button;
-// tests put a recorder in its place.
-using TReportHook = std::function<void(const TReport&)>;
-
-// Installs `hook` (the default box when empty) and returns the one it replaces.
-TReportHook SetReportHook(TReportHook hook);
+namespace torotare::window {
 
 // The program file's name without folder and without everything from its first
 // full stop on, every character after the first in lower case: "torotare".
@@ -34,8 +19,8 @@ std::string ApplicationTitleFor(std::string_view programPath);
 std::string ReportText(const Exception& exception);
 std::string WithFullStop(std::string text);
 
-// The standard exception report: an error box titled with the application's
-// title. The program goes on after it.
+// The standard exception report: a modal error box with one OK button, titled
+// with the application's title. The program goes on after it.
 void ShowException(const Exception& exception);
 
 // Reports the exception being handled; call only inside a catch block.
@@ -59,4 +44,4 @@ void Guarded(THandler&& handler) noexcept {
   }
 }
 
-} // namespace torotare
+} // namespace torotare::window

@@ -10,7 +10,7 @@
 
 #include <set>
 
-namespace torotare {
+namespace torotare::window {
 
 namespace {
 
@@ -78,4 +78,4 @@ QString GridSelectionText(const QTableView& view) {
 
 void InstallGridCopy(QTableView& view) { view.installEventFilter(new TGridCopyFilter(view)); }
 
-} // namespace torotare
+} // namespace torotare::window

@@ -4,7 +4,7 @@
 
 class QTableView;
 
-namespace torotare {
+namespace torotare::window {
 
 // The cells of the view's selection as a spreadsheet pastes them: the
 // header's texts, then one line per row, cells separated by tabs, numbers as
@@ -17,4 +17,4 @@ QString GridSelectionText(const QTableView& view);
 // clipboard, in place of the view's own copy of the current cell alone.
 void InstallGridCopy(QTableView& view);
 
-} // namespace torotare
+} // namespace torotare::window

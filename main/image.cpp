@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace torotare {
+namespace torotare::window {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
@@ -23,4 +23,4 @@ void TImage::paintEvent(QPaintEvent* event) {
   painter.drawImage(area.topLeft(), Image, area);
 }
 
-} // namespace torotare
+} // namespace torotare::window

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-namespace torotare {
+namespace torotare::window {
 
 // Shows a picture at its own size, one picture pixel per screen pixel, from
 // the widget's top-left corner; whatever the window does not reach is cut off.
@@ -26,4 +26,4 @@ private:
   QImage Image;
 };
 
-} // namespace torotare
+} // namespace torotare::window

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace torotare {
+namespace torotare::window {
 
 namespace {
 
@@ -45,4 +45,4 @@ int MulDiv(int number, int numerator, int denominator) {
   return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
 }
 
-} // namespace torotare
+} // namespace torotare::window

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-namespace torotare {
+namespace torotare::window {
 
 // The text height, in pixels, that the window's layout was drawn for.
 inline constexpr int DesignTextHeight = 13;
@@ -26,4 +26,4 @@ TLayoutScale WindowLayoutScale(const QFont& font);
 // away from zero, as the layout is scaled.
 int MulDiv(int number, int numerator, int denominator);
 
-} // namespace torotare
+} // namespace torotare::window

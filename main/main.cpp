@@ -12,18 +12,19 @@
 
 int main(int, char* argv[]) {
   using namespace torotare;
+  using namespace torotare::window;
 
   // The program takes no arguments: Qt's own options are not read either.
   static int argumentCount = 1;
   static char* arguments[] = {argv[0], nullptr};
   TApplication application(argumentCount, arguments);
-  const TTranslations translations; // before the window reads its texts
+  const platform::TTranslations translations; // before the window reads its texts
 
   std::unique_ptr<TForm2> window;
   return RunEntryPoint([&] {
     // Read once: the spreadsheet server and the window write numbers with it.
-    const std::string separator = UserDecimalSeparator();
-    ole::RegisterSpreadsheetServer(separator);
+    const std::string separator = platform::UserDecimalSeparator();
+    xls::RegisterSpreadsheetServer(separator);
     try {
       window = std::make_unique<TForm2>(separator);
     } catch (...) {

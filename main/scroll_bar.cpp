@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace torotare {
+namespace torotare::window {
 
 namespace {
 
@@ -65,4 +65,4 @@ void TScrollBar::EndMouseTracking() {
   mouseReleaseEvent(&release);
 }
 
-} // namespace torotare
+} // namespace torotare::window

@@ -2,7 +2,7 @@
 
 #include <QScrollBar>
 
-namespace torotare {
+namespace torotare::window {
 
 // The window's sliders: a scroll bar that keeps the habits of the platform's
 // own scroll bar where Qt's differs.
@@ -30,4 +30,4 @@ private:
   void EndMouseTracking();
 };
 
-} // namespace torotare
+} // namespace torotare::window

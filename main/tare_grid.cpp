@@ -11,7 +11,7 @@
 #include <cassert>
 #include <utility>
 
-namespace torotare {
+namespace torotare::window {
 
 namespace {
 
@@ -173,4 +173,4 @@ void TTareGrid::ScaleBy(int numerator, int denominator) {
     SetColWidth(column, MulDiv(ColWidth(column), numerator, denominator));
 }
 
-} // namespace torotare
+} // namespace torotare::window

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-namespace torotare {
+namespace torotare::window {
 
 // The item model over the tare table's cells (export/tare_grid.h): the data
 // rows are its rows and the header row its horizontal header. Edits reach the
@@ -96,4 +96,4 @@ private:
   std::array<int, TareColumnCount> ColWidths = {64, 64, 64};
 };
 
-} // namespace torotare
+} // namespace torotare::window

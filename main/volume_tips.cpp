@@ -11,7 +11,7 @@
 #include <QToolTip>
 #include <QWidget>
 
-namespace torotare {
+namespace torotare::window {
 
 TVolumeTips::TVolumeTips(QWidget* image, QTableView* grid, std::string decimalSeparator, QObject* parent)
     : QObject(parent), Image(image), Grid(grid), Separator(std::move(decimalSeparator)) {
@@ -80,4 +80,4 @@ QString TVolumeTips::FillLimitLine() const {
 
 QString TVolumeTips::Number(double value) const { return QString::fromStdString(FloatToStr(value, Separator)); }
 
-} // namespace torotare
+} // namespace torotare::window

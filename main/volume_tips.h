@@ -7,7 +7,7 @@
 class QTableView;
 class QWidget;
 
-namespace torotare {
+namespace torotare::window {
 
 // The tank maker's numbers as tooltips, so that the window's controls and
 // drawing stay exactly as they are. Over the cross-section, within the
@@ -36,4 +36,4 @@ private:
   std::string Separator;
 };
 
-} // namespace torotare
+} // namespace torotare::window

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace torotare {
+namespace torotare::platform {
 
 namespace {
 
@@ -64,4 +64,4 @@ TTranslations::TTranslations(const QStringList& uiLanguages)
 // A translator takes itself out of the application as it is destroyed.
 TTranslations::~TTranslations() = default;
 
-} // namespace torotare
+} // namespace torotare::platform

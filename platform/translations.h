@@ -6,7 +6,7 @@
 
 class QTranslator;
 
-namespace torotare {
+namespace torotare::platform {
 
 // Qt's own texts (file dialogs, message-box buttons, context menus) and the
 // program's, each in the first of the user's languages that has them,
@@ -33,4 +33,4 @@ private:
   std::unique_ptr<QTranslator> ProgramTexts;
 };
 
-} // namespace torotare
+} // namespace torotare::platform

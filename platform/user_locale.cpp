@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
-namespace torotare {
+namespace torotare::platform {
 
 std::string UserDecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
 
@@ -11,4 +11,4 @@ std::string UserDateToday() {
   return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
-} // namespace torotare
+} // namespace torotare::platform

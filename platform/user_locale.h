@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace torotare {
+namespace torotare::platform {
 
 // The decimal separator of the user's locale, as Qt reads it from LC_ALL,
 // LC_NUMERIC or LANG. The window and the command line read and write every
@@ -13,4 +13,4 @@ std::string UserDecimalSeparator();
 // Russian), for what the programs issue.
 std::string UserDateToday();
 
-} // namespace torotare
+} // namespace torotare::platform

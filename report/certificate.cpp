@@ -110,7 +110,7 @@ private:
     widestChar = std::max(widestChar, Cells.horizontalAdvance(Text(Locale.DecimalSeparator)));
     BlockWidth = 0;
     for (int column = 0; column < TareColumnCount; ++column) {
-      const double header = Headers.horizontalAdvance(Text(std::string(TareHeader[column])));
+      const double header = Headers.horizontalAdvance(ColumnHeader(column));
       const double cells = static_cast<double>(Figures.MaxCellChars[column]) * widestChar;
       ColumnWidth[column] = std::max(header, cells) + 2 * Mm(CellPaddingMm);
       BlockWidth += ColumnWidth[column];
@@ -125,6 +125,16 @@ private:
                    : 0;
   }
 
+  // The tare table's header in the reader's language, as the window's grid
+  // shows it; the original texts are the model's.
+  static QString ColumnHeader(int column) {
+    static const char* const headers[TareColumnCount] = {QT_TRANSLATE_NOOP("TCertificateWriter", "№"),
+                                                         QT_TRANSLATE_NOOP("TCertificateWriter", "Литры"),
+                                                         QT_TRANSLATE_NOOP("TCertificateWriter", "мм")};
+    static_assert(TareColumnCount == TareHeader.size());
+    return tr(headers[column]);
+  }
+
   double BlockLeft(int block) const { return block * (BlockWidth + BlockGap); }
 
   void PaintBlockHeader(double left, std::int64_t rows) {
@@ -134,7 +144,7 @@ private:
     const double baseline = top + (Mm(TableHeaderMm) + Headers.ascent() - Headers.descent()) / 2;
     double x = left;
     for (int column = 0; column < TareColumnCount; ++column) {
-      const QString header = Text(std::string(TareHeader[column]));
+      const QString header = ColumnHeader(column);
       x += ColumnWidth[column];
       Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Headers.horizontalAdvance(header), baseline), header);
     }

@@ -2,6 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>TCalibrationCurve</name>
+    <message>
+        <source>Уровень, мм</source>
+        <translation>Level, mm</translation>
+    </message>
+    <message>
+        <source>Объём, л</source>
+        <translation>Volume, L</translation>
+    </message>
+    <message>
+        <source>%1 %: %2 мм, %3 л</source>
+        <translation>%1 %: %2 mm, %3 L</translation>
+    </message>
+    <message>
+        <source>Градуировочная кривая</source>
+        <translation>Calibration curve</translation>
+    </message>
+    <message>
+        <source>Градуировочная кривая № %1</source>
+        <translation>Calibration curve No. %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCertificateWriter</name>
+    <message>
+        <source>стр. %1 из %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Дата выдачи: %1</source>
+        <translation>Date of issue: %1</translation>
+    </message>
+    <message>
+        <source>Полный объём: %1 л</source>
+        <translation>Total volume: %1 L</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр, мм</source>
+        <translation>Outer diameter, mm</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр, мм</source>
+        <translation>Inner diameter, mm</translation>
+    </message>
+    <message>
+        <source>Высота, мм</source>
+        <translation>Height, mm</translation>
+    </message>
+    <message>
+        <source>Толщина стенки, мм</source>
+        <translation>Wall thickness, mm</translation>
+    </message>
+    <message>
+        <source>Форма (ползунок)</source>
+        <translation>Shape (slider)</translation>
+    </message>
+    <message>
+        <source>Полнота (ползунок)</source>
+        <translation>Fullness (slider)</translation>
+    </message>
+    <message>
+        <source>Шаг уровня, мм</source>
+        <translation>Level step, mm</translation>
+    </message>
+    <message>
+        <source>Наружный радиус, мм</source>
+        <translation>Outer radius, mm</translation>
+    </message>
+    <message>
+        <source>Внутренний радиус, мм</source>
+        <translation>Inner radius, mm</translation>
+    </message>
+    <message>
+        <source>Наружное скругление, мм</source>
+        <translation>Outer corner rounding, mm</translation>
+    </message>
+    <message>
+        <source>Внутреннее скругление, мм</source>
+        <translation>Inner corner rounding, mm</translation>
+    </message>
+    <message>
+        <source>(полуоси скруглений: по ширине × по высоте)</source>
+        <translation>(semi-axes of the rounding: width × height)</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Полость</source>
+        <translation>Cavity</translation>
+    </message>
+    <message>
+        <source>Предел заполнения %1 %: уровень %2 мм, объём %3 л</source>
+        <translation>Filling limit %1 %: level %2 mm, volume %3 L</translation>
+    </message>
+    <message>
+        <source>Сечение полости: наружная стенка слева, внутренняя справа</source>
+        <translation>Cross-section of the cavity: outer wall on the left, inner on the right</translation>
+    </message>
+    <message>
+        <source>%1 % — %2 мм</source>
+        <translation>%1 % — %2 mm</translation>
+    </message>
+    <message>
+        <source>Масштаб: 1 см = %1 мм</source>
+        <translation>Scale: 1 cm = %1 mm</translation>
+    </message>
+    <message>
+        <source>Градуировочная кривая</source>
+        <translation>Calibration curve</translation>
+    </message>
+    <message>
+        <source>Градуировку выполнил: ______________________</source>
+        <translation>Calibrated by: ______________________</translation>
+    </message>
+    <message>
+        <source>Градуировочная таблица</source>
+        <translation>Calibration table</translation>
+    </message>
+    <message>
+        <source>%1 № %2</source>
+        <translation>%1 No. %2</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Литры</source>
+        <translation>Litres</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+</context>
+<context>
     <name>TForm2</name>
     <message>
         <source>Внешний диаметр (мм) :</source>
@@ -37,7 +179,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::TForm2</name>
+    <name>torotare::window::TForm2</name>
     <message>
         <source>№</source>
         <translation>No.</translation>
@@ -49,6 +191,23 @@
     <message>
         <source>мм</source>
         <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TVolumeTips</name>
+    <message>
+        <source>Уровень: %1 мм
+Объём: %2 л (%3 %)</source>
+        <translation>Level: %1 mm
+Volume: %2 L (%3 %)</translation>
+    </message>
+    <message>
+        <source>%1 % полного объёма</source>
+        <translation>%1 % of the total volume</translation>
+    </message>
+    <message>
+        <source>%1 %: %2 мм, %3 л</source>
+        <translation>%1 %: %2 mm, %3 L</translation>
     </message>
 </context>
 </TS>

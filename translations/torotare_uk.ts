@@ -2,6 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="ru_RU">
 <context>
+    <name>TCalibrationCurve</name>
+    <message>
+        <source>Уровень, мм</source>
+        <translation>Рівень, мм</translation>
+    </message>
+    <message>
+        <source>Объём, л</source>
+        <translation>Об’єм, л</translation>
+    </message>
+    <message>
+        <source>%1 %: %2 мм, %3 л</source>
+        <translation>%1 %: %2 мм, %3 л</translation>
+    </message>
+    <message>
+        <source>Градуировочная кривая</source>
+        <translation>Градуювальна крива</translation>
+    </message>
+    <message>
+        <source>Градуировочная кривая № %1</source>
+        <translation>Градуювальна крива № %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCertificateWriter</name>
+    <message>
+        <source>стр. %1 из %2</source>
+        <translation>стор. %1 з %2</translation>
+    </message>
+    <message>
+        <source>Дата выдачи: %1</source>
+        <translation>Дата видачі: %1</translation>
+    </message>
+    <message>
+        <source>Полный объём: %1 л</source>
+        <translation>Повний об’єм: %1 л</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр, мм</source>
+        <translation>Зовнішній діаметр, мм</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр, мм</source>
+        <translation>Внутрішній діаметр, мм</translation>
+    </message>
+    <message>
+        <source>Высота, мм</source>
+        <translation>Висота, мм</translation>
+    </message>
+    <message>
+        <source>Толщина стенки, мм</source>
+        <translation>Товщина стінки, мм</translation>
+    </message>
+    <message>
+        <source>Форма (ползунок)</source>
+        <translation>Форма (повзунок)</translation>
+    </message>
+    <message>
+        <source>Полнота (ползунок)</source>
+        <translation>Повнота (повзунок)</translation>
+    </message>
+    <message>
+        <source>Шаг уровня, мм</source>
+        <translation>Крок рівня, мм</translation>
+    </message>
+    <message>
+        <source>Наружный радиус, мм</source>
+        <translation>Зовнішній радіус, мм</translation>
+    </message>
+    <message>
+        <source>Внутренний радиус, мм</source>
+        <translation>Внутрішній радіус, мм</translation>
+    </message>
+    <message>
+        <source>Наружное скругление, мм</source>
+        <translation>Зовнішнє заокруглення, мм</translation>
+    </message>
+    <message>
+        <source>Внутреннее скругление, мм</source>
+        <translation>Внутрішнє заокруглення, мм</translation>
+    </message>
+    <message>
+        <source>(полуоси скруглений: по ширине × по высоте)</source>
+        <translation>(півосі заокруглень: за шириною × за висотою)</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Вихідні дані</translation>
+    </message>
+    <message>
+        <source>Полость</source>
+        <translation>Порожнина</translation>
+    </message>
+    <message>
+        <source>Предел заполнения %1 %: уровень %2 мм, объём %3 л</source>
+        <translation>Межа заповнення %1 %: рівень %2 мм, об’єм %3 л</translation>
+    </message>
+    <message>
+        <source>Сечение полости: наружная стенка слева, внутренняя справа</source>
+        <translation>Переріз порожнини: зовнішня стінка ліворуч, внутрішня праворуч</translation>
+    </message>
+    <message>
+        <source>%1 % — %2 мм</source>
+        <translation>%1 % — %2 мм</translation>
+    </message>
+    <message>
+        <source>Масштаб: 1 см = %1 мм</source>
+        <translation>Масштаб: 1 см = %1 мм</translation>
+    </message>
+    <message>
+        <source>Градуировочная кривая</source>
+        <translation>Градуювальна крива</translation>
+    </message>
+    <message>
+        <source>Градуировку выполнил: ______________________</source>
+        <translation>Градуювання виконав: ______________________</translation>
+    </message>
+    <message>
+        <source>Градуировочная таблица</source>
+        <translation>Градуювальна таблиця</translation>
+    </message>
+    <message>
+        <source>%1 № %2</source>
+        <translation>%1 № %2</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Литры</source>
+        <translation>Літри</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>мм</translation>
+    </message>
+</context>
+<context>
     <name>TForm2</name>
     <message>
         <source>Внешний диаметр (мм) :</source>
@@ -37,7 +179,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::TForm2</name>
+    <name>torotare::window::TForm2</name>
     <message>
         <source>№</source>
         <translation>№</translation>
@@ -49,6 +191,23 @@
     <message>
         <source>мм</source>
         <translation>мм</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TVolumeTips</name>
+    <message>
+        <source>Уровень: %1 мм
+Объём: %2 л (%3 %)</source>
+        <translation>Рівень: %1 мм
+Об’єм: %2 л (%3 %)</translation>
+    </message>
+    <message>
+        <source>%1 % полного объёма</source>
+        <translation>%1 % повного об’єму</translation>
+    </message>
+    <message>
+        <source>%1 %: %2 мм, %3 л</source>
+        <translation>%1 %: %2 мм, %3 л</translation>
     </message>
 </context>
 </TS>

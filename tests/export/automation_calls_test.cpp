@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace torotare::ole {
+namespace torotare::xls {
 namespace {
 
 using testing::TInvokeRecord;
@@ -319,4 +319,4 @@ TEST(AutomationObjects, NewObjectIsHeldByOneReference) {
 }
 
 } // namespace
-} // namespace torotare::ole
+} // namespace torotare::xls

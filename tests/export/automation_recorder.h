@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace torotare::ole {
+namespace torotare::xls {
 
 // Lets a failed comparison show the values instead of their bytes.
 inline void PrintTo(const OleVariant& value, std::ostream* out) {
@@ -26,9 +26,9 @@ inline void PrintTo(const OleVariant& value, std::ostream* out) {
   }
 }
 
-} // namespace torotare::ole
+} // namespace torotare::xls
 
-namespace torotare::ole::testing {
+namespace torotare::xls::testing {
 
 struct TInvokeRecord {
   DISPID Member = DISPID_UNKNOWN;
@@ -89,4 +89,4 @@ public:
   std::vector<TInvokeRecord> Calls;
 };
 
-} // namespace torotare::ole::testing
+} // namespace torotare::xls::testing

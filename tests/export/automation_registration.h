@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace torotare::ole::testing {
+namespace torotare::xls::testing {
 
 class TScopedRegistration {
 public:
@@ -23,4 +23,4 @@ private:
   std::string ProgId;
 };
 
-} // namespace torotare::ole::testing
+} // namespace torotare::xls::testing

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace torotare::ole {
+namespace torotare::xls {
 namespace {
 
 using testing::TRecordingDispatch;
@@ -137,4 +137,4 @@ TEST(AutomationErrors, CodeWithoutSystemTextShowsItsHexValue) {
 }
 
 } // namespace
-} // namespace torotare::ole
+} // namespace torotare::xls

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace torotare::workbook::testing {
+namespace torotare::xls::testing {
 
 struct TRecord {
   std::uint16_t Id;
@@ -66,4 +66,4 @@ inline std::string ReadWorkbookStream(const std::string& path) {
   return stream;
 }
 
-} // namespace torotare::workbook::testing
+} // namespace torotare::xls::testing

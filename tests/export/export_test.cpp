@@ -19,7 +19,7 @@ namespace torotare::xls {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace torotare::ole;
+using namespace torotare::xls;
 
 // The default tank's table as the window's grid shows it under a decimal comma.
 TTareGridCells TareGrid(int overallHeight = 202) {
@@ -105,7 +105,7 @@ protected:
   std::optional<std::string> Version;
   std::shared_ptr<TApplicationSpy> Spy;
   std::vector<std::string> Messages;
-  std::optional<ole::testing::TScopedRegistration> Registration;
+  std::optional<xls::testing::TScopedRegistration> Registration;
 };
 
 TEST(CellName, OneLetterThenTheRow) {
@@ -177,7 +177,7 @@ TEST_F(ExportTest, FailureShowsOneMessageQuitsAndKeepsTheOldFile) {
 }
 
 TEST_F(ExportTest, ServerThatCannotStartIsNotHandledHere) {
-  ole::testing::TScopedRegistration missing(std::string(SpreadsheetProgId),
+  xls::testing::TScopedRegistration missing(std::string(SpreadsheetProgId),
                                        [](DispatchRef&) { return REGDB_E_CLASSNOTREG; });
   try {
     Export(TareGrid(), Path("t.xlsx"));
@@ -209,9 +209,9 @@ TEST(SpreadsheetServer, TypedTextsBecomeNumbersInTheUsersLocale) {
   const fs::path file = fs::temp_directory_path() / ("torotare-server-" + std::to_string(::getpid()) + ".xls");
   CallMethod(book, "SaveAs", OleVariant(file.string()), 56);
   std::map<int, VARTYPE> written;
-  for (const auto& record : workbook::testing::Records(workbook::testing::ReadWorkbookStream(file.string())))
+  for (const auto& record : xls::testing::Records(xls::testing::ReadWorkbookStream(file.string())))
     if (record.Id == 0x0203 || record.Id == 0x00FD)
-      written[workbook::testing::U16At(record.Data, 0)] = record.Id == 0x0203 ? VT_R8 : VT_BSTR;
+      written[xls::testing::U16At(record.Data, 0)] = record.Id == 0x0203 ? VT_R8 : VT_BSTR;
   fs::remove(file);
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(cases[i].Text);

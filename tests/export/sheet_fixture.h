@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace torotare::workbook::testing {
+namespace torotare::xls::testing {
 
 // An empty sheet of the given size, every cell empty.
 inline TSheet MakeSheet(int rows, int cols, std::string name = "Tare table") {
@@ -16,4 +16,4 @@ inline TSheet MakeSheet(int rows, int cols, std::string name = "Tare table") {
   return sheet;
 }
 
-} // namespace torotare::workbook::testing
+} // namespace torotare::xls::testing

@@ -15,11 +15,11 @@
 #include "export/workbook_save.h"
 
 namespace fs = std::filesystem;
-using namespace torotare::workbook;
+using namespace torotare::xls;
 
 namespace {
 
-using torotare::workbook::testing::MakeSheet;
+using torotare::xls::testing::MakeSheet;
 
 void SetNumber(TSheet& sheet, int row, int col, double value) {
   sheet.Cells[static_cast<std::size_t>(row) * sheet.ColCount + col] = {TCell::TKind::Number, value, {}};

@@ -26,11 +26,11 @@
 #include <sys/resource.h>
 
 namespace fs = std::filesystem;
-using namespace torotare::workbook;
+using namespace torotare::xls;
 
 namespace {
 
-using torotare::workbook::testing::MakeSheet;
+using torotare::xls::testing::MakeSheet;
 
 TCell& CellAt(TSheet& sheet, int row, int col) {
   return sheet.Cells[static_cast<std::size_t>(row) * sheet.ColCount + col];
@@ -301,10 +301,10 @@ TEST(WorkbookFormat, CellReferences) {
   EXPECT_EQ(CellReference(1048575, 16383), "XFD1048576");
 }
 
-using torotare::workbook::testing::Records;
-using torotare::workbook::testing::TRecord;
-using torotare::workbook::testing::U16At;
-using torotare::workbook::testing::U32At;
+using torotare::xls::testing::Records;
+using torotare::xls::testing::TRecord;
+using torotare::xls::testing::U16At;
+using torotare::xls::testing::U32At;
 
 // Record identifiers, as the BIFF8 documentation names them.
 enum : std::uint16_t {

@@ -1,13 +1,15 @@
 // Start-up failures: reported once, and the program ends with exit code 0.
 
 #include "main/entry_point.h"
+#include "model/errors.h"
 #include "window_fixture.h"
 
 #include <stdexcept>
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
+using testing::TReport;
 using testing::TReportRecorder;
 
 TEST(EntryPoint, AFailureAtStartUpIsReportedAndTheExitCodeStaysZero) {
@@ -31,4 +33,4 @@ TEST(EntryPoint, AFailureAtStartUpIsReportedAndTheExitCodeStaysZero) {
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

@@ -13,9 +13,10 @@
 #include <memory>
 #include <stdexcept>
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
+using testing::TReport;
 using testing::TReportRecorder;
 
 TEST(ExceptionReport, AFullStopFollowsTextsEndingAboveTheFullStop) {
@@ -94,4 +95,4 @@ TEST(ExceptionReport, TheEventLoopReportsWhatEscapesAnEventAndGoesOn) {
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

@@ -6,7 +6,7 @@
 // eyes that answer every modal box after reading it for a while.
 
 #include "main/Unit2.h"
-#include "main/exception_report.h"
+#include "report_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,46 +25,45 @@
 #include <utility>
 #include <vector>
 
-namespace torotare::testing {
+namespace torotare::window::testing {
 
-// Counts the reports as they open while the real modal box still shows them:
-// how many, how many were open at once at most, and how many times a slider
-// moved under an open report, where the window should take no input at all.
-class TReportWatch {
+// Counts the reports as they open while the real modal box still shows them
+// (the person answers it): how many, how many were open at once at most, and
+// how many times a slider moved under an open report, where the window should
+// take no input at all.
+class TReportWatch : public TReportBoxes {
 public:
-  TReportWatch() : Previous(SetReportHook({})), Box(SetReportHook([this](const TReport& r) { Opened(r); })) {}
-  ~TReportWatch() { SetReportHook(std::move(Previous)); }
-  TReportWatch(const TReportWatch&) = delete;
-  TReportWatch& operator=(const TReportWatch&) = delete;
-
   void Clear() {
     Reports.clear();
     MostOpenAtOnce = Open;
     SliderMovesUnderAReport = 0;
   }
 
-  std::vector<TReport> Reports;
   int Open = 0;
   int MostOpenAtOnce = 0;
   int SliderMovesUnderAReport = 0;
 
-private:
-  void Opened(const TReport& report) {
-    Reports.push_back(report);
+protected:
+  void Opened(QMessageBox&) override {
     MostOpenAtOnce = std::max(MostOpenAtOnce, ++Open);
-    const auto positions = Positions();
-    Box(report);
-    if (Positions() != positions)
+    PositionsAtOpen.push_back(Positions());
+  }
+
+  void Closed() override {
+    if (PositionsAtOpen.empty())
+      return;
+    if (Positions() != PositionsAtOpen.back())
       ++SliderMovesUnderAReport;
+    PositionsAtOpen.pop_back();
     --Open;
   }
 
+private:
   static std::pair<int, int> Positions() {
     return Form2 ? std::pair(Form2->ScrollBar1->value(), Form2->ScrollBar2->value()) : std::pair(0, 0);
   }
 
-  TReportHook Previous; // restored afterwards
-  TReportHook Box;      // the real modal box
+  std::vector<std::pair<int, int>> PositionsAtOpen; // of each box still open, innermost last
 };
 
 // The centre of a part of a horizontal scroll bar (an arrow, the thumb, a
@@ -192,4 +191,4 @@ private:
   bool LetGo = false;
 };
 
-} // namespace torotare::testing
+} // namespace torotare::window::testing

@@ -2,7 +2,7 @@
 
 #include "window_fixture.h"
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
 using testing::WindowTest;
@@ -25,4 +25,4 @@ TEST_F(WindowTest, TheCommaNotationIsNotANumberHere) {
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

@@ -33,7 +33,7 @@
 
 extern char** environ;
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -250,7 +250,7 @@ TEST(ProgramOnX11, OneReportForAClickOrAHeldPressOnASliderArrowWithTheHeightEmpt
   ASSERT_FALSE(server.Display.empty()) << "Xvfb did not start";
   TXClient x(server.Display);
   ASSERT_TRUE(x.Connected());
-  const TForm2 reference(UserDecimalSeparator());
+  const TForm2 reference(platform::UserDecimalSeparator());
 
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -322,7 +322,7 @@ TEST(ProgramOnX11, DrawsAtTheWindowsScaleRedrawsWhenNarrowedAndClosesWithStatusZ
   ASSERT_TRUE(x.Connected());
 
   // The layout the program builds, as this process builds it offscreen.
-  const TForm2 reference(UserDecimalSeparator());
+  const TForm2 reference(platform::UserDecimalSeparator());
   const QPoint imageOrigin = reference.Image1->pos();
 
   QProcess program;
@@ -362,4 +362,4 @@ TEST(ProgramOnX11, DrawsAtTheWindowsScaleRedrawsWhenNarrowedAndClosesWithStatusZ
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("LC_ALL", TOROTARE_TEST_LOCALE);
   ::testing::InitGoogleTest(&argc, argv);
-  torotare::TApplication application(argc, argv);
+  torotare::window::TApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -32,7 +32,7 @@
 #include <sstream>
 #include <string>
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
 using namespace std::chrono_literals;
@@ -261,7 +261,7 @@ TEST(RandomInput, TheWindowKeepsItsPromisesUnderRandomInput) {
   ::testing::Test::RecordProperty("seed", std::to_string(seed));
 
   TReportWatch watch;
-  auto window = std::make_unique<TForm2>(UserDecimalSeparator());
+  auto window = std::make_unique<TForm2>(platform::UserDecimalSeparator());
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   TPerson person(window.get());
@@ -277,4 +277,4 @@ TEST(RandomInput, TheWindowKeepsItsPromisesUnderRandomInput) {
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

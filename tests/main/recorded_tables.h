@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace torotare::testing {
+namespace torotare::window::testing {
 
 struct TRecordedTable {
   std::string Name;
@@ -83,4 +83,4 @@ inline void ExpectWindowShowsRecordedTables(TForm2& window, const std::string& l
   }
 }
 
-} // namespace torotare::testing
+} // namespace torotare::window::testing

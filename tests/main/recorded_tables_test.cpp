@@ -3,7 +3,7 @@
 
 #include "recorded_tables.h"
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
 using testing::WindowTest;
@@ -15,4 +15,4 @@ TEST_F(WindowTest, ShowsTheRecordedTablesTextForText) {
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

@@ -10,13 +10,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
 using report::testing::PdfPageCount;
@@ -138,17 +139,26 @@ TEST_F(ReportKeysTest, CtrlPPrintsThroughTheStandardDialog) {
 TEST_F(ReportKeysTest, CtrlPWithABadInputReportsIt) {
   ShowActive();
   Window->Edit4->setText("2.5");
+  // That report's box had the keyboard; the window takes it back after OK.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
   Recorder.Reports.clear();
-  QTimer::singleShot(0, Window.get(), [] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+  // Looks for a dialog other than the report for as long as the key is handled.
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && !qobject_cast<QMessageBox*>(modal)) {
       ADD_FAILURE() << "a dialog opened";
       modal->close();
     }
   });
+  watch.start();
   QTest::keyClick(Window.get(), Qt::Key_P, Qt::ControlModifier);
+  QTest::qWait(50);
+  watch.stop();
   ASSERT_EQ(Recorder.Reports.size(), 1u);
   EXPECT_EQ(Recorder.Reports[0].Text, "'2.5' is not a valid floating point value.");
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

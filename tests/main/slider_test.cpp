@@ -10,7 +10,7 @@
 #include <chrono>
 #include <memory>
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
 using namespace std::chrono_literals;
@@ -22,7 +22,7 @@ using testing::TReportWatch;
 class SliderTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    Window = std::make_unique<TForm2>(UserDecimalSeparator());
+    Window = std::make_unique<TForm2>(platform::UserDecimalSeparator());
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     Person = std::make_unique<TPerson>(Window.get());
@@ -176,4 +176,4 @@ TEST_F(SliderTest, ADragWithABadFieldEndsWhereTheReportOpens) {
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

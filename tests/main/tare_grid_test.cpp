@@ -9,7 +9,7 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
 TTareRow Row(std::int64_t number, std::int64_t millilitres, double levelMm) {
@@ -106,4 +106,4 @@ TEST(TareGrid, SizesAreThoseOfTheStringGridPlusItsGridLines) {
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

@@ -21,7 +21,7 @@
 #include <ostream>
 #include <string>
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
 using Texts = std::array<const char*, 7>; // Label1 … Label7
@@ -81,16 +81,16 @@ protected:
     CavityProfile = {};
     DrawScale = 3.0;
     // The layout as drawn, with no catalogue loaded.
-    OriginalLayout = Geometries(TForm2(UserDecimalSeparator()));
-    Translations = std::make_unique<TTranslations>(GetParam().UiLanguages);
-    Window = std::make_unique<TForm2>(UserDecimalSeparator());
+    OriginalLayout = Geometries(TForm2(platform::UserDecimalSeparator()));
+    Translations = std::make_unique<platform::TTranslations>(GetParam().UiLanguages);
+    Window = std::make_unique<TForm2>(platform::UserDecimalSeparator());
     Window->show();
     QCoreApplication::processEvents();
   }
 
   testing::TReportRecorder Recorder;
   std::map<QString, QRect> OriginalLayout;
-  std::unique_ptr<TTranslations> Translations;
+  std::unique_ptr<platform::TTranslations> Translations;
   std::unique_ptr<TForm2> Window; // built with the translations, gone before them
 };
 
@@ -166,4 +166,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, ::testing::ValuesIn(La
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

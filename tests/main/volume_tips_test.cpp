@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
 using testing::WindowTest;
@@ -100,4 +100,4 @@ TEST_F(VolumeTipsTest, TareRowShowsItsShareOfTheTotal) {
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

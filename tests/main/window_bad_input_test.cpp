@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
 using testing::TotalFor;
@@ -100,4 +100,4 @@ TEST_F(WindowTest, HeightAtAndJustAboveTheRowLimit) {
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "main/Unit2.h"
-#include "main/exception_report.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
 #include "platform/user_locale.h"
+#include "report_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace torotare::testing {
-
-// Records the reports that would be shown, for as long as it lives.
-class TReportRecorder {
-public:
-  TReportRecorder()
-      : Previous(SetReportHook([this](const TReport& report) { Reports.push_back(report); })) {}
-  ~TReportRecorder() { SetReportHook(std::move(Previous)); }
-
-  std::vector<TReport> Reports;
-
-private:
-  TReportHook Previous;
-};
+namespace torotare::window::testing {
 
 // The total that the window shows for `inputs`, computed with the model alone.
 inline std::string TotalFor(const TTankInputs& inputs, const std::string& separator) {
@@ -47,7 +34,7 @@ protected:
   void SetUp() override {
     CavityProfile = {};
     DrawScale = 3.0;
-    Window = std::make_unique<TForm2>(UserDecimalSeparator());
+    Window = std::make_unique<TForm2>(platform::UserDecimalSeparator());
     Fills = std::make_unique<QSignalSpy>(&Window->sg_tare1->Model(), &QAbstractItemModel::modelReset);
   }
 
@@ -74,4 +61,4 @@ protected:
   std::unique_ptr<QSignalSpy> Fills;
 };
 
-} // namespace torotare::testing
+} // namespace torotare::window::testing

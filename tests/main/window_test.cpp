@@ -25,10 +25,11 @@
 #include <cmath>
 #include <functional>
 
-namespace torotare {
+namespace torotare::window {
 namespace {
 
 using testing::TotalFor;
+using testing::TReport;
 using testing::WindowTest;
 
 TTankInputs DefaultsWith(std::string TTankInputs::*field, std::string text) {
@@ -267,10 +268,10 @@ TEST_F(WindowTest, SlidersRecalculateAtEveryPositionWhileDragged) {
 // Clicks the export button and answers the save dialog that it opens, typing
 // the file name into the dialog's name field.
 // The program's spreadsheet server, registered for as long as the result lives.
-ole::testing::TScopedRegistration SpreadsheetServer() {
-  return ole::testing::TScopedRegistration(std::string(ole::SpreadsheetProgId), [](ole::DispatchRef& object) {
-    object = ole::CreateSpreadsheetApplication(",");
-    return ole::S_OK;
+xls::testing::TScopedRegistration SpreadsheetServer() {
+  return xls::testing::TScopedRegistration(std::string(xls::SpreadsheetProgId), [](xls::DispatchRef& object) {
+    object = xls::CreateSpreadsheetApplication(",");
+    return xls::S_OK;
   });
 }
 
@@ -301,7 +302,7 @@ TEST_F(WindowTest, TheExportButtonSavesUnderTheChosenNameAndDoesNothingWhenCance
   EXPECT_EQ(Recorder.Reports[0].Text, "Invalid class string, ProgID: \"Excel.Application\"");
   Recorder.Reports.clear();
 
-  const ole::testing::TScopedRegistration server = SpreadsheetServer();
+  const xls::testing::TScopedRegistration server = SpreadsheetServer();
   const struct {
     const char* Name;
     bool Accepted;
@@ -322,7 +323,7 @@ TEST_F(WindowTest, TheExportButtonSavesUnderTheChosenNameAndDoesNothingWhenCance
 
 TEST_F(WindowTest, TheSaveDialogAsksBeforeReplacingAFile) {
   Show();
-  const ole::testing::TScopedRegistration server = SpreadsheetServer();
+  const xls::testing::TScopedRegistration server = SpreadsheetServer();
   QTemporaryDir folder;
   const QString file = folder.filePath("kept.xlsx");
   QFile old(file);
@@ -354,7 +355,7 @@ TEST_F(WindowTest, TheSaveDialogAsksBeforeReplacingAFile) {
 
 TEST_F(WindowTest, AFailedExportShowsOneMessageAndTheWindowGoesOn) {
   Show();
-  const ole::testing::TScopedRegistration server = SpreadsheetServer();
+  const xls::testing::TScopedRegistration server = SpreadsheetServer();
   QTemporaryDir folder;
   ExportTo(*Window, folder.filePath("no/such/folder/tare.xlsx"), true);
   ASSERT_EQ(Recorder.Reports.size(), 1u);
@@ -447,4 +448,4 @@ TEST_F(WindowTest, CaptionsIconAndTabOrderFollowTheForm) {
 }
 
 } // namespace
-} // namespace torotare
+} // namespace torotare::window
