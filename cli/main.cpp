@@ -60,16 +60,8 @@ bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options,
   };
   if (options.Request == cli::TVolumeRequest::VolumeStep) {
     // Its rows are tare-table rows by volume: the same grid, the same sheet.
-    xls::TTareGridCells grid(separator);
-    for (int column = 0; column < TareColumnCount; ++column)
-      grid.SetHeaderCell(column, std::string(TareHeader[static_cast<std::size_t>(column)]));
-    TVolumeStepTable table(profile, requestNumber);
-    std::vector<TTareRow> rows;
-    while (!table.Done())
-      rows.push_back(table.Next());
-    grid.SetRowCount(static_cast<int>(rows.size()) + 1);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-      grid.SetRow(static_cast<int>(i) + 1, rows[i]);
+    const xls::TTareGridCells grid =
+        xls::TTareGridCells::ForRows(TVolumeStepTable(profile, requestNumber), separator);
     return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
   }
   const xls::TTareGridCells grid = xls::TTareGridCells::ForTable(profile, options.LevelStepMm, separator);

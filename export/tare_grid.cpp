@@ -9,14 +9,7 @@ namespace torotare::xls {
 TTareGridCells::TTareGridCells(std::string decimalSeparator) : Separator(std::move(decimalSeparator)) {}
 
 TTareGridCells TTareGridCells::ForTable(const TCavityProfile& profile, int levelStepMm, std::string decimalSeparator) {
-  TTareGridCells grid(std::move(decimalSeparator));
-  for (int column = 0; column < TareColumnCount; ++column)
-    grid.Header[static_cast<std::size_t>(column)] = TareHeader[static_cast<std::size_t>(column)];
-  TTareTable table(profile, levelStepMm);
-  grid.Rows.reserve(static_cast<std::size_t>(table.RowCount()));
-  while (!table.Done())
-    grid.Rows.emplace_back(table.Next());
-  return grid;
+  return ForRows(TTareTable(profile, levelStepMm), std::move(decimalSeparator));
 }
 
 std::string TTareGridCells::Cell(int column, int row) const {

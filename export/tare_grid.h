@@ -27,6 +27,20 @@ public:
   // The whole table of `profile`, header included. Raises what the table raises.
   static TTareGridCells ForTable(const TCavityProfile& profile, int levelStepMm, std::string decimalSeparator);
 
+  // The header and every row of any table that yields tare rows (by level, by
+  // volume) through Done() and Next(). Raises what the table raises.
+  template <class TTable>
+  static TTareGridCells ForRows(TTable table, std::string decimalSeparator) {
+    TTareGridCells grid(std::move(decimalSeparator));
+    for (std::size_t column = 0; column < TareColumnCount; ++column)
+      grid.Header[column] = TareHeader[column];
+    if constexpr (requires { table.RowCount(); })
+      grid.Rows.reserve(static_cast<std::size_t>(table.RowCount()));
+    while (!table.Done())
+      grid.Rows.emplace_back(table.Next());
+    return grid;
+  }
+
   int ColCount() const { return TareColumnCount; }
   // The header row counts, as in a string grid.
   int RowCount() const { return static_cast<int>(Rows.size()) + 1; }
