@@ -15,6 +15,7 @@ touching the machine's own. Needs root; exits 77 (skipped) otherwise.
   the signal and leaves the old file and no file of its own.
 """
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -130,14 +131,23 @@ if "--inside" not in sys.argv:
         sys.exit(77)
     os.execvp("unshare", ["unshare", "-m", "--propagation", "private", sys.executable, *sys.argv, "--inside"])
 
-base = tempfile.mkdtemp(prefix="save-faults.", dir=os.getcwd())
+# The program, the checker and the targets must stay reachable while /tmp is
+# covered, wherever the build tree lies (a clone under /tmp too): they go to a
+# tmpfs of this namespace's own, in a folder outside /tmp.
+stage = tempfile.mkdtemp(prefix="save-faults.", dir="/var/tmp")
 try:
+    mount_tmpfs(stage, "256m")
+    table = shutil.copy2(table, os.path.join(stage, "torotare-table"))
+    check = shutil.copy2(check, os.path.join(stage, "check_tare_export.py"))
+    base = os.path.join(stage, "work")
+    os.mkdir(base)
     full_system_temporary_folder(base)
     full_target_disk(base)
     for signal_number in (signal.SIGTERM, signal.SIGINT):
         interrupted_export(base, signal_number)
 finally:
-    subprocess.run(["rm", "-rf", base])
+    subprocess.run(["umount", stage])
+    os.rmdir(stage)
 
 for problem in problems:
     print(problem)
