@@ -7,7 +7,7 @@
 #include "cli/report_output.h"
 #include "cli/table_writer.h"
 #include "export/Unit_xls.h"
-#include "export/save_file.h"
+#include "save/save_file.h"
 #include "export/spreadsheet_server.h"
 #include "platform/user_locale.h"
 #include "model/errors.h"
@@ -180,7 +180,7 @@ std::string TotalText(double totalMm3, const std::string& separator) {
 
 int main(int argc, char** argv) {
   // Ctrl-C or a termination request during a save leaves no file of ours behind.
-  xls::RemoveUnfinishedSavesOnTermination();
+  save::RemoveUnfinishedSavesOnTermination();
   std::string separator = ".";
   try {
     separator = platform::UserDecimalSeparator();

@@ -1,6 +1,6 @@
 #include "export/sheet_checks.h"
 
-#include "export/save_error.h"
+#include "save/save_error.h"
 #include "export/utf8_text.h"
 
 #include <cmath>
@@ -10,23 +10,23 @@ namespace torotare::xls {
 void CheckSheetName(const std::string& name) {
   const std::size_t nameLength = Utf16Length(name);
   if (nameLength == 0 || nameLength > MaxSheetNameLength)
-    throw ESaveError("The sheet name \"" + name + "\" cannot be used: a sheet name has 1 to " +
+    throw save::ESaveError("The sheet name \"" + name + "\" cannot be used: a sheet name has 1 to " +
                      std::to_string(MaxSheetNameLength) + " characters. Choose another name.");
   if (name.find_first_of("[]:*?/\\") != std::string::npos)
-    throw ESaveError("The sheet name \"" + name +
+    throw save::ESaveError("The sheet name \"" + name +
                      "\" cannot be used: a sheet name cannot contain any of : \\ / ? * [ ]. Choose another name.");
   if (name.front() == '\'' || name.back() == '\'')
-    throw ESaveError("The sheet name \"" + name +
+    throw save::ESaveError("The sheet name \"" + name +
                      "\" cannot be used: a sheet name cannot begin or end with an apostrophe. Choose another name.");
 }
 
 void CheckSheet(const TSheet& sheet, const TSheetLimits& limits) {
   const std::string kind = limits.FormatName;
   if (sheet.RowCount > limits.MaxRows)
-    throw ESaveError("The table has " + std::to_string(sheet.RowCount) + " rows. " + kind + " holds at most " +
+    throw save::ESaveError("The table has " + std::to_string(sheet.RowCount) + " rows. " + kind + " holds at most " +
                      std::to_string(limits.MaxRows) + " rows." + limits.Advice);
   if (sheet.ColCount > limits.MaxCols)
-    throw ESaveError("The table has " + std::to_string(sheet.ColCount) + " columns. " + kind + " holds at most " +
+    throw save::ESaveError("The table has " + std::to_string(sheet.ColCount) + " columns. " + kind + " holds at most " +
                      std::to_string(limits.MaxCols) + " columns." + limits.Advice);
   assert(sheet.RowCount >= 0 && sheet.ColCount >= 0);
   assert(sheet.Cells.size() == static_cast<std::size_t>(sheet.RowCount) * sheet.ColCount);
@@ -36,10 +36,10 @@ void CheckSheet(const TSheet& sheet, const TSheetLimits& limits) {
     for (int col = 0; col < sheet.ColCount; ++col) {
       const TCell& cell = sheet.At(row, col);
       if (cell.Kind == TCell::TKind::Number && !std::isfinite(cell.Number))
-        throw ESaveError("Cell " + CellReference(row, col) +
+        throw save::ESaveError("Cell " + CellReference(row, col) +
                          " holds a number that is infinite or not a number, which a workbook cannot store.");
       if (cell.Kind == TCell::TKind::Text && Utf16Length(cell.StoredText()) > MaxCellTextLength)
-        throw ESaveError("The text in cell " + CellReference(row, col) + " is longer than the " +
+        throw save::ESaveError("The text in cell " + CellReference(row, col) + " is longer than the " +
                          std::to_string(MaxCellTextLength) + " characters a cell holds.");
     }
 }
@@ -50,7 +50,7 @@ namespace torotare::xls {
 
 void CheckSheetCount(std::size_t sheets, const TSheetLimits& limits) {
   if (sheets > limits.MaxSheets)
-    throw ESaveError("The workbook would have " + std::to_string(sheets) + " sheets. " + limits.FormatName +
+    throw save::ESaveError("The workbook would have " + std::to_string(sheets) + " sheets. " + limits.FormatName +
                      " holds at most " + std::to_string(limits.MaxSheets) + " sheets.");
 }
 

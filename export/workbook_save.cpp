@@ -1,6 +1,6 @@
 #include "export/workbook_save.h"
 
-#include "export/save_file.h"
+#include "save/save_file.h"
 #include "export/sheet_checks.h"
 #include "export/xls_writer.h"
 #include "export/xlsx_writer.h"
@@ -13,7 +13,7 @@ void SaveWorkbook(std::span<const TSheet> sheets, const std::string& path, TFile
   CheckSheetCount(sheets.size(), LimitsOf(format));
   for (const TSheet& sheet : sheets)
     CheckSheet(sheet, LimitsOf(format));
-  SaveFile(path, [&](const TSaveSpace& space) {
+  save::SaveFile(path, [&](const save::TSaveSpace& space) {
     if (format == TFileFormat::Xls)
       WriteXls(sheets, space.FilePath, path);
     else
@@ -23,7 +23,7 @@ void SaveWorkbook(std::span<const TSheet> sheets, const std::string& path, TFile
 
 void SaveWorkbook(const TSheet& sheet, const std::string& path, TFileFormat format) {
   CheckSheet(sheet, LimitsOf(format));
-  SaveFile(path, [&](const TSaveSpace& space) {
+  save::SaveFile(path, [&](const save::TSaveSpace& space) {
     if (format == TFileFormat::Xls)
       WriteXls(sheet, space.FilePath, path);
     else

@@ -16,7 +16,7 @@ enum class TFileFormat { Xlsx, Xls };
 const TSheetLimits& LimitsOf(TFileFormat format);
 
 // Writes `sheet` to `path` in `format`. On any failure the file at `path` is
-// left as it was and nothing else remains. Throws ESaveError.
+// left as it was and nothing else remains. Throws save::ESaveError.
 void SaveWorkbook(const TSheet& sheet, const std::string& path, TFileFormat format);
 
 // The same for a workbook of several sheets, in order; every sheet is checked

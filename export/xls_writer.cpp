@@ -1,7 +1,7 @@
 #include "export/xls_writer.h"
 
 #include "export/quiet_stderr.h"
-#include "export/save_error.h"
+#include "save/save_error.h"
 #include "export/xls_stream.h"
 
 #include <cerrno>
@@ -50,7 +50,7 @@ struct TErrorFree {
 std::once_flag GsfInitialised;
 
 [[noreturn]] void Fail(const std::string& shownPath, int error) {
-  throw ESaveError(WriteErrorMessage(shownPath, error != 0 ? error : EIO));
+  throw save::ESaveError(save::WriteErrorMessage(shownPath, error != 0 ? error : EIO));
 }
 
 void WriteCompoundFile(const std::string& stream, const std::string& file, const std::string& shownPath) {
@@ -112,7 +112,7 @@ void WriteXls(std::span<const TSheet> sheets, const std::string& file, const std
   const TQuietStderr quiet;
   WriteCompoundFile(stream, file, shownPath);
   if (!HoldsStream(file, stream))
-    throw ESaveError("The file \"" + shownPath +
+    throw save::ESaveError("The file \"" + shownPath +
                      "\" could not be saved: the workbook written came out incomplete. Check the disk and try again.");
 }
 

@@ -1,7 +1,7 @@
 #include "export/xlsx_writer.h"
 
 #include "export/quiet_stderr.h"
-#include "export/save_error.h"
+#include "save/save_error.h"
 #include "export/xlsx_check.h"
 
 #include <cerrno>
@@ -62,7 +62,7 @@ long WriteCells(lxw_worksheet* worksheet, const TSheet& sheet) {
               ? worksheet_write_number(worksheet, row, static_cast<lxw_col_t>(col), cell.Number, nullptr)
               : worksheet_write_string(worksheet, row, static_cast<lxw_col_t>(col), cell.Text.c_str(), nullptr);
       if (error != LXW_NO_ERROR)
-        throw ESaveError("Cell " + CellReference(row, col) + " could not be written. " + lxw_strerror(error));
+        throw save::ESaveError("Cell " + CellReference(row, col) + " could not be written. " + lxw_strerror(error));
       any = true;
     }
     rows += any ? 1 : 0;
@@ -100,7 +100,7 @@ void WriteXlsx(std::span<const TSheet> sheets, const std::string& file, const st
     options.constant_memory = HasCellsToWrite(sheets) ? LXW_TRUE : LXW_FALSE;
     options.tmpdir = const_cast<char*>(scratchFolder.c_str());
     TWorkbookPtr book(workbook_new_opt(file.c_str(), &options));
-    if (!book) throw ESaveError("There is not enough memory to save " + quoted + ".");
+    if (!book) throw save::ESaveError("There is not enough memory to save " + quoted + ".");
 
     // Each sheet in turn, all of its rows before the next: constant memory
     // keeps one row of one sheet and streams the rest to the sheet's file.
@@ -108,7 +108,7 @@ void WriteXlsx(std::span<const TSheet> sheets, const std::string& file, const st
       lxw_worksheet* worksheet = workbook_add_worksheet(book.get(), sheet.Name.c_str());
       // The name passed the sheet checks, so only the row store can fail here.
       if (!worksheet)
-        throw ESaveError("The workbook " + quoted +
+        throw save::ESaveError("The workbook " + quoted +
                          " could not be prepared: its folder is not writable or is full. Free some space there and "
                          "try again.");
       rowsWithCells.push_back(WriteCells(worksheet, sheet));
@@ -119,13 +119,13 @@ void WriteXlsx(std::span<const TSheet> sheets, const std::string& file, const st
     const lxw_error error = workbook_close(book.release());
     if (error != LXW_NO_ERROR) {
       const int systemError = errno;
-      if (systemError == ENOSPC || systemError == EDQUOT) throw ESaveError(WriteErrorMessage(shownPath, systemError));
-      throw ESaveError("The file " + quoted + " could not be saved. " + lxw_strerror(error) +
+      if (systemError == ENOSPC || systemError == EDQUOT) throw save::ESaveError(save::WriteErrorMessage(shownPath, systemError));
+      throw save::ESaveError("The file " + quoted + " could not be saved. " + lxw_strerror(error) +
                        " Check the disk and try again.");
     }
   }
   if (const std::string problem = XlsxPackageProblem(file, rowsWithCells); !problem.empty())
-    throw ESaveError("The file " + quoted + " could not be saved: the workbook written came out incomplete (" +
+    throw save::ESaveError("The file " + quoted + " could not be saved: the workbook written came out incomplete (" +
                      problem + "), which a full disk can cause. Free some space or choose another folder.");
 }
 

@@ -10,7 +10,7 @@ namespace torotare::xls {
 // Writes `sheet` as an Excel 2007 and later workbook (.xlsx) at `file`, with
 // every temporary file of libxlsxwriter in `scratchFolder`, and reads the
 // finished file back to make sure it is whole. Messages name `shownPath`, the
-// file the user asked for. Throws ESaveError.
+// file the user asked for. Throws save::ESaveError.
 void WriteXlsx(const TSheet& sheet, const std::string& file, const std::string& scratchFolder,
                const std::string& shownPath);
 // The same with several worksheets, in order.

@@ -6,7 +6,7 @@
 #include "cli/line_summary.h"
 #include "cli/product_line.h"
 #include "cli/sheet_names.h"
-#include "export/save_error.h"
+#include "save/save_error.h"
 #include "export/sheet_checks.h"
 #include "fuzz/fuzz_support.h"
 #include "model/number_text.h"
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::string sheet = sheetNames.Take(model->Name);
       try {
         xls::CheckSheetName(sheet);
-      } catch (const xls::ESaveError& e) {
+      } catch (const save::ESaveError& e) {
         fuzz::Fail("a sheet name Excel refuses", e.what());
       }
       fuzz::Require(folded.insert(cli::FoldCase(sheet)).second, "two sheets of one name", sheet);

@@ -1,5 +1,6 @@
 #include "model/profile.h"
 
+#include "model/field_blame.h"
 #include "model/float_guard.h"
 
 namespace torotare {
@@ -12,6 +13,16 @@ namespace {
 template <class TCompute>
 double Store(TCompute&& compute) {
   return GuardedValue<double>([&] { return static_cast<double>(compute()); });
+}
+
+// `compute()`, naming the input that its failure is blamed on.
+template <class TCompute>
+auto Blaming(TTankField field, TCompute&& compute) {
+  try {
+    return compute();
+  } catch (...) {
+    RethrowBlaming(field);
+  }
 }
 
 class TDimensionsSource final : public TDimensionSource {
@@ -39,22 +50,26 @@ double SliderFraction(int position, int maximum) {
 }
 
 void StoreProfile(TDimensionSource& source, TCavityProfile& profile) {
-  const long double wall = source.WallThickness();
+  using enum TTankField;
+  const long double wall = Blaming(WallThickness, [&] { return source.WallThickness(); });
 
-  const long double outerDiameter = source.OuterDiameter();
-  profile.OuterRadius = Store([&] { return outerDiameter * 0.5L - wall; });
+  const long double outerDiameter = Blaming(OuterDiameter, [&] { return source.OuterDiameter(); });
+  profile.OuterRadius = Blaming(OuterDiameter, [&] { return Store([&] { return outerDiameter * 0.5L - wall; }); });
 
-  const long double innerDiameter = source.InnerDiameter();
-  profile.InnerRadius = Store([&] { return innerDiameter * 0.5L + wall; });
+  const long double innerDiameter = Blaming(InnerDiameter, [&] { return source.InnerDiameter(); });
+  profile.InnerRadius = Blaming(InnerDiameter, [&] { return Store([&] { return innerDiameter * 0.5L + wall; }); });
 
-  const long double overallHeight = source.OverallHeight();
-  profile.Height = Store([&] { return overallHeight - 2 * wall; });
+  const long double overallHeight = Blaming(OverallHeight, [&] { return source.OverallHeight(); });
+  profile.Height = Blaming(OverallHeight, [&] { return Store([&] { return overallHeight - 2 * wall; }); });
 
-  const long double shape = source.Shape();
-  const long double fullness = source.Fullness();
+  const long double shape = Blaming(Shape, [&] { return source.Shape(); });
+  const long double fullness = Blaming(Fullness, [&] { return source.Fullness(); });
   // The cavity's width is itself a stored double before the widths use it.
-  const long double width =
-      Store([&] { return static_cast<long double>(profile.OuterRadius) - profile.InnerRadius; });
+  // Only a width out of range fails here: the inner diameter is the input
+  // that sets it against the outer one.
+  const long double width = Blaming(InnerDiameter, [&] {
+    return Store([&] { return static_cast<long double>(profile.OuterRadius) - profile.InnerRadius; });
+  });
   profile.OuterCornerWidth = Store([&] { return shape < 0.5L ? shape * width : (1 - shape) * width; });
   profile.InnerCornerWidth = Store([&] { return (1 - shape) * width; });
   profile.OuterCornerHeight = Store([&] { return ((1 - fullness) * profile.Height) * 0.5L; });

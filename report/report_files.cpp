@@ -5,7 +5,7 @@
 #include "model/tank_inputs.h"
 #include "report/calibration_curve.h"
 #include "report/report_style.h"
-#include "export/save_file.h"
+#include "save/save_file.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -102,7 +102,7 @@ int WriteCertificatePdf(const std::string& path, const TCertificateInput& input,
 int WriteCertificatesPdf(const std::string& path, const QString& title,
                          const std::function<bool(TCertificateInput&)>& next, const TReportLocale& locale) {
   int pages = 0;
-  xls::SaveFile(path, [&](const xls::TSaveSpace& space) {
+  save::SaveFile(path, [&](const save::TSaveSpace& space) {
     TOutputFile file(space.FilePath, path);
     {
       QPdfWriter pdf(&file.Device());
@@ -152,7 +152,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
   figures.FillLimit = FillLevelAtPercent(figures.Profile, input.FillPercent);
   figures.Curve = MakeCalibrationCurve(figures.Profile);
 
-  xls::SaveFile(path, [&](const xls::TSaveSpace& space) {
+  save::SaveFile(path, [&](const save::TSaveSpace& space) {
     TOutputFile file(space.FilePath, path);
     if (*format == TPictureFormat::Png) {
       QImage image(CurvePictureWidth, CurvePictureHeight, QImage::Format_RGB32);

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "sheet_fixture.h"
-#include "export/save_error.h"
+#include "save/save_error.h"
 #include "export/workbook_save.h"
 
 namespace fs = std::filesystem;
 using namespace torotare::xls;
+namespace save = torotare::save;
 
 namespace {
 
@@ -159,7 +160,7 @@ int main(int argc, char** argv) {
       WriteManifestEntry(manifest, sample.File, sample.Sheet, first);
       first = false;
     }
-  } catch (const ESaveError& error) {
+  } catch (const save::ESaveError& error) {
     std::cerr << "workbook_sample: " << error.GetMessage() << "\n";
     return 1;
   }

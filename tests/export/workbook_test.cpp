@@ -1,6 +1,6 @@
 #include "sheet_fixture.h"
-#include "export/save_error.h"
-#include "export/save_file.h"
+#include "save/save_error.h"
+#include "save/save_file.h"
 #include "export/workbook_save.h"
 #include "export/xls_stream.h"
 #include "tests/export/biff_records.h"
@@ -27,6 +27,7 @@
 
 namespace fs = std::filesystem;
 using namespace torotare::xls;
+namespace save = torotare::save;
 
 namespace {
 
@@ -85,7 +86,7 @@ protected:
     try {
       save();
       ADD_FAILURE() << "the save did not fail";
-    } catch (const ESaveError& error) {
+    } catch (const save::ESaveError& error) {
       EXPECT_NE(error.GetMessage().find(expected), std::string::npos) << error.GetMessage();
     }
     EXPECT_EQ(Listing(Folder), before);
@@ -188,9 +189,9 @@ TEST_F(WorkbookFiles, PermissionFailuresLeaveTheFolderAsItWas) {
 TEST_F(WorkbookFiles, AFailingProducerLeavesNoTemporaryFile) {
   const fs::path target = Folder / "kept.bin";
   WriteBytes(target, "old");
-  TSaveSpace seen;
-  EXPECT_THROW(SaveFile(target.string(),
-                        [&](const TSaveSpace& space) {
+  save::TSaveSpace seen;
+  EXPECT_THROW(save::SaveFile(target.string(),
+                        [&](const save::TSaveSpace& space) {
                           seen = space;
                           WriteBytes(space.FilePath, "half written");
                           WriteBytes(fs::path(space.ScratchFolder) / "scratch", "a temporary");

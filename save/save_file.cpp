@@ -1,6 +1,6 @@
-#include "export/save_file.h"
+#include "save/save_file.h"
 
-#include "export/save_error.h"
+#include "save/save_error.h"
 
 #include <atomic>
 #include <cerrno>
@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace torotare::xls {
+namespace torotare::save {
 namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -223,4 +223,4 @@ void RemoveUnfinishedSavesOnTermination() {
   }
 }
 
-} // namespace torotare::xls
+} // namespace torotare::save

@@ -1,9 +1,9 @@
-#include "export/save_error.h"
+#include "save/save_error.h"
 
 #include <cerrno>
 #include <system_error>
 
-namespace torotare::xls {
+namespace torotare::save {
 
 std::string WriteErrorMessage(const std::string& path, int error) {
   const std::string quoted = "\"" + path + "\"";
@@ -22,4 +22,4 @@ std::string WriteErrorMessage(const std::string& path, int error) {
   }
 }
 
-} // namespace torotare::xls
+} // namespace torotare::save

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-namespace torotare::xls {
+namespace torotare::save {
 
 struct TSaveSpace {
   std::string FilePath;      // where the producer writes the new file; it does not exist yet
@@ -39,4 +39,4 @@ void RemoveUnfinishedSaves() noexcept;
 // would have ended it. A signal the program was started to ignore stays ignored.
 void RemoveUnfinishedSavesOnTermination();
 
-} // namespace torotare::xls
+} // namespace torotare::save

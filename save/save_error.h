@@ -2,13 +2,13 @@
 
 // The failure of a save, worded for the user: what went wrong and what to do.
 // Every file the program saves (workbooks, and any other file written through
-// export/save_file.h) reports its failures with this one class.
+// save/save_file.h) reports its failures with this one class.
 
 #include "model/errors.h"
 
 #include <string>
 
-namespace torotare::xls {
+namespace torotare::save {
 
 class ESaveError : public torotare::Exception {
 public:
@@ -19,4 +19,4 @@ public:
 // reported `error` (an errno value).
 std::string WriteErrorMessage(const std::string& path, int error);
 
-} // namespace torotare::xls
+} // namespace torotare::save

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/field_blame.h"
+#include "model/profile.h"
+#include "model/tank_inputs.h"
+
+#include <string_view>
+
+namespace torotare {
+
+// The tank as the user described it, read from its texts once, where they
+// were typed (the window's fields, an option, a product-line cell), and
+// carried as numbers from there on: the lengths exactly as the text
+// conversion delivered them (the wall already rounded to its double) and the
+// sliders' positions, whose fractions the dimensions hold as well.
+struct TTank {
+  TTankDimensions Dimensions;
+  int ShapePosition = 77;
+  int FullnessPosition = 80;
+
+  bool operator==(const TTank& other) const = default;
+};
+
+// 600, 160, 202, 2.5 mm and positions 77 and 80: the window's start.
+TTank DefaultTank();
+
+// A tank from numbers. The wall is rounded to its double here, as a read
+// rounds it; positions are 0 to SliderMaximum (the edges check them).
+// Raises EOverflow for a wall beyond a double's range.
+TTank MakeTank(long double outerDiameter, long double innerDiameter, long double overallHeight,
+               long double wallThickness, int shapePosition, int fullnessPosition);
+
+// Reads the four texts with the user's separator, in the profile's order
+// (thickness, outer and inner diameter, height). A text that is not a number
+// raises the EConvertError of the window's fields, naming its field (see
+// BlamedField).
+TTank ReadTank(const TTankInputs& inputs, std::string_view decimalSeparator);
+
+// The cavity of `tank`, bit for bit as the window builds it from the same
+// texts. Raises what MakeCavityProfile raises, naming the input to blame.
+TCavityProfile ProfileOf(const TTank& tank);
+
+} // namespace torotare
