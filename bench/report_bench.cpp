@@ -2,7 +2,7 @@
 // painting, the PDF or PNG encoding and the save beside the target (its fsync
 // included), on the offscreen platform.
 
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "report/certificate.h"
 #include "report/report_files.h"
 
@@ -16,8 +16,8 @@ namespace {
 using namespace torotare;
 
 report::TCertificateInput InputOfHeight(std::int64_t heightMm) {
-  report::TCertificateInput input{DefaultTankInputs(","), 5, "ТК-650/42", 80};
-  input.Inputs.OverallHeight = std::to_string(heightMm);
+  report::TCertificateInput input{DefaultTank(), 5, "ТК-650/42", 80};
+  input.Tank = MakeTank(600, 160, heightMm, 2.5L, 77, 80);
   return input;
 }
 

@@ -3,6 +3,7 @@
 #include "cli/product_line.h"
 #include "model/fill_level.h"
 #include "model/number_text.h"
+#include "model/tank.h"
 #include "platform/translations.h"
 #include "platform/user_locale.h"
 #include "report/report_files.h"
@@ -45,7 +46,7 @@ std::unique_ptr<QGuiApplication> StartFonts() {
 
 void WriteReports(const TOptions& options, const std::string& decimalSeparator) {
   report::TCertificateInput input;
-  input.Inputs = options.Inputs;
+  input.Tank = ReadTank(options.Inputs, decimalSeparator);
   input.LevelStepMm = options.LevelStepMm;
   input.Serial = options.Serial;
   input.FillPercent = FillLimitPercentOf(options, decimalSeparator);
@@ -72,7 +73,7 @@ void WriteLineCertificates(const std::string& pdfPath, std::istream& models, con
                                  const std::optional<TProductModel> model = reader.Next();
                                  if (!model)
                                    return false;
-                                 input.Inputs = model->Inputs;
+                                 input.Tank = ReadTank(model->Inputs, decimalSeparator);
                                  input.LevelStepMm = model->LevelStepMm;
                                  input.Serial = model->Name;
                                  input.FillPercent = fillLimitPercent;

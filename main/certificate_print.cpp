@@ -3,6 +3,7 @@
 #include "main/Unit2.h"
 #include "main/exception_report.h"
 #include "main/grid_copy.h"
+#include "model/tank.h"
 #include "platform/user_locale.h"
 #include "report/report_files.h"
 
@@ -46,15 +47,17 @@ private:
 } // namespace
 
 report::TCertificateInput WindowCertificateInput(const TForm2& window) {
+  TTankInputs texts;
+  texts.OuterDiameter = window.Edit1->text().toStdString();
+  texts.InnerDiameter = window.Edit2->text().toStdString();
+  texts.OverallHeight = window.Edit3->text().toStdString();
+  texts.WallThickness = window.Edit4->text().toStdString();
+  texts.ShapePosition = window.ScrollBar1->value();
+  texts.FullnessPosition = window.ScrollBar2->value();
   report::TCertificateInput input;
-  input.Inputs.OuterDiameter = window.Edit1->text().toStdString();
-  input.Inputs.InnerDiameter = window.Edit2->text().toStdString();
-  input.Inputs.OverallHeight = window.Edit3->text().toStdString();
-  input.Inputs.WallThickness = window.Edit4->text().toStdString();
-  input.Inputs.ShapePosition = window.ScrollBar1->value();
-  input.Inputs.FullnessPosition = window.ScrollBar2->value();
+  input.Tank = ReadTank(texts, window.DecimalSeparator());
   // Checked here, where the window's message can name the field's text.
-  (void)ProfileFromInputs(input.Inputs, window.DecimalSeparator());
+  (void)ProfileOf(input.Tank);
   return input;
 }
 

@@ -2,7 +2,7 @@
 
 #include "model/errors.h"
 #include "model/number_text.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "model/tare_table.h"
 #include "report/calibration_curve.h"
 #include "report/painter_canvas.h"
@@ -182,14 +182,12 @@ private:
   }
 
   QString Number(double value) const { return Text(FloatToStr(value, Locale.DecimalSeparator)); }
-  QString Length(const std::string& text) const {
-    return Number(static_cast<double>(StrToFloat(text, Locale.DecimalSeparator)));
-  }
+  QString Length(long double mm) const { return Number(static_cast<double>(mm)); }
 
   // Two columns of label and value: the tank as described, and its cavity.
   double PaintSummary(double top) {
     using TLines = std::vector<std::pair<QString, QString>>;
-    const TTankInputs& in = Input.Inputs;
+    const TTankDimensions& in = Input.Tank.Dimensions;
     const TCavityProfile& p = Figures.Profile;
     const QString slider = tr("%1 из %2");
     const TLines inputs = {
@@ -197,8 +195,8 @@ private:
         {tr("Внутренний диаметр, мм"), Length(in.InnerDiameter)},
         {tr("Высота, мм"), Length(in.OverallHeight)},
         {tr("Толщина стенки, мм"), Length(in.WallThickness)},
-        {tr("Форма (ползунок)"), slider.arg(in.ShapePosition).arg(SliderMaximum)},
-        {tr("Полнота (ползунок)"), slider.arg(in.FullnessPosition).arg(SliderMaximum)},
+        {tr("Форма (ползунок)"), slider.arg(Input.Tank.ShapePosition).arg(SliderMaximum)},
+        {tr("Полнота (ползунок)"), slider.arg(Input.Tank.FullnessPosition).arg(SliderMaximum)},
         {tr("Шаг уровня, мм"), QString::number(Input.LevelStepMm)},
     };
     const QString semiAxes = QStringLiteral("%1 × %2");

@@ -38,7 +38,7 @@ std::vector<TCurvePoint> MakeCalibrationCurve(const TCavityProfile& profile, int
 
 TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const std::string& decimalSeparator) {
   TCertificateFigures figures;
-  figures.Profile = ProfileFromInputs(input.Inputs, decimalSeparator);
+  figures.Profile = ProfileOf(input.Tank);
   // The fill limit first: it refuses a cavity that holds nothing before the
   // table is walked.
   figures.FillLimit = FillLevelAtPercent(figures.Profile, input.FillPercent);

@@ -2,7 +2,7 @@
 
 #include "model/fill_level.h"
 #include "model/profile.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "model/tare_table.h"
 
 #include <cstddef>
@@ -14,7 +14,7 @@ namespace torotare::report {
 
 // What one certificate is made from: the tank as the user described it.
 struct TCertificateInput {
-  TTankInputs Inputs;     // texts in the user's notation, as the window or command line took them
+  TTank Tank;             // as the window or the command line read it
   int LevelStepMm = DefaultLevelStepMm;
   std::string Serial;     // the tank's serial number; none when empty
   double FillPercent = FillLimitPercent;
@@ -43,9 +43,9 @@ struct TCertificateFigures {
 // size, and independent of how many rows the table has.
 inline constexpr int CurveSegments = 400;
 
-// Reads the inputs with the user's separator and walks the whole tare table
-// once (nothing of it is kept). Raises what the model raises: EConvertError
-// for a text that is not a number, the floating-point errors, ETableTooLong,
+// Walks the whole tare table once (nothing of it is kept); the separator
+// measures the cells' texts. Raises what the model raises: the floating-point
+// errors, ETableTooLong,
 // EEmptyCavity for a cavity that holds nothing, EVolumeOutOfRange for a fill
 // percentage outside 0 … 100.
 TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const std::string& decimalSeparator);

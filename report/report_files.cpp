@@ -2,7 +2,7 @@
 
 #include "model/errors.h"
 #include "model/fill_level.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "report/calibration_curve.h"
 #include "report/report_style.h"
 #include "save/save_file.h"
@@ -148,7 +148,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
   // The curve needs neither the table nor its widths: only the profile, the
   // fill limit and the points.
   TCertificateFigures figures;
-  figures.Profile = ProfileFromInputs(input.Inputs, locale.DecimalSeparator);
+  figures.Profile = ProfileOf(input.Tank);
   figures.FillLimit = FillLevelAtPercent(figures.Profile, input.FillPercent);
   figures.Curve = MakeCalibrationCurve(figures.Profile);
 

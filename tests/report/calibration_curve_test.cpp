@@ -1,5 +1,5 @@
 #include "model/errors.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "report/calibration_curve.h"
 #include "report/report_files.h"
 
@@ -43,7 +43,7 @@ TEST(CalibrationCurve, RunsFromTheFloorToTheTotal) {
 class CurvePictureTest : public ::testing::Test {
 protected:
   QTemporaryDir Folder;
-  TCertificateInput Input{DefaultTankInputs(","), 5, "ТК-650/42", 80};
+  TCertificateInput Input{DefaultTank(), 5, "ТК-650/42", 80};
   TReportLocale Locale{",", "15.12.2026"};
   std::string PathOf(const char* name) const { return Folder.filePath(name).toStdString(); }
 };

@@ -5,7 +5,7 @@
 #include "model/errors.h"
 #include "model/fill_level.h"
 #include "model/number_text.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "model/tare_table.h"
 #include "report/certificate.h"
 #include "report/report_files.h"
@@ -33,7 +33,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // The table's rows as the certificate's text gives them: "number litres level".
 QStringList ModelRows(const TCertificateInput& input, const std::string& separator) {
   QStringList rows;
-  TTareTable table(ProfileFromInputs(input.Inputs, separator), input.LevelStepMm);
+  TTareTable table(ProfileOf(input.Tank), input.LevelStepMm);
   while (!table.Done()) {
     const TTareRow row = table.Next();
     rows << Q(TareCellText(row, 0, separator) + " " + TareCellText(row, 1, separator) + " " +
@@ -69,9 +69,10 @@ protected:
 
 TEST_P(CertificateTest, StatesTheFiguresAndEveryRowInOrder) {
   const TCase& c = GetParam();
-  TCertificateInput input{DefaultTankInputs(c.Separator), c.Step, c.Serial, c.FillPercent};
-  input.Inputs.OuterDiameter = c.Outer;
-  input.Inputs.OverallHeight = c.Height;
+  TTankInputs texts = DefaultTankInputs(c.Separator);
+  texts.OuterDiameter = c.Outer;
+  texts.OverallHeight = c.Height;
+  const TCertificateInput input{ReadTank(texts, c.Separator), c.Step, c.Serial, c.FillPercent};
   const QString path = Folder.filePath("c.pdf");
   WriteCertificatePdf(path.toStdString(), input, {c.Separator, "15.12.2026"});
 
@@ -88,7 +89,7 @@ TEST_P(CertificateTest, StatesTheFiguresAndEveryRowInOrder) {
     EXPECT_TRUE(text.contains(Q(c.Serial)));
   }
 
-  const TCavityProfile profile = ProfileFromInputs(input.Inputs, c.Separator);
+  const TCavityProfile profile = ProfileOf(input.Tank);
   const QStringList rows = ModelRows(input, c.Separator);
   const QString total = rows.back().split(' ')[1];
   EXPECT_TRUE(text.contains(QStringLiteral("Полный объём: %1 л").arg(total)));
@@ -123,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CertificateWriter, AppendsCertificatesOnOnePdf) {
   QTemporaryDir folder;
   const QString path = folder.filePath("line.pdf");
-  TCertificateInput small{DefaultTankInputs(","), 5, "ТК-650", 80};
+  TCertificateInput small{DefaultTank(), 5, "ТК-650", 80};
   TCertificateInput tall = small;
   tall.Serial = "ТК-900";
-  tall.Inputs.OverallHeight = "2005";
+  tall.Tank = MakeTank(600, 160, 2005, 2.5L, 77, 80);
   int painted = 0;
   {
     QPdfWriter pdf(path);
@@ -150,7 +151,7 @@ TEST(CertificateWriter, AppendsCertificatesOnOnePdf) {
 class CertificateFailureTest : public ::testing::Test {
 protected:
   QTemporaryDir Folder;
-  TCertificateInput Input{DefaultTankInputs(","), 5, "", 80};
+  TCertificateInput Input{DefaultTank(), 5, "", 80};
   TReportLocale Locale{",", "15.12.2026"};
 
   std::string PutOldFile() {
@@ -174,10 +175,10 @@ TEST_F(CertificateFailureTest, RefusedTankKeepsTheOldFile) {
     const char* Name;
     void (*Spoil)(TCertificateInput&);
   } cases[] = {
-      {"inner larger than outer", [](TCertificateInput& in) { in.Inputs.InnerDiameter = "700"; }},
-      {"not a number", [](TCertificateInput& in) { in.Inputs.WallThickness = "2.5"; }},
+      {"inner larger than outer", [](TCertificateInput& in) { in.Tank = MakeTank(600, 700, 202, 2.5L, 77, 80); }},
+      {"wall of more than half the height", [](TCertificateInput& in) { in.Tank = MakeTank(600, 160, 4, 2.5L, 77, 80); }},
       {"fill limit above 100 %", [](TCertificateInput& in) { in.FillPercent = 101; }},
-      {"table too long", [](TCertificateInput& in) { in.Inputs.OverallHeight = "5000010"; }},
+      {"table too long", [](TCertificateInput& in) { in.Tank = MakeTank(600, 160, 5000010, 2.5L, 77, 80); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
