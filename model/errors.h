@@ -49,6 +49,13 @@ public:
   EOverflow() : EMathError("Floating point overflow") {}
 };
 
+// A tolerance, temperature, expansion coefficient or measured point that a
+// calibration cannot use: a negative tolerance, a temperature out of range.
+class ECalibrationInput : public Exception {
+public:
+  using Exception::Exception;
+};
+
 // A tare table longer than the program can show or export.
 class ETableTooLong : public Exception {
 public:
