@@ -4,9 +4,12 @@
 #include "model/level_for_volume.h"
 #include "model/number_text.h"
 #include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "model/tare_table.h"
+#include "model/uncertainty.h"
 #include "model/volume.h"
 #include "model/volume_tables.h"
+#include "model/water_draw.h"
 
 #include <benchmark/benchmark.h>
 
@@ -137,6 +140,44 @@ BENCHMARK(BM_GaugeTable)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Tare tables of 4,454 and 1,001 rows: cavities of 22,265 and 5,000 mm.
 BENCHMARK(BM_TareTable)->Name("BM_TareTableRows")->Arg(22'270)->Arg(5'005)->Unit(benchmark::kMicrosecond);
+
+// The default tare table (41 rows) with the expanded uncertainty of every row
+// from four tolerances: the moved tanks built once per table, then two
+// volumes per tolerance and row. Against BM_TareTable/202; goal 10 times.
+void BM_TareTableWithUncertainty(benchmark::State& state) {
+  const TTank tank = DefaultTank();
+  const TCavityProfile profile = ProfileOf(tank);
+  const TTolerances tolerances{0.5, 0.5, 0.5, 0.1};
+  for (auto _ : state) {
+    const TUncertaintyPropagation propagation(tank, tolerances);
+    TTareTable table(profile);
+    while (!table.Done()) {
+      const TTareRow row = table.Next();
+      benchmark::DoNotOptimize(row);
+      benchmark::DoNotOptimize(propagation.AtLevel(row.LevelMm));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 41);
+}
+BENCHMARK(BM_TareTableWithUncertainty)->Unit(benchmark::kMicrosecond);
+
+// A water draw of 1,000 points across the default tank, made with K = 1.012,
+// δ = 1.5 mm and ±0.01 % on alternate points (more would make readings 0.19 mm
+// apart fall); goal 50 ms.
+void BM_WaterDrawFit(benchmark::State& state) {
+  const TCavityProfile profile = DefaultProfile();
+  const auto count = static_cast<std::size_t>(state.range(0));
+  std::vector<TWaterDrawPoint> points;
+  for (std::size_t i = 1; i <= count; ++i) {
+    const double level = 190.0 * static_cast<double>(i) / static_cast<double>(count);
+    const double litres = 1.012 * VolumeAtLevel(profile, level + 1.5) * 1e-6 * (i % 2 ? 1.0001 : 0.9999);
+    points.push_back({level, litres});
+  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FitWaterDraw(profile, points));
+  state.counters["points"] = static_cast<double>(count);
+}
+BENCHMARK(BM_WaterDrawFit)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -98,7 +98,7 @@ double VolumeOf(const TCavityProfile& profile, double levelMm, bool full) {
 void CheckTolerances(const TTolerances& tolerances) {
   for (const TTankField field : TolerancedFields) {
     const double tolerance = ToleranceOf(tolerances, field);
-    if (std::isnan(tolerance))
+    if (!std::isfinite(tolerance))
       throw EFieldFault<ECalibrationInput>(ECalibrationInput("A tolerance is not a number"), field);
     if (tolerance < 0)
       throw EFieldFault<ECalibrationInput>(ECalibrationInput("A tolerance cannot be negative"), field);
@@ -118,9 +118,15 @@ TUncertaintyPropagation::TUncertaintyPropagation(const TTank& tank, const TToler
   const long double across = width > 0 ? width : size;
   const long double along = Nominal.Height > 0 ? Nominal.Height : size;
 
+  // The cavity is a function of R = D/2 − t, r = d/2 + t and H = Hov − 2t,
+  // the level held above the floor, so ∂V/∂t = −2·∂V/∂D + 2·∂V/∂d − 2·∂V/∂Hov:
+  // with the three others computed, the wall's costs no volume of its own.
+  WallFromChainRule = tolerances.OuterDiameterMm > 0 && tolerances.InnerDiameterMm > 0 &&
+                      tolerances.OverallHeightMm > 0 && tolerances.WallThicknessMm > 0;
+  WallToleranceMm = tolerances.WallThicknessMm;
   for (const TTankField field : TolerancedFields) {
     const double tolerance = ToleranceOf(tolerances, field);
-    if (!(tolerance > 0))
+    if (!(tolerance > 0) || (field == TTankField::WallThickness && WallFromChainRule))
       continue;
     TMovedDimension moved;
     moved.Field = field;
@@ -181,14 +187,22 @@ TVolumeUncertainty TUncertaintyPropagation::AtLevel(double levelMm) const {
   std::optional<double> nominalMm3;
   TVolumeUncertainty result;
   long double sumOfSquares = 0, worstCase = 0;
-  for (const TMovedDimension& dimension : Moved) {
-    const long double litresPerMm = Sensitivity(dimension, levelMm, full, nominalMm3) / Mm3PerLitre;
+  const auto add = [&](TTankField field, long double mm3PerMm, double toleranceMm) {
+    const long double litresPerMm = mm3PerMm / Mm3PerLitre;
     // A rectangular distribution over ±a has the standard uncertainty a/√3.
-    const long double standard = litresPerMm * dimension.ToleranceMm / sqrtl(3);
+    const long double standard = litresPerMm * toleranceMm / sqrtl(3);
     sumOfSquares += standard * standard;
-    worstCase += fabsl(litresPerMm) * dimension.ToleranceMm;
-    SensitivityOf(result.LitresPerMm, dimension.Field) = Materialized(static_cast<double>(litresPerMm));
+    worstCase += fabsl(litresPerMm) * toleranceMm;
+    SensitivityOf(result.LitresPerMm, field) = Materialized(static_cast<double>(litresPerMm));
+  };
+  long double chain = 0; // −2·∂V/∂D + 2·∂V/∂d − 2·∂V/∂Hov
+  for (const TMovedDimension& dimension : Moved) {
+    const long double mm3PerMm = Sensitivity(dimension, levelMm, full, nominalMm3);
+    add(dimension.Field, mm3PerMm, dimension.ToleranceMm);
+    chain += (dimension.Field == TTankField::InnerDiameter ? 2 : -2) * mm3PerMm;
   }
+  if (WallFromChainRule)
+    add(TTankField::WallThickness, chain, WallToleranceMm);
   result.ExpandedLitres = Materialized(static_cast<double>(2 * sqrtl(sumOfSquares)));
   result.WorstCaseLitres = Materialized(static_cast<double>(worstCase));
   guard.Check();

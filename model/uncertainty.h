@@ -25,8 +25,8 @@ struct TTolerances {
 };
 
 // Raises ECalibrationInput ("A tolerance cannot be negative", "A tolerance is
-// not a number") for the first bad limit, in the order of the fields above,
-// naming its dimension (BlamedField).
+// not a number" for a NaN or an infinity) for the first bad limit, in the
+// order of the fields above, naming its dimension (BlamedField).
 void CheckTolerances(const TTolerances& tolerances);
 
 // ∂V/∂x in litres per mm of each dimension. Only the toleranced dimensions'
@@ -73,8 +73,11 @@ struct TVolumeUncertainty {
 // a row a few hundredths of a mm below the height, where the section's
 // square-root edge is that close, is good to no better than some 10⁻³.
 //
-// A row costs two volumes per toleranced dimension (three near the top), so
-// four tolerances cost some eight times a tare table's row.
+// A row costs two volumes per toleranced dimension (three near the top),
+// except that with all four toleranced the wall's sensitivity follows from
+// the other three by the chain rule (the cavity depends on the wall only
+// through the radii and the height): six volumes, some six times a tare
+// table's row.
 class TUncertaintyPropagation {
 public:
   // Raises what CheckTolerances raises, and what ProfileOf raises for a
@@ -108,7 +111,11 @@ private:
                           std::optional<double>& nominalMm3) const;
 
   TCavityProfile Nominal;
-  std::vector<TMovedDimension> Moved; // the toleranced dimensions only
+  std::vector<TMovedDimension> Moved; // the toleranced dimensions moved on their own
+  // With all four toleranced, the wall's sensitivity follows from the
+  // others' (see the constructor).
+  bool WallFromChainRule = false;
+  double WallToleranceMm = 0;
 };
 
 // The uncertainty of each level of a table (the tare table's rows, the table

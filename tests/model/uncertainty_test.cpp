@@ -140,24 +140,41 @@ TEST(Uncertainty, MatchesSensitivitiesFromTheIntegratedCavity) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const TTank tank = TankOf(c.Drawing, c.ShapePosition, c.FullnessPosition);
-    const TVolumeUncertainty u = TUncertaintyPropagation(tank, FourTolerances).AtLevel(c.LevelMm);
     const bool full = c.LevelMm >= ProfileOf(tank).Height;
-
     const std::array<long double, 4> tolerances = {FourTolerances.OuterDiameterMm, FourTolerances.InnerDiameterMm,
                                                    FourTolerances.OverallHeightMm, FourTolerances.WallThicknessMm};
-    const std::array<double, 4> model = {u.LitresPerMm.OuterDiameter, u.LitresPerMm.InnerDiameter,
-                                         u.LitresPerMm.OverallHeight, u.LitresPerMm.WallThickness};
+    std::array<long double, 4> reference{};
     long double sumOfSquares = 0, worst = 0;
     for (int d = Outer; d <= Wall; ++d) {
-      const long double s =
-          ReferenceSensitivity(c.Drawing, static_cast<TDimension>(d), c.LevelMm, full, c.ReferenceStep);
-      EXPECT_NEAR(model[d], s, c.RelativeTolerance * fabsl(s) + 1e-9) << "dimension " << d;
-      sumOfSquares += powl(s * tolerances[d] / sqrtl(3), 2);
-      worst += fabsl(s) * tolerances[d];
+      reference[d] = ReferenceSensitivity(c.Drawing, static_cast<TDimension>(d), c.LevelMm, full, c.ReferenceStep);
+      sumOfSquares += powl(reference[d] * tolerances[d] / sqrtl(3), 2);
+      worst += fabsl(reference[d]) * tolerances[d];
+    }
+    const auto sensitivities = [](const TVolumeUncertainty& u) {
+      return std::array<double, 4>{u.LitresPerMm.OuterDiameter, u.LitresPerMm.InnerDiameter,
+                                   u.LitresPerMm.OverallHeight, u.LitresPerMm.WallThickness};
+    };
+
+    // All four together (the wall's sensitivity by the chain rule from the
+    // other three), then each alone (every one moved on its own).
+    const TVolumeUncertainty all = TUncertaintyPropagation(tank, FourTolerances).AtLevel(c.LevelMm);
+    for (int d = Outer; d <= Wall; ++d) {
+      SCOPED_TRACE(::testing::Message() << "dimension " << d);
+      EXPECT_NEAR(sensitivities(all)[d], reference[d], c.RelativeTolerance * fabsl(reference[d]));
+      TTolerances alone;
+      std::array<double*, 4> fields = {&alone.OuterDiameterMm, &alone.InnerDiameterMm, &alone.OverallHeightMm,
+                                       &alone.WallThicknessMm};
+      *fields[d] = static_cast<double>(tolerances[d]);
+      const TVolumeUncertainty one = TUncertaintyPropagation(tank, alone).AtLevel(c.LevelMm);
+      EXPECT_NEAR(sensitivities(one)[d], reference[d], c.RelativeTolerance * fabsl(reference[d]));
+      // One rectangular tolerance: U = 2·|∂V/∂x|·a/√3, the worst case |∂V/∂x|·a.
+      const long double expanded = 2 * fabsl(reference[d]) * tolerances[d] / sqrtl(3);
+      EXPECT_NEAR(one.ExpandedLitres, expanded, c.RelativeTolerance * expanded);
+      EXPECT_NEAR(one.WorstCaseLitres, fabsl(reference[d]) * tolerances[d], c.RelativeTolerance * expanded);
     }
     const long double expanded = 2 * sqrtl(sumOfSquares);
-    EXPECT_NEAR(u.ExpandedLitres, expanded, c.RelativeTolerance * expanded);
-    EXPECT_NEAR(u.WorstCaseLitres, worst, c.RelativeTolerance * worst);
+    EXPECT_NEAR(all.ExpandedLitres, expanded, c.RelativeTolerance * expanded);
+    EXPECT_NEAR(all.WorstCaseLitres, worst, c.RelativeTolerance * worst);
   }
 }
 
@@ -186,9 +203,6 @@ TEST(Uncertainty, TableRowsFromTheFloorToTheFullCavity) {
   EXPECT_EQ(rows[40].ExpandedLitres, total.ExpandedLitres);
   EXPECT_EQ(rows[41].ExpandedLitres, 0);
   EXPECT_EQ(rows[42].ExpandedLitres, total.ExpandedLitres);
-  // One rectangular tolerance: U = 2·|∂V/∂t|·a/√3, and the worst case |∂V/∂t|·a.
-  EXPECT_NEAR(total.ExpandedLitres, 2 * std::fabs(total.LitresPerMm.WallThickness) * 0.2 / std::sqrt(3.0), 1e-15);
-  EXPECT_NEAR(total.WorstCaseLitres, std::fabs(total.LitresPerMm.WallThickness) * 0.2, 1e-15);
   // Untoleranced dimensions are not computed.
   EXPECT_EQ(total.LitresPerMm.OuterDiameter, 0);
   EXPECT_EQ(total.LitresPerMm.OverallHeight, 0);
