@@ -5,7 +5,6 @@
 #include "model/tank.h"
 
 #include <optional>
-#include <cstddef>
 #include <span>
 #include <vector>
 

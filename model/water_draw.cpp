@@ -78,7 +78,7 @@ long double Minimise(F&& f, long double a, long double b) {
     const long double twice = 2 * tolerance;
     if (fabsl(x - middle) <= twice - (b - a) / 2)
       break;
-    bool golden_step = true;
+    bool goldenStep = true;
     if (fabsl(e) > tolerance) {
       // The parabola through x, w and v.
       long double r = (x - w) * (fv - fx);
@@ -97,10 +97,10 @@ long double Minimise(F&& f, long double a, long double b) {
         // Not too near the ends: f is evaluated at least `tolerance` inside.
         if (u - a < twice || b - u < twice)
           d = x < middle ? tolerance : -tolerance;
-        golden_step = false;
+        goldenStep = false;
       }
     }
-    if (golden_step) {
+    if (goldenStep) {
       e = (x < middle ? b : a) - x;
       d = golden * e;
     }
@@ -189,8 +189,7 @@ TWaterDrawFit FitWaterDraw(const TCavityProfile& profile, std::span<const TWater
     }
   }
   if (levels.empty())
-    throw EWaterDraw("The water draw has no point that holds a millilitre or more", std::nullopt,
-                     TWaterDrawColumn::Litres);
+    throw EWaterDraw("The water draw has no point that holds a millilitre or more", std::nullopt, std::nullopt);
 
   const TFloatGuard guard;
   TWaterDrawFit fit;

@@ -123,7 +123,7 @@ TEST(WaterDraw, RefusesPointsNamingTheirColumn) {
     const char* Message;
   } cases[] = {
       {{}, std::nullopt, std::nullopt, "The water draw has no points"},
-      {{{0, 0}, {10, 0.0005}}, std::nullopt, Litres, "The water draw has no point that holds a millilitre or more"},
+      {{{0, 0}, {10, 0.0005}}, std::nullopt, std::nullopt, "The water draw has no point that holds a millilitre or more"},
       {{{10, 1}, {-0.5, 2}}, 1, Level, "The level lies below the cavity's floor"},
       {{{10, 1}, {197.01, 50}}, 1, Level, "The level lies above the top of the cavity"},
       {{{NAN, 1}}, 0, Level, "The level is not a number"},
