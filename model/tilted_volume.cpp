@@ -361,12 +361,14 @@ TTiltedVolume TiltedVolumeAndRate(const TCavityProfile& profile, const TTiltSett
   assert(setting.TiltDeg > 0 && setting.TiltDeg <= MaxTiltDeg);
   assert(profile.OuterRadius > profile.InnerRadius && profile.Height > 0);
   const double T = TanDeg(setting.TiltDeg);
-  const TSurface surface{levelMm - GaugeOffset(setting, T), T};
-  const TSurfaceBounds bounds = BoundsOf(profile, T);
-  if (surface.A <= bounds.EmptyA)
+  // Against the range's own levels, so that its ends hold exactly 0 and the
+  // total whatever the rounding of the gauge's offset.
+  const TLevelRange range = TiltedLevelRange(profile, setting);
+  if (levelMm <= range.EmptyMm)
     return {};
-  if (surface.A >= bounds.FullA)
+  if (levelMm >= range.FullMm)
     return {VolumeAtLevel(profile, profile.Height), 0};
+  const TSurface surface{levelMm - GaugeOffset(setting, T), T};
   const TVolumeRate outer = WallSolid(surface, profile, true), inner = WallSolid(surface, profile, false);
   return {outer.Volume - inner.Volume, outer.Rate - inner.Rate};
 }
