@@ -56,7 +56,9 @@ double TiltedVolumeAtLevel(const TCavityProfile& profile, const TTiltSetting& se
 
 // The volume with its rate of change, in mm³ per mm of the gauge's level: the
 // area of the liquid's surface inside the cavity as seen along the tank's
-// axis (at tilt 0 the section's area, SectionArea).
+// axis (at tilt 0 the section's area, SectionArea). Below about 1e-10 degrees
+// the surface leans across less than the heights resolve and the rate may
+// miss the corners' share; the volume does not.
 struct TTiltedVolume {
   double VolumeMm3 = 0;
   double RateMm2 = 0;
