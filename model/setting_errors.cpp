@@ -1,0 +1,60 @@
+#include "model/setting_errors.h"
+
+#include "model/number_text.h"
+
+namespace torotare {
+
+namespace {
+
+struct TSettingWords {
+  std::string_view Name;
+  std::string_view Unit;
+};
+
+TSettingWords WordsOf(TSetting setting) {
+  switch (setting) {
+  case TSetting::Tilt:
+    return {"The tilt", "degrees"};
+  case TSetting::TiltToward:
+    return {"The direction of the low side", "degrees"};
+  case TSetting::TiltRange:
+    return {"The range of tilts", "degrees"};
+  case TSetting::GaugeRadius:
+    return {"The gauge's radius", "mm"};
+  case TSetting::StopHeight:
+    return {"The stop height", "mm"};
+  case TSetting::FloatPivot:
+    return {"The float's pivot height", "mm"};
+  case TSetting::FloatArm:
+    return {"The float's arm", "mm"};
+  case TSetting::FloatStep:
+    return {"The float table's step", "degrees"};
+  case TSetting::SenderOhms:
+    return {"The sender's resistance", "ohms"};
+  }
+  return {"The setting", ""};
+}
+
+} // namespace
+
+std::string SettingRangeMessage(TSetting setting, double value, double minimum, double maximum, bool minimumExcluded,
+                                std::string_view decimalSeparator) {
+  const TSettingWords words = WordsOf(setting);
+  const std::string unit = " " + std::string(words.Unit);
+  std::string text = std::string(words.Name) + " " + FloatToStr(value, decimalSeparator) + unit +
+                     " is out of range: " + (minimumExcluded ? "more than " : "");
+  text += FloatToStr(minimum, decimalSeparator) + " to " + FloatToStr(maximum, decimalSeparator) + unit;
+  return text;
+}
+
+std::string SettingRangeMessage(const ESettingOutOfRange& error, std::string_view decimalSeparator) {
+  return SettingRangeMessage(error.Setting, error.Value, error.Minimum, error.Maximum, error.MinimumExcluded,
+                             decimalSeparator);
+}
+
+ESettingOutOfRange::ESettingOutOfRange(TSetting setting, double value, double minimum, double maximum,
+                                       bool minimumExcluded)
+    : Exception(SettingRangeMessage(setting, value, minimum, maximum, minimumExcluded, ".")), Setting(setting),
+      Value(value), Minimum(minimum), Maximum(maximum), MinimumExcluded(minimumExcluded) {}
+
+} // namespace torotare
