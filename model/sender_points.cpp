@@ -3,6 +3,7 @@
 #include "model/fill_level.h"
 #include "model/float_guard.h"
 #include "model/level_for_volume.h"
+#include "model/number_text.h"
 #include "model/volume.h"
 
 #include <algorithm>
@@ -225,7 +226,8 @@ TSenderPoint ShownPoint(const TCavityProfile& profile, double levelMm, double to
   const double volume = full ? totalMm3 : GuardedValue<double>([&] { return VolumeAtLevel(profile, point.LevelMm); });
   point.VolumeThousandths = VolumeThousandthsOf(volume, units.Volume);
   point.Volume = VolumeOfThousandths(point.VolumeThousandths);
-  point.LevelPercent = RoundToHundredth(static_cast<double>(100.0L * point.LevelMm / profile.Height));
+  // The shown height may round past the cavity's: the last point is 100 %.
+  point.LevelPercent = full ? 100 : RoundToHundredth(static_cast<double>(100.0L * point.LevelMm / profile.Height));
   point.VolumePercent = PercentOfTotal(volume, totalMm3);
   return point;
 }
@@ -240,6 +242,12 @@ TSenderTable ShownTable(const TCavityProfile& profile, const std::vector<double>
     const bool full = i + 1 == levelsMm.size();
     table.Points.push_back(ShownPoint(profile, levelsMm[i], totalMm3, units, full));
     const TSenderPoint& point = table.Points.back();
+    // A device cannot take two points at one level (ESPHome refuses them,
+    // the others divide by their distance).
+    if (i != 0 && !(point.Level > table.Points[i - 1].Level))
+      throw EPointCount("The cavity is too low for " + std::to_string(levelsMm.size()) +
+                        " points: two of them would be shown at the same level, " + FloatToStr(point.Level, ".") +
+                        " " + std::string(UnitSymbol(units.Length)) + "; choose fewer points");
     shown.push_back({point.LevelMm, static_cast<double>(VolumeToMm3(point.Volume, units.Volume))});
   }
   const TInterpolationError error = InterpolationError(profile, shown);

@@ -181,6 +181,13 @@ TEST(SenderPoints, RefusedCounts) {
     EXPECT_THROW(OptimalSenderTable(profile, count), EPointCount) << count;
   EXPECT_NO_THROW(OptimalSenderTable(profile, 100));
   EXPECT_THROW(OptimalSenderTable(ProfileWith(77, 80, 4), 9), EEmptyCavity);
+  // A cavity 0.5 mm high has room for no more than 51 levels 0.01 mm apart,
+  // and for 3 levels (0, 0.01 and 0.02) in hundredths of an inch.
+  const TCavityProfile low = ProfileWith(77, 80, 5.5L);
+  EXPECT_NO_THROW(OptimalSenderTable(low, 5));
+  EXPECT_THROW(OptimalSenderTable(low, 60), EPointCount);
+  EXPECT_NO_THROW(OptimalSenderTable(low, 3, {TLengthUnit::Inch, TVolumeUnit::Litre}));
+  EXPECT_THROW(OptimalSenderTable(low, 4, {TLengthUnit::Inch, TVolumeUnit::Litre}), EPointCount);
 }
 
 // Square corners make the volume a straight line: two points hold it exactly.
