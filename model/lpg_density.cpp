@@ -177,6 +177,14 @@ double MassKg(double volumeMm3, double densityKgPerL) {
   return volumeMm3 * 1e-6 * densityKgPerL;
 }
 
+std::int64_t GramsOf(double massKg) {
+  const long double rounded = massKg * 1000.0L + 0.5L;
+  constexpr long double Limit = 9223372036854775808.0L;
+  if (!(rounded > -Limit - 1 && rounded < Limit))
+    throw EInvalidOp();
+  return static_cast<std::int64_t>(rounded);
+}
+
 std::optional<double> LiquidFullCelsius(const TLpgProduct& product, double fillCelsius, double fillFraction) {
   if (!(fillFraction > 0 && fillFraction <= 1))
     throw EProductInput("The fill limit must be more than 0 and at most 100 %");

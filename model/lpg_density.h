@@ -2,6 +2,7 @@
 
 #include "model/errors.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace torotare {
@@ -47,6 +48,11 @@ double LiquidDensity(const TLpgProduct& product, double celsius);
 // The mass in kg of `volumeMm3` of a liquid of `densityKgPerL`. Raises
 // EProductInput for a density of 0 or less (or not a number).
 double MassKg(double volumeMm3, double densityKgPerL);
+
+// Kilograms are shown to the gram, by the volumes' rule: the integer part,
+// toward zero, of kg × 1000 + 0.5; the shown kilograms are VolumeOfThousandths
+// of it. Raises EInvalidOp beyond the 64-bit range.
+std::int64_t GramsOf(double massKg);
 
 // A tank filled to `fillFraction` of its volume (0 < f ≤ 1, e.g. 0.8) with
 // liquid at `fillCelsius`: the temperature at which the warming liquid fills

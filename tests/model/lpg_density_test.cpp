@@ -64,6 +64,11 @@ TEST(LpgDensity, MixturesAddVolumes) {
 TEST(LpgDensity, Mass) {
   EXPECT_DOUBLE_EQ(MassKg(44.522e6, 0.5), 22.261);
   EXPECT_DOUBLE_EQ(MassKg(0, 0.5), 0);
+  // The default tank's 80 % (35.617 l) of propane at 15 °C, to the gram.
+  EXPECT_EQ(GramsOf(MassKg(35.617e6, PropaneLiquidDensity(15))), 18076);
+  EXPECT_EQ(GramsOf(1.2346), 1235);
+  EXPECT_EQ(GramsOf(0.0004), 0);
+  EXPECT_THROW(GramsOf(1e20), EInvalidOp);
   for (double density : {0.0, -0.5, double(NAN), double(INFINITY)})
     EXPECT_THROW(MassKg(1e6, density), EProductInput) << density;
 }
