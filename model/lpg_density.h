@@ -33,7 +33,7 @@ public:
 };
 
 // The saturated liquid densities of the pure fluids at `celsius`, kg/l,
-// interpolated linearly between the table's whole degrees (within 3·10⁻⁶ of
+// interpolated linearly between the table's whole degrees (within 0.005 kg/m³ of
 // the equations between the points). Raises EProductInput outside -40 … +60 °C.
 double PropaneLiquidDensity(double celsius);
 double ButaneLiquidDensity(double celsius);
