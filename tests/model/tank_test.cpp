@@ -31,7 +31,16 @@ TEST(Tank, StoringWhileReadingGivesTheTankAndKeepsLaterFields) {
   texts.WallThickness = "0,018";
   texts.FullnessPosition = 53;
   TCavityProfile profile;
-  EXPECT_EQ(StoreTankProfile(texts, ",", SliderMaximum, profile), ReadTank(texts, ","));
+  const TTank stored = StoreTankProfile(texts, ",", SliderMaximum, profile);
+  const TTank read = ReadTank(texts, ",");
+  EXPECT_EQ(stored.Dimensions.OuterDiameter, read.Dimensions.OuterDiameter);
+  EXPECT_EQ(stored.Dimensions.InnerDiameter, read.Dimensions.InnerDiameter);
+  EXPECT_EQ(stored.Dimensions.OverallHeight, read.Dimensions.OverallHeight);
+  EXPECT_EQ(stored.Dimensions.WallThickness, read.Dimensions.WallThickness);
+  EXPECT_EQ(stored.Dimensions.Shape, read.Dimensions.Shape);
+  EXPECT_EQ(stored.Dimensions.Fullness, read.Dimensions.Fullness);
+  EXPECT_EQ(stored.ShapePosition, read.ShapePosition);
+  EXPECT_EQ(stored.FullnessPosition, read.FullnessPosition);
   EXPECT_EQ(profile, ProfileFromInputs(texts, ","));
 
   const TCavityProfile before = profile;
