@@ -3,6 +3,7 @@
 #include "export/Unit_xls.h"
 #include "main/certificate_print.h"
 #include "main/exception_report.h"
+#include "main/grid_copy.h"
 #include "main/layout_scale.h"
 #include "main/volume_tips.h"
 #include "model/tank_inputs.h"
@@ -18,6 +19,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
+#include <type_traits>
 #include <utility>
 
 namespace torotare::window {
@@ -77,8 +79,7 @@ TForm2::TForm2(std::string decimalSeparator, QWidget* parent)
 
   // Only now: setting the defaults above must not recalculate.
   ConnectHandlers();
-  new TVolumeTips(Image1, sg_tare1, Separator, this);
-  InstallReportKeys(*this);
+  InstallAdditions();
 }
 
 TForm2::~TForm2() {
@@ -114,6 +115,21 @@ void TForm2::ConnectHandlers() {
   wire(ScrollBar1, &QScrollBar::valueChanged, &TForm2::ScrollBar1Change);
   wire(ScrollBar2, &QScrollBar::valueChanged, &TForm2::ScrollBar2Change);
   wire(Button1, &QPushButton::clicked, &TForm2::Button1Click);
+}
+
+void TForm2::InstallAdditions() {
+  const auto follow = [this](auto* addition) {
+    using TAddition = std::remove_pointer_t<decltype(addition)>;
+    connect(this, &TForm2::CurrentTankChanged, addition, &TAddition::SetCurrentTank);
+  };
+  follow(new TVolumeTips(*Image1, *sg_tare1, Separator, this));
+  follow(new TCertificatePrinting(*this, Separator));
+  follow(new TGridCopy(*sg_tare1));
+}
+
+void TForm2::Publish() {
+  Current.DrawScale = DrawScale;
+  emit CurrentTankChanged(Current);
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -152,6 +168,7 @@ void TForm2::ScrollBar2Change(QObject*) { Recalculate(); }
 void TForm2::FormResize(QObject*) {
   Form2->DrawnForWidth = Form2->frameGeometry().width();
   DrawScale = view::ScaleForWindowWidth(Form2->DrawnForWidth, Form2->Image1->x());
+  Form2->Publish();
   DrawCrossSection();
 }
 
@@ -184,12 +201,25 @@ void TForm2::Button1Click(QObject*) {
 }
 
 void Recalculate() {
-  UpdateProfile();
-  DrawCrossSection();
-  FillTareTable();
+  // The steps' failure goes on to the caller unchanged; the additions only
+  // learn that the fields now hold a value the window refused.
+  try {
+    UpdateProfile();
+    DrawCrossSection();
+    FillTareTable();
+  } catch (...) {
+    Form2->Current.Refusal = std::current_exception();
+    Form2->Publish();
+    throw;
+  }
+  Form2->Current.Tank = Form2->TankRead;
+  Form2->Current.Profile = CavityProfile;
+  Form2->Current.Refusal = nullptr;
+  Form2->Publish();
 }
 
 void UpdateProfile() {
+  // The window's one reading of its six inputs.
   TTankInputs inputs;
   inputs.WallThickness = Form2->Edit4->text().toStdString();
   inputs.OuterDiameter = Form2->Edit1->text().toStdString();
@@ -198,7 +228,8 @@ void UpdateProfile() {
   inputs.ShapePosition = Form2->ScrollBar1->value();
   inputs.FullnessPosition = Form2->ScrollBar2->value();
   // Both sliders have the form's maximum of 200.
-  StoreProfileFromInputs(inputs, Form2->DecimalSeparator(), Form2->ScrollBar1->maximum(), CavityProfile);
+  Form2->TankRead =
+      StoreTankProfile(inputs, Form2->DecimalSeparator(), Form2->ScrollBar1->maximum(), CavityProfile);
 }
 
 void DrawCrossSection() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "main/current_tank.h"
 #include "model/profile.h"
+#include "model/tank.h"
 
 #include "ui_Unit2.h"
 
@@ -38,6 +40,15 @@ public:
   void FormShow(QObject* Sender);
   void Button1Click(QObject* Sender);
 
+  // What the latest recalculation or resize left, as the additions beside
+  // the form take it.
+  const TCurrentTank& CurrentTank() const { return Current; }
+
+signals:
+  // After every recalculation, whether it went through or not, and every
+  // change of the drawing's scale.
+  void CurrentTankChanged(const TCurrentTank& tank);
+
 protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -46,8 +57,15 @@ protected:
 private:
   void AutoSizeLabels();
   void ConnectHandlers();
+  void InstallAdditions();
+  void Publish();
+
+  friend void Recalculate();
+  friend void UpdateProfile();
 
   std::string Separator;
+  TTank TankRead;       // what UpdateProfile read last in full
+  TCurrentTank Current; // as published
   bool Shown = false;
   int DrawnForWidth = -1;
 };

@@ -1,27 +1,44 @@
 #pragma once
 
-#include "report/certificate_figures.h"
+#include "main/current_tank.h"
+#include "model/tank.h"
+
+#include <QObject>
+
+#include <memory>
+#include <string>
 
 class QPrinter;
+class QWidget;
 
 namespace torotare::window {
 
-class TForm2;
+// Paints the certificate of `tank` (default fill limit, no serial number) as
+// the print dialog has set `printer` up. A printer prints it; a file chosen
+// in the dialog is saved as every file is (torotare::save::SaveFile): the
+// finished certificate in place of an older file, or on any failure the older
+// file as it was and nothing else. Failures are raised.
+void PrintCertificate(const TTank& tank, const std::string& decimalSeparator, QPrinter& printer);
 
-// The certificate of the tank the window's inputs describe, with the
-// default fill limit and no serial number. Reads the inputs as Recalculate
-// reads them and raises EConvertError for one that is not a number.
-report::TCertificateInput WindowCertificateInput(const TForm2& window);
+// Ctrl+P in `window` prints the current tank's certificate through the
+// standard print dialog, which keeps its printer and settings for the next
+// time. While the fields hold a value the window refused, the key reports
+// that refusal, as the recalculation did, and no dialog opens. Failures go to
+// the standard report. A child of `window`.
+class TCertificatePrinting final : public QObject {
+public:
+  TCertificatePrinting(QWidget& window, std::string decimalSeparator);
+  ~TCertificatePrinting() override;
 
-// Paints the window's certificate on `printer`, as the print dialog has set
-// it up: a printer, or a PDF file chosen in the dialog.
-void PrintWindowCertificate(const TForm2& window, QPrinter& printer);
+  void SetCurrentTank(const TCurrentTank& tank) { Tank = tank; }
 
-// The window's keyboard habits beyond its controls: Ctrl+P opens the
-// standard print dialog and prints the certificate (the dialog keeps its
-// printer and settings for the next time); Ctrl+C in the tare table copies
-// the selected cells (see GridSelectionText). Failures go to the standard
-// report.
-void InstallReportKeys(TForm2& window);
+private:
+  void Print();
+
+  QWidget& Window;
+  std::string Separator;
+  std::unique_ptr<QPrinter> Printer;
+  TCurrentTank Tank;
+};
 
 } // namespace torotare::window

@@ -1,5 +1,7 @@
 #include "main/grid_copy.h"
 
+#include "main/exception_report.h"
+
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
@@ -14,23 +16,17 @@ namespace torotare::window {
 
 namespace {
 
-class TGridCopyFilter final : public QObject {
-public:
-  explicit TGridCopyFilter(QTableView& view) : QObject(&view), View(view) {}
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &View && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-      QGuiApplication::clipboard()->setText(GridSelectionText(View));
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
-private:
-  QTableView& View;
-};
+// Whether `indexes` hold every cell of `model` that can be selected.
+bool HoldsEverySelectableCell(const QAbstractItemModel& model, const QModelIndexList& indexes) {
+  const int rows = model.rowCount();
+  if (rows == 0)
+    return false;
+  qsizetype selectable = 0;
+  for (int column = 0; column < model.columnCount(); ++column)
+    if (model.flags(model.index(0, column)) & Qt::ItemIsSelectable)
+      selectable += rows;
+  return indexes.size() == selectable;
+}
 
 } // namespace
 
@@ -42,17 +38,20 @@ QString GridSelectionText(const QTableView& view) {
   std::set<std::pair<int, int>> selected;
   const QModelIndexList indexes =
       view.selectionModel() ? view.selectionModel()->selectedIndexes() : QModelIndexList();
-  for (const QModelIndex& index : indexes) {
-    rows.insert(index.row());
-    columns.insert(index.column());
-    selected.insert({index.row(), index.column()});
-  }
-  const bool everything = indexes.isEmpty();
+  // The selection model lists each selected cell once, and only cells that
+  // can be selected: a list as long as those cells are many holds them all.
+  const bool everything = indexes.isEmpty() || HoldsEverySelectableCell(*model, indexes);
   if (everything) {
     for (int row = 0; row < model->rowCount(); ++row)
       rows.insert(row);
     for (int column = 0; column < model->columnCount(); ++column)
       columns.insert(column);
+  } else {
+    for (const QModelIndex& index : indexes) {
+      rows.insert(index.row());
+      columns.insert(index.column());
+      selected.insert({index.row(), index.column()});
+    }
   }
 
   QString text;
@@ -76,6 +75,18 @@ QString GridSelectionText(const QTableView& view) {
   return text;
 }
 
-void InstallGridCopy(QTableView& view) { view.installEventFilter(new TGridCopyFilter(view)); }
+TGridCopy::TGridCopy(QTableView& view) : QObject(&view), View(view) { View.installEventFilter(this); }
+
+bool TGridCopy::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &View && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    Guarded([this] {
+      Tank.RaiseRefusal();
+      QGuiApplication::clipboard()->setText(GridSelectionText(View));
+    });
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 } // namespace torotare::window

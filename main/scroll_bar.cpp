@@ -2,6 +2,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 
 #include <optional>
 
@@ -54,6 +58,24 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QScrollBar::keyPressEvent(event);
+}
+
+void TScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus())
+    return;
+  QStyleOptionSlider bar;
+  initStyleOption(&bar);
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  // Just inside the thumb's edge, which stays as the style draws it.
+  constexpr int Inset = 2;
+  focus.rect = style()
+                   ->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this)
+                   .adjusted(Inset, Inset, -Inset, -Inset);
+  focus.backgroundColor = palette().color(QPalette::Button);
+  QPainter painter(this);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 void TScrollBar::EndMouseTracking() {

@@ -16,6 +16,10 @@ namespace torotare::window {
 // auto-repeat of a held arrow stops and a drag of the thumb ends where it
 // stands. The button's release then goes to the modal window, never to the
 // bar, which would otherwise go on stepping underneath, one report per step.
+//
+// With the keyboard focus it shows the style's focus frame around its thumb,
+// as the platform's own scroll bar marks its thumb; Qt's scroll bars show no
+// focus at all. Without the focus it looks exactly as Qt's.
 class TScrollBar : public QScrollBar {
   Q_OBJECT
 
@@ -25,6 +29,7 @@ public:
 protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
 private:
   void EndMouseTracking();

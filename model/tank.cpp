@@ -4,6 +4,40 @@
 
 namespace torotare {
 
+namespace {
+
+// Hands the profile each number as it is read, keeping it for the tank.
+class TTankReading final : public TDimensionSource {
+public:
+  TTankReading(const TTankInputs& inputs, std::string_view separator, int sliderMaximum)
+      : Inputs(inputs), Separator(separator), SliderMax(sliderMaximum) {
+    Tank.ShapePosition = inputs.ShapePosition;
+    Tank.FullnessPosition = inputs.FullnessPosition;
+  }
+
+  double WallThickness() override {
+    return Tank.Dimensions.WallThickness = RoundedWallThickness(Read(Inputs.WallThickness));
+  }
+  long double OuterDiameter() override { return Tank.Dimensions.OuterDiameter = Read(Inputs.OuterDiameter); }
+  long double InnerDiameter() override { return Tank.Dimensions.InnerDiameter = Read(Inputs.InnerDiameter); }
+  long double OverallHeight() override { return Tank.Dimensions.OverallHeight = Read(Inputs.OverallHeight); }
+  double Shape() override { return Tank.Dimensions.Shape = SliderFraction(Inputs.ShapePosition, SliderMax); }
+  double Fullness() override {
+    return Tank.Dimensions.Fullness = SliderFraction(Inputs.FullnessPosition, SliderMax);
+  }
+
+  TTank Tank;
+
+private:
+  long double Read(const std::string& text) const { return StrToFloat(text, Separator); }
+
+  const TTankInputs& Inputs;
+  std::string_view Separator;
+  int SliderMax;
+};
+
+} // namespace
+
 TTank DefaultTank() { return MakeTank(600, 160, 202, 2.5L, 77, 80); }
 
 TTank MakeTank(long double outerDiameter, long double innerDiameter, long double overallHeight,
@@ -39,6 +73,13 @@ TTank ReadTank(const TTankInputs& inputs, std::string_view decimalSeparator) {
     RethrowBlaming(TTankField::WallThickness);
   }
   return MakeTank(outer, inner, height, roundedWall, inputs.ShapePosition, inputs.FullnessPosition);
+}
+
+TTank StoreTankProfile(const TTankInputs& inputs, std::string_view decimalSeparator, int sliderMaximum,
+                       TCavityProfile& profile) {
+  TTankReading reading(inputs, decimalSeparator, sliderMaximum);
+  StoreProfile(reading, profile);
+  return reading.Tank;
 }
 
 TCavityProfile ProfileOf(const TTank& tank) { return MakeCavityProfile(tank.Dimensions); }

@@ -36,6 +36,15 @@ TTank MakeTank(long double outerDiameter, long double innerDiameter, long double
 // BlamedField).
 TTank ReadTank(const TTankInputs& inputs, std::string_view decimalSeparator);
 
+// Reads `inputs` as the window's UpdateProfile reads them, once, and stores
+// `profile` field by field as the numbers arrive (see StoreProfile): a text
+// that is not a number raises EConvertError naming its field and leaves that
+// field and the later ones as they were. Returns the tank read, whose profile
+// `profile` then is; the positions are fractions of `sliderMaximum`, which a
+// tank's positions take to be SliderMaximum.
+TTank StoreTankProfile(const TTankInputs& inputs, std::string_view decimalSeparator, int sliderMaximum,
+                       TCavityProfile& profile);
+
 // The cavity of `tank`, bit for bit as the window builds it from the same
 // texts. Raises what MakeCavityProfile raises, naming the input to blame.
 TCavityProfile ProfileOf(const TTank& tank);

@@ -72,6 +72,13 @@ void PaintCurvePicture(QPainter& painter, const TCertificateInput& input, const 
   curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.height(), -mm(2), -mm(3)));
 }
 
+// A4 portrait with the certificate's own margins, at 1200 dots per inch.
+TPdfPages CertificatePages(const QString& title) {
+  return {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
+                      QPageLayout::Millimeter),
+          1200, title};
+}
+
 } // namespace
 
 int PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input, const TReportLocale& locale) {
@@ -86,9 +93,14 @@ int PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input, 
 }
 
 int WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale) {
+  return WriteCertificatePdf(path, input, locale, CertificatePages(CertificateTitle(input.Serial)));
+}
+
+int WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale,
+                        const TPdfPages& pages) {
   bool given = false;
   return WriteCertificatesPdf(
-      path, CertificateTitle(input.Serial),
+      path, pages,
       [&](TCertificateInput& next) {
         if (given)
           return false;
@@ -101,15 +113,19 @@ int WriteCertificatePdf(const std::string& path, const TCertificateInput& input,
 
 int WriteCertificatesPdf(const std::string& path, const QString& title,
                          const std::function<bool(TCertificateInput&)>& next, const TReportLocale& locale) {
+  return WriteCertificatesPdf(path, CertificatePages(title), next, locale);
+}
+
+int WriteCertificatesPdf(const std::string& path, const TPdfPages& setup,
+                         const std::function<bool(TCertificateInput&)>& next, const TReportLocale& locale) {
   int pages = 0;
   save::SaveFile(path, [&](const save::TSaveSpace& space) {
     TOutputFile file(space.FilePath, path);
     {
       QPdfWriter pdf(&file.Device());
-      pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
-                                    QPageLayout::Millimeter));
-      pdf.setResolution(1200);
-      pdf.setTitle(title);
+      pdf.setPageLayout(setup.Layout);
+      pdf.setResolution(setup.Resolution);
+      pdf.setTitle(setup.Title);
       pdf.setCreator(QStringLiteral("torotare"));
       QPainter painter;
       if (!painter.begin(&pdf))

@@ -3,6 +3,9 @@
 #include "report/certificate.h"
 #include "report/certificate_figures.h"
 
+#include <QPageLayout>
+#include <QString>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,11 +25,27 @@ int PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input, 
 // number of pages.
 int WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale);
 
+// How a PDF's pages are set up: the paper and its margins, the dots per inch
+// the pages are painted at, and the document's title.
+struct TPdfPages {
+  QPageLayout Layout;
+  int Resolution = 1200;
+  QString Title;
+};
+
+// The certificate as a printer set up as `pages` prints it to a file, saved
+// as WriteCertificatePdf saves.
+int WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale,
+                        const TPdfPages& pages);
+
 // Writes many certificates into one such PDF, each starting on a new page:
 // `next` fills in the next one's input and returns false after the last.
 // Only one certificate's figures are held at a time. Saved as
 // WriteCertificatePdf saves; returns the number of pages.
 int WriteCertificatesPdf(const std::string& path, const QString& title,
+                         const std::function<bool(TCertificateInput&)>& next, const TReportLocale& locale);
+// The same on pages set up as `pages`.
+int WriteCertificatesPdf(const std::string& path, const TPdfPages& pages,
                          const std::function<bool(TCertificateInput&)>& next, const TReportLocale& locale);
 
 enum class TPictureFormat { Png, Svg };

@@ -9,10 +9,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +26,61 @@ namespace {
 
 using report::testing::PdfPageCount;
 using report::testing::PdfText;
+
+// A person at the print dialog: picks "Print to File (PDF)", types `path`
+// and presses Print; asked whether to replace an existing file, answers
+// `replace`; after a "No" backs out of the dialog. Report boxes are left to
+// the fixture's recorder.
+class TPrintToFilePerson : public QObject {
+public:
+  TPrintToFilePerson(QString path, bool replace) : Path(std::move(path)), Replace(replace) {
+    Eyes.setInterval(10);
+    QObject::connect(&Eyes, &QTimer::timeout, this, [this] { Look(); });
+    Eyes.start();
+  }
+
+  bool DialogShown = false;
+  bool Asked = false;
+
+private:
+  void Look() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+      if (Asked && !Replace)
+        dialog->reject();
+      if (DialogShown)
+        return;
+      DialogShown = true;
+      auto* printers = dialog->findChild<QComboBox*>("printers");
+      auto* fileName = dialog->findChild<QLineEdit*>("filename");
+      auto* buttons = dialog->findChild<QDialogButtonBox*>();
+      QPushButton* print = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+      if (!printers || !fileName || !print) {
+        ADD_FAILURE() << "the dialog has no printer list, file name field or print button";
+        dialog->reject();
+        return;
+      }
+      // The file entry is the list's last, after any installed printers.
+      printers->setCurrentIndex(printers->count() - 1);
+      fileName->setText(Path);
+      // The button, not accept(): the dialog checks the file as it is
+      // pressed. Queued, so that the question it asks finds these eyes free.
+      QMetaObject::invokeMethod(print, &QAbstractButton::click, Qt::QueuedConnection);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Yes)) {
+      Asked = true;
+      box->button(Replace ? QMessageBox::Yes : QMessageBox::No)->click();
+    }
+  }
+
+  QString Path;
+  bool Replace;
+  QTimer Eyes;
+};
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class ReportKeysTest : public testing::WindowTest {
 protected:
@@ -91,6 +150,35 @@ TEST_F(ReportKeysTest, CtrlCWithNothingSelectedCopiesTheWholeTable) {
     rows.push_back(row);
   ASSERT_EQ(rows.size(), 42u);
   EXPECT_EQ(Copied(), Expected(rows, {0, 1, 2}));
+
+  // Ctrl+A selects every cell that can be selected, which leaves out the
+  // fixed row numbers; the copy still has them, as without a selection.
+  QTest::keyClick(Window->sg_tare1, Qt::Key_A, Qt::ControlModifier);
+  ASSERT_TRUE(Window->sg_tare1->selectionModel()->hasSelection());
+  EXPECT_EQ(Copied(), Expected(rows, {0, 1, 2}));
+}
+
+// A field holding a value the window refused leaves the old table on show:
+// Ctrl+C then reports the refusal, as the recalculation did, once, and the
+// clipboard keeps what it held.
+TEST_F(ReportKeysTest, CtrlCWithARefusedInputReportsItAndCopiesNothing) {
+  ShowActive();
+  Window->Edit3->setText("10000000");
+  ASSERT_EQ(Recorder.Reports.size(), 1u) << "the row limit";
+  const testing::TReport refusal = Recorder.Reports[0];
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  Recorder.Reports.clear();
+  QGuiApplication::clipboard()->setText("held before");
+  QTest::keyClick(Window->sg_tare1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Recorder.Reports, std::vector{refusal});
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "held before");
+
+  // Back to a readable height, the copy is of the new table.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  Window->Edit3->setText("202");
+  Recorder.Reports.clear();
+  EXPECT_TRUE(Copied().startsWith("№\tЛитры\tмм\n1\t0\t0\n"));
+  EXPECT_TRUE(Recorder.Reports.empty());
 }
 
 // What the print dialog's "Print to File (PDF)" does to the printer.
@@ -101,7 +189,7 @@ TEST_F(ReportKeysTest, PrintsTheCertificateToAPdfFile) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  PrintWindowCertificate(*Window, printer);
+  PrintCertificate(Window->CurrentTank().Tank, Window->DecimalSeparator(), printer);
   ExpectDefaultCertificate(path);
 }
 
@@ -135,29 +223,96 @@ TEST_F(ReportKeysTest, CtrlPPrintsThroughTheStandardDialog) {
   EXPECT_TRUE(Recorder.Reports.empty());
 }
 
-// A field that is not a number is reported at once; no dialog opens.
-TEST_F(ReportKeysTest, CtrlPWithABadInputReportsIt) {
+// A field the window refused is reported at once, with the recalculation's
+// own message, and no dialog opens: a field that is not a number, and a
+// height whose table would pass the row limit, which the model reads well
+// and only the table refuses. A person stands ready to print onto an
+// existing certificate, which stays as it was.
+TEST_F(ReportKeysTest, CtrlPWithARefusedInputReportsItBeforeAnyDialog) {
+  const struct {
+    TEdit* Ui::TForm2::*Field;
+    const char* Text;
+    const char* Message;
+  } cases[] = {
+      {&TForm2::Edit4, "2.5", "'2.5' is not a valid floating point value."},
+      {&TForm2::Edit3, "10000000", "The tare table would exceed 1000000 rows: the height is too large."},
+  };
   ShowActive();
-  Window->Edit4->setText("2.5");
-  // That report's box had the keyboard; the window takes it back after OK.
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-  Recorder.Reports.clear();
-  // Looks for a dialog other than the report for as long as the key is handled.
-  QTimer watch;
-  watch.setInterval(0);
-  QObject::connect(&watch, &QTimer::timeout, [] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && !qobject_cast<QMessageBox*>(modal)) {
-      ADD_FAILURE() << "a dialog opened";
-      modal->close();
+  QTemporaryDir folder;
+  const QString path = folder.filePath("certificate.pdf");
+  const QByteArray older = "%PDF-1.4 a certificate printed before\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
     }
-  });
-  watch.start();
-  QTest::keyClick(Window.get(), Qt::Key_P, Qt::ControlModifier);
-  QTest::qWait(50);
-  watch.stop();
-  ASSERT_EQ(Recorder.Reports.size(), 1u);
-  EXPECT_EQ(Recorder.Reports[0].Text, "'2.5' is not a valid floating point value.");
+    Recorder.Reports.clear();
+    (Window.get()->*c.Field)->setText(c.Text);
+    ASSERT_EQ(Recorder.Reports.size(), 1u);
+    EXPECT_EQ(Recorder.Reports[0].Text, c.Message);
+    // That report's box had the keyboard; the window takes it back after OK.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    Recorder.Reports.clear();
+    TPrintToFilePerson person(path, true);
+    QTest::keyClick(Window.get(), Qt::Key_P, Qt::ControlModifier);
+    QTest::qWait(50);
+    EXPECT_FALSE(person.DialogShown);
+    ASSERT_EQ(Recorder.Reports.size(), 1u);
+    EXPECT_EQ(Recorder.Reports[0].Text, c.Message);
+    EXPECT_EQ(Contents(path), older);
+    (Window.get()->*c.Field)->setText(c.Field == &TForm2::Edit4 ? "2,5" : "202");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  }
+}
+
+// Printing to a file replaces an existing one only with a complete
+// certificate: a certificate that fails as it is painted (a tank the window
+// shows but whose cavity holds nothing, so it has no fill limit) leaves the
+// old file byte for byte, as does a "No" to the question before replacing
+// it; no file of the printing is left beside it either way.
+TEST_F(ReportKeysTest, PrintingOntoAnExistingFileReplacesItOnlyWithACompleteCertificate) {
+  const struct {
+    const char* Name;
+    const char* Wall;
+    bool Replace;
+    const char* Report; // none when empty
+    bool Replaced;
+  } cases[] = {
+      {"a complete certificate", "2,5", true, "", true},
+      {"the question answered No", "2,5", false, "", false},
+      {"a cavity that holds nothing", "200", true, "The cavity holds nothing.", false},
+  };
+  ShowActive();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("certificate.pdf");
+    const QByteArray older = "%PDF-1.4 a certificate printed before\n";
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+    }
+    Window->Edit4->setText(c.Wall);
+    // The closed print dialog leaves no window active on this platform.
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    Recorder.Reports.clear();
+    TPrintToFilePerson person(path, c.Replace);
+    QTest::keyClick(Window.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(person.DialogShown);
+    EXPECT_TRUE(person.Asked);
+    std::vector<std::string> reports;
+    for (const testing::TReport& report : Recorder.Reports)
+      reports.push_back(report.Text);
+    EXPECT_EQ(reports, *c.Report ? std::vector<std::string>{c.Report} : std::vector<std::string>{});
+    if (c.Replaced)
+      ExpectDefaultCertificate(path);
+    else
+      EXPECT_EQ(Contents(path), older);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"certificate.pdf"});
+  }
 }
 
 } // namespace

@@ -175,5 +175,33 @@ TEST_F(SliderTest, ADragWithABadFieldEndsWhereTheReportOpens) {
   EXPECT_EQ(Watch.Reports.size(), 1u);
 }
 
+// A slider with the keyboard shows it; without, it is drawn pixel for pixel
+// as Qt's own scroll bar of the same settings.
+TEST_F(SliderTest, TheFocusShowsOnTheSliderThatHasIt) {
+  QScrollBar* bar = Window->ScrollBar2;
+  QScrollBar plain(bar->orientation(), Window.get());
+  plain.setGeometry(bar->geometry());
+  plain.setRange(bar->minimum(), bar->maximum());
+  plain.setPageStep(bar->pageStep());
+  plain.setSingleStep(bar->singleStep());
+  plain.setValue(bar->value());
+  plain.setFocusPolicy(bar->focusPolicy());
+  plain.show();
+  plain.lower();
+  const QImage asQtDrawsIt = plain.grab().toImage();
+
+  // As a user gets there: into the height field, then Tab twice.
+  Person->Click(Window->Edit3->mapTo(Window.get(), Window->Edit3->rect().center()));
+  ASSERT_NE(QApplication::focusWidget(), bar);
+  EXPECT_EQ(bar->grab().toImage(), asQtDrawsIt) << "without the focus";
+  Person->Key(Qt::Key_Tab);
+  Person->Key(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), bar);
+  EXPECT_NE(bar->grab().toImage(), asQtDrawsIt) << "with the focus";
+  Person->Key(Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), bar);
+  EXPECT_EQ(bar->grab().toImage(), asQtDrawsIt) << "the focus gone again";
+}
+
 } // namespace
 } // namespace torotare::window

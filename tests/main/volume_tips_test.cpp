@@ -31,6 +31,8 @@ protected:
   // nothing.
   QString TipAt(QWidget* widget, QPoint position) {
     QToolTip::hideText();
+    // Qt lets a tip fade out: a tip still showing would pass for the answer.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
     QHelpEvent help(QEvent::ToolTip, position, widget->mapToGlobal(position));
     QApplication::sendEvent(widget, &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -69,7 +71,9 @@ TEST_F(VolumeTipsTest, CrossSectionShowsLevelLitresShareAndFillLimit) {
   EXPECT_EQ(QToolTip::text(), middle);
 
   // The pointer's level follows the pointer: the floor's row is lowest.
-  const double nearFloor = NumberIn(TipAt(Window->Image1, {x, RowForLevel(0.2)}), "^Уровень: ([0-9,]+) мм");
+  // The floor is the point where the corners' arcs meet.
+  const int floorX = static_cast<int>(CavityProfile.OuterCornerWidth * DrawScale);
+  const double nearFloor = NumberIn(TipAt(Window->Image1, {floorX, RowForLevel(0.2)}), "^Уровень: ([0-9,]+) мм");
   EXPECT_NEAR(nearFloor, 0.2, pixelMm);
 }
 
@@ -79,11 +83,62 @@ TEST_F(VolumeTipsTest, NoTipOutsideTheCavity) {
   EXPECT_EQ(TipAt(Window->Image1, {10, below}), "");
   EXPECT_EQ(TipAt(Window->Image1, {right, 100}), "");
   EXPECT_EQ(TipAt(Window->Image1, {10, -1}), "");
+  // The corners of the outline's box lie outside its rounded corners.
+  for (const QPoint corner : {QPoint(0, 0), QPoint(right - 3, 0), QPoint(0, below - 3), QPoint(right - 3, below - 3)})
+    EXPECT_EQ(TipAt(Window->Image1, corner), "") << corner.x() << ", " << corner.y();
 
   // A cavity that holds nothing (a wall thicker than half the height) has no
   // height to point at.
   Window->Edit4->setText("200");
   EXPECT_EQ(TipAt(Window->Image1, {10, 0}), "");
+}
+
+// Along a pixel row, the tip shows from the outer wall to the inner one and
+// nowhere beside them. The walls' places come from the cavity's outline: a
+// corner is a quarter ellipse whose centre lies a corner's width in from the
+// wall and a corner's height in from the roof (or the floor).
+TEST_F(VolumeTipsTest, TheTipFollowsTheRoundedCorners) {
+  const TCavityProfile& p = CavityProfile;
+  const double width = p.OuterRadius - p.InnerRadius;
+  // How far in from its straight part a wall stands `fromEdge` mm from the
+  // roof or the floor, on an ellipse of semi-axes a (across) and b (up).
+  const auto inset = [](double fromEdge, double a, double b) {
+    if (fromEdge >= b)
+      return 0.0;
+    const double up = b - fromEdge; // above the ellipse's centre
+    return a - a * std::sqrt(1 - (up / b) * (up / b));
+  };
+  const int height = static_cast<int>(p.Height * DrawScale);
+  const int cornerHeight = static_cast<int>(p.OuterCornerHeight * DrawScale);
+  for (const int y : {1, cornerHeight / 4, cornerHeight / 2, cornerHeight + 1, height / 2, height - cornerHeight / 3,
+                      height - 2}) {
+    SCOPED_TRACE("pixel row " + std::to_string(y));
+    const double depth = (y + 0.5) / DrawScale;
+    const double fromEdge = std::min(depth, p.Height - depth);
+    const double outer = inset(fromEdge, p.OuterCornerWidth, p.OuterCornerHeight) * DrawScale;
+    const double inner = (width - inset(fromEdge, p.InnerCornerWidth, p.InnerCornerHeight)) * DrawScale;
+    ASSERT_LT(outer + 4, inner - 4);
+    if (outer >= 3) {
+      EXPECT_EQ(TipAt(Window->Image1, {static_cast<int>(outer) - 2, y}), "") << "beyond the outer wall";
+    }
+    EXPECT_NE(TipAt(Window->Image1, {static_cast<int>(outer) + 2, y}), "") << "inside the outer wall";
+    EXPECT_NE(TipAt(Window->Image1, {static_cast<int>(inner) - 2, y}), "") << "inside the inner wall";
+    EXPECT_EQ(TipAt(Window->Image1, {static_cast<int>(inner) + 2, y}), "") << "beyond the inner wall";
+  }
+}
+
+// While a field holds a value the window refused, the drawing and the table
+// show another tank than the fields: no tip speaks for either.
+TEST_F(VolumeTipsTest, NoTipWhileAFieldHoldsARefusedValue) {
+  const QPoint middle(static_cast<int>(100 * DrawScale), RowForLevel(98.5));
+  ASSERT_NE(TipAt(Window->Image1, middle), "");
+  Window->Edit3->setText("10000000");
+  ASSERT_EQ(Recorder.Reports.size(), 1u) << "the row limit";
+  EXPECT_EQ(TipAt(Window->Image1, middle), "");
+  QTableView* grid = Window->sg_tare1;
+  EXPECT_EQ(TipAt(grid->viewport(), grid->visualRect(grid->model()->index(2, 1)).center()), "");
+  Window->Edit3->setText("202");
+  EXPECT_NE(TipAt(Window->Image1, middle), "");
 }
 
 TEST_F(VolumeTipsTest, TareRowShowsItsShareOfTheTotal) {

@@ -22,6 +22,45 @@ TEST(Tank, ReadOnceGivesTheWindowsProfileBitForBit) {
   EXPECT_EQ(ProfileOf(DefaultTank()), MakeCavityProfile(testing::DefaultDimensions()));
 }
 
+// The window's one reading: the tank that ReadTank gives, and the profile
+// stored as it goes, so that a text that is not a number leaves the fields
+// after it as they were.
+TEST(Tank, StoringWhileReadingGivesTheTankAndKeepsLaterFields) {
+  TTankInputs texts = DefaultTankInputs(",");
+  texts.OuterDiameter = "641,1";
+  texts.WallThickness = "0,018";
+  texts.FullnessPosition = 53;
+  TCavityProfile profile;
+  const TTank stored = StoreTankProfile(texts, ",", SliderMaximum, profile);
+  const TTank read = ReadTank(texts, ",");
+  EXPECT_EQ(stored.Dimensions.OuterDiameter, read.Dimensions.OuterDiameter);
+  EXPECT_EQ(stored.Dimensions.InnerDiameter, read.Dimensions.InnerDiameter);
+  EXPECT_EQ(stored.Dimensions.OverallHeight, read.Dimensions.OverallHeight);
+  EXPECT_EQ(stored.Dimensions.WallThickness, read.Dimensions.WallThickness);
+  EXPECT_EQ(stored.Dimensions.Shape, read.Dimensions.Shape);
+  EXPECT_EQ(stored.Dimensions.Fullness, read.Dimensions.Fullness);
+  EXPECT_EQ(stored.ShapePosition, read.ShapePosition);
+  EXPECT_EQ(stored.FullnessPosition, read.FullnessPosition);
+  EXPECT_EQ(profile, ProfileFromInputs(texts, ","));
+
+  const TCavityProfile before = profile;
+  texts.OuterDiameter = "700";
+  texts.OverallHeight = "";
+  try {
+    (void)StoreTankProfile(texts, ",", SliderMaximum, profile);
+    ADD_FAILURE() << "no failure";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.GetMessage(), "'' is not a valid floating point value");
+    EXPECT_EQ(BlamedField(e), TTankField::OverallHeight);
+  }
+  TTankInputs readable = texts;
+  readable.OverallHeight = "202";
+  EXPECT_EQ(profile.OuterRadius, ProfileFromInputs(readable, ",").OuterRadius) << "stored before the height";
+  EXPECT_NE(profile.OuterRadius, before.OuterRadius);
+  EXPECT_EQ(profile.Height, before.Height);
+  EXPECT_EQ(profile.OuterCornerWidth, before.OuterCornerWidth);
+}
+
 // Each input that can break the reading or the profile is named by the
 // failure itself, whose type and message stay those the window reports.
 TEST(Tank, AFailureNamesItsField) {
