@@ -21,6 +21,8 @@ struct TTankDimensions {
   double WallThickness = 0;
   double Shape = 0;    // slider position / maximum
   double Fullness = 0; // slider position / maximum
+
+  bool operator==(const TTankDimensions&) const = default;
 };
 
 // The inner cavity, in mm. x is the distance from the axis, z the height above
