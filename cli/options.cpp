@@ -5,7 +5,6 @@
 #include "model/volume_tables.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <exception>
 #include <filesystem>
@@ -18,7 +17,6 @@ namespace {
 constexpr TChoice FormatChoices[] = {{"table", "tab-separated, default"}, {"csv", ""}};
 constexpr std::string_view PictureExtensions[] = {".png", ".svg"};
 
-constexpr TValueRule Length{"a length in mm"};
 constexpr TOutputs TareTables = PrintedTareTable | TareWorkbook | Certificate;
 constexpr TOutputs PrintedTables = PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | PrintedSummary;
 
@@ -29,14 +27,14 @@ using enum TValueKind;
 // the field its value goes to.
 constexpr TOptionSpec Table[] = {
     {.Name = "--outer", .ValueName = "MM", .Group = Tank, .Help = "outer diameter", .Default = "600",
-     .Kind = Number, .Rule = Length, .Target = TTankField::OuterDiameter, .AppliesTo = OneTankOutputs},
+     .Kind = Number, .Target = TTankField::OuterDiameter, .AppliesTo = OneTankOutputs},
     {.Name = "--inner", .ValueName = "MM", .Group = Tank, .Help = "inner diameter, of the central hole",
-     .Default = "160", .Kind = Number, .Rule = Length, .Target = TTankField::InnerDiameter,
+     .Default = "160", .Kind = Number, .Target = TTankField::InnerDiameter,
      .AppliesTo = OneTankOutputs},
     {.Name = "--height", .ValueName = "MM", .Group = Tank, .Help = "overall height", .Default = "202",
-     .Kind = Number, .Rule = Length, .Target = TTankField::OverallHeight, .AppliesTo = OneTankOutputs},
+     .Kind = Number, .Target = TTankField::OverallHeight, .AppliesTo = OneTankOutputs},
     {.Name = "--wall", .ValueName = "MM", .Group = Tank, .Help = "wall thickness", .Default = "2.5",
-     .Kind = Number, .Rule = Length, .Target = TTankField::WallThickness, .AppliesTo = OneTankOutputs},
+     .Kind = Number, .Target = TTankField::WallThickness, .AppliesTo = OneTankOutputs},
     {.Name = "--shape", .ValueName = "POS", .Group = Tank, .Help = "corner shape slider", .Default = "77",
      .Kind = Whole, .Rule = SliderPositionRule, .Target = TTankField::Shape, .AppliesTo = OneTankOutputs},
     {.Name = "--fullness", .ValueName = "POS", .Group = Tank, .Help = "corner fullness slider", .Default = "80",

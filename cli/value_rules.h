@@ -18,16 +18,15 @@ struct TRange {
 };
 
 // What a value is and which values it may take: "a whole slider position"
-// from 0 to 200. Whole numbers are written with digits alone; other numbers
-// as the user's locale writes them.
+// from 0 to 200. The command line's options and a product-line file's cells
+// share these, and so their words.
 struct TValueRule {
   std::string_view What{};
   TRange Range{};
-  bool Whole = false;
 };
 
-inline constexpr TValueRule SliderPositionRule{"a whole slider position", {0, SliderMaximum}, true};
-inline constexpr TValueRule LevelStepRule{"a whole number of mm", {1, {}}, true};
+inline constexpr TValueRule SliderPositionRule{"a whole slider position", {0, SliderMaximum}};
+inline constexpr TValueRule LevelStepRule{"a whole number of mm", {1, {}}};
 
 // A whole number in digits, with an optional minus: "12", "-3"; nothing for
 // anything else ("+1", "1.0", " 1", a number beyond int).

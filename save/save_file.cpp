@@ -240,7 +240,8 @@ void TSaveTogether::Commit() {
   if (ActiveGroup == State.get()) ActiveGroup = State->Outer;
   // A signal between two renames would leave half the group in place.
   const TTerminationSignalsHeld held;
-  std::vector<TPendingRename>& pending = State->Pending;
+  std::vector<TPendingRename> pending = std::move(State->Pending);
+  State->Pending.clear();
   const auto putBack = [&](std::size_t count) {
     for (std::size_t back = count; back-- > 0;) {
       const TPendingRename& done = pending[back];
@@ -259,6 +260,11 @@ void TSaveTogether::Commit() {
     struct stat info {};
     bool moved = false;
     if (::lstat(save.Target.c_str(), &info) == 0) {
+      // Made a folder since the save checked it: nothing to keep, nothing to replace.
+      if (S_ISDIR(info.st_mode)) {
+        putBack(i);
+        throw ESaveError(WriteErrorMessage(save.ShownPath, EISDIR));
+      }
       if (::link(save.Target.c_str(), kept.c_str()) != 0) {
         if (::rename(save.Target.c_str(), kept.c_str()) != 0) {
           const int error = errno;
@@ -276,7 +282,6 @@ void TSaveTogether::Commit() {
     throw ESaveError(WriteErrorMessage(save.ShownPath, error));
   }
   for (const TPendingRename& save : pending) SyncFolder(save.TargetFolder);
-  pending.clear();
 }
 
 void RemoveUnfinishedSaves() noexcept {
