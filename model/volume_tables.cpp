@@ -64,8 +64,9 @@ TGaugeTable::TGaugeTable(const TCavityProfile& profile, int divisions)
   assert(divisions >= 1 && divisions <= MaxGaugeDivisions);
   const std::int64_t finest = MaxGaugeDivisionsOf(profile);
   if (divisions > finest)
-    throw ETableTooFine("The gauge's levels would be closer than 0.01 mm: this cavity takes at most " +
-                        std::to_string(finest) + " steps");
+    throw ETableTooFine("The gauge's levels would be closer than 0.01 mm: " +
+                        (finest == 0 ? std::string("the cavity is less than 0.01 mm high")
+                                     : "this cavity takes at most " + std::to_string(finest) + " steps"));
 }
 
 std::int64_t MaxGaugeDivisionsOf(const TCavityProfile& profile) {

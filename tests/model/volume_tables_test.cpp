@@ -119,6 +119,15 @@ TEST(GaugeTable, StepsNoFinerThanTheLevelsShow) {
   for (std::size_t i = 1; i < rows.size(); ++i)
     EXPECT_LT(rows[i - 1].LevelMm, rows[i].LevelMm) << "row " << i + 1;
   EXPECT_EQ(MaxGaugeDivisionsOf(MakeCavityProfile(DefaultDimensions())), MaxGaugeDivisions);
+  // 5.005 mm high, 0.005 mm of cavity: not one step.
+  const TCavityProfile flat = ProfileWith(77, 80, 5.005L);
+  EXPECT_EQ(MaxGaugeDivisionsOf(flat), 0);
+  try {
+    TGaugeTable(flat, 1);
+    ADD_FAILURE() << "no refusal";
+  } catch (const ETableTooFine& e) {
+    EXPECT_EQ(std::string(e.what()), "The gauge's levels would be closer than 0.01 mm: the cavity is less than 0.01 mm high");
+  }
 }
 
 TEST(FillLevel, TheTotalAsShownIsTheFullTank) {
