@@ -4,12 +4,12 @@
 #include "model/fill_level.h"
 #include "model/level_for_volume.h"
 #include "model/number_text.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "model/tare_table.h"
 
 #include <cassert>
 #include <cmath>
-#include <limits>
+#include <optional>
 
 namespace torotare::cli {
 
@@ -19,33 +19,22 @@ struct TLengths {
   long double Outer, Inner, Height, Wall;
 };
 
-TLengths ReadLengths(const TTankInputs& inputs, std::string_view separator) {
-  return {StrToFloat(inputs.OuterDiameter, separator), StrToFloat(inputs.InnerDiameter, separator),
-          StrToFloat(inputs.OverallHeight, separator), StrToFloat(inputs.WallThickness, separator)};
+TLengths LengthsOf(const TTank& tank) {
+  const TTankDimensions& d = tank.Dimensions;
+  return {d.OuterDiameter, d.InnerDiameter, d.OverallHeight, d.WallThickness};
 }
 
-// The profile stores its fields in the window's order and stops at the first
-// one out of range, leaving it as it was: the first field still unset names
-// the input that broke it.
-TLineColumn ColumnOfProfileFault(const TTankInputs& inputs, const TLengths& lengths, std::string_view separator) {
-  try {
-    (void)RoundedWallThickness(lengths.Wall);
-  } catch (const EMathError&) {
-    return TLineColumn::Wall;
+// The column of the input a failure blames.
+TLineColumn ColumnOf(TTankField field) {
+  switch (field) {
+  case TTankField::WallThickness: return TLineColumn::Wall;
+  case TTankField::OuterDiameter: return TLineColumn::Outer;
+  case TTankField::InnerDiameter: return TLineColumn::Inner;
+  case TTankField::OverallHeight: return TLineColumn::Height;
+  case TTankField::Shape: return TLineColumn::Shape;
+  case TTankField::Fullness: return TLineColumn::Fullness;
   }
-  constexpr double Unset = std::numeric_limits<double>::quiet_NaN();
-  TCavityProfile profile{Unset, Unset, Unset, Unset, Unset, Unset, Unset};
-  try {
-    StoreProfileFromInputs(inputs, separator, SliderMaximum, profile);
-  } catch (const EMathError&) {
-  }
-  if (std::isnan(profile.OuterRadius))
-    return TLineColumn::Outer;
-  if (std::isnan(profile.InnerRadius))
-    return TLineColumn::Inner;
-  if (std::isnan(profile.Height))
-    return TLineColumn::Height;
-  return TLineColumn::Inner; // the cavity's width, outer radius less inner, overflowed
+  return TLineColumn::Model;
 }
 
 // Volumes out of range come from lengths out of proportion: the largest one.
@@ -71,28 +60,23 @@ std::pair<TLineColumn, std::string> WhyEmpty(const TCavityProfile& profile, cons
 
 } // namespace
 
-TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileName, double fillLimitPercent,
-                             std::string_view decimalSeparator) {
+TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileName, double fillLimitPercent) {
   const auto fail = [&](TLineColumn column, std::string_view what) {
     throw EProductLineError(fileName, model.LineNumber, ColumnName(column), what);
   };
-  const TLengths lengths = ReadLengths(model.Inputs, decimalSeparator);
+  const TLengths lengths = LengthsOf(model.Tank);
 
   TModelSummary summary;
   summary.LineNumber = model.LineNumber;
   summary.Name = model.Name;
-  summary.OuterMm = static_cast<double>(lengths.Outer);
-  summary.InnerMm = static_cast<double>(lengths.Inner);
-  summary.HeightMm = static_cast<double>(lengths.Height);
-  summary.WallMm = static_cast<double>(lengths.Wall);
-  summary.ShapePosition = model.Inputs.ShapePosition;
-  summary.FullnessPosition = model.Inputs.FullnessPosition;
+  summary.Tank = model.Tank;
   summary.LevelStepMm = model.LevelStepMm;
 
   try {
-    summary.Profile = ProfileFromInputs(model.Inputs, decimalSeparator);
+    summary.Profile = ProfileOf(model.Tank);
   } catch (const EMathError& e) {
-    fail(ColumnOfProfileFault(model.Inputs, lengths, decimalSeparator), e.what());
+    const std::optional<TTankField> blamed = BlamedField(e);
+    fail(blamed ? ColumnOf(*blamed) : LargestLength(lengths), e.what());
   }
 
   TTareRow last;
@@ -123,11 +107,10 @@ TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileNa
   return summary;
 }
 
-std::vector<TModelSummary> SummarizeProductLine(TProductLineReader& reader, double fillLimitPercent,
-                                                std::string_view decimalSeparator) {
+std::vector<TModelSummary> SummarizeProductLine(TProductLineReader& reader, double fillLimitPercent) {
   std::vector<TModelSummary> rows;
   while (const std::optional<TProductModel> model = reader.Next())
-    rows.push_back(SummarizeModel(*model, reader.FileName(), fillLimitPercent, decimalSeparator));
+    rows.push_back(SummarizeModel(*model, reader.FileName(), fillLimitPercent));
   if (rows.empty())
     throw EProductLineError(reader.FileName(), 0, "", "the file has a header row but no model");
   return rows;
@@ -146,12 +129,13 @@ std::vector<std::string> SummaryHeader(double fillLimitPercent, std::string_view
 TSummaryCell SummaryCell(const TModelSummary& row, int column) {
   switch (column) {
   case 0: return std::string_view(row.Name);
-  case 1: return row.OuterMm;
-  case 2: return row.InnerMm;
-  case 3: return row.HeightMm;
-  case 4: return row.WallMm;
-  case 5: return static_cast<double>(row.ShapePosition);
-  case 6: return static_cast<double>(row.FullnessPosition);
+  // The file's lengths as doubles, as a workbook's cell holds them.
+  case 1: return static_cast<double>(row.Tank.Dimensions.OuterDiameter);
+  case 2: return static_cast<double>(row.Tank.Dimensions.InnerDiameter);
+  case 3: return static_cast<double>(row.Tank.Dimensions.OverallHeight);
+  case 4: return row.Tank.Dimensions.WallThickness;
+  case 5: return static_cast<double>(row.Tank.ShapePosition);
+  case 6: return static_cast<double>(row.Tank.FullnessPosition);
   case 7: return static_cast<double>(row.LevelStepMm);
   case 8: return row.TotalLitres;
   case 9: return row.FillLevelMm;

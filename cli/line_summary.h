@@ -14,13 +14,14 @@
 namespace torotare::cli {
 
 // What a product line's summary shows of one model, as plain numbers, and
-// the profile its own tare table is built from again when it is written out.
-// Kept small: a line of 100,000 models holds 100,000 of these and no table.
+// the tank and profile its own table and certificate are built from again
+// when they are written out. Kept small: a line of 100,000 models holds
+// 100,000 of these and no table.
 struct TModelSummary {
   int LineNumber = 0;
   std::string Name;
-  double OuterMm = 0, InnerMm = 0, HeightMm = 0, WallMm = 0; // the file's lengths, as doubles
-  int ShapePosition = 0, FullnessPosition = 0, LevelStepMm = 0;
+  TTank Tank;             // as the file's cells give it
+  int LevelStepMm = 0;
   TCavityProfile Profile; // exactly as the window builds it from the same inputs
   std::int64_t RowCount = 0;
   double TotalLitres = 0;    // the table's last row: what --total prints
@@ -31,15 +32,14 @@ struct TModelSummary {
 // Computes one model as the window would: its profile, its whole tare table
 // (so that a row that fails is found now, not while a file is half written)
 // and the level and litres at `fillLimitPercent`. Raises EProductLineError
-// naming the model's line and the column at fault, for a table beyond the row
-// limit, a cavity that holds nothing or arithmetic out of range.
-TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileName, double fillLimitPercent,
-                             std::string_view decimalSeparator);
+// naming the model's line and the column at fault (the one the failure itself
+// blames, where it blames one), for a table beyond the row limit, a cavity
+// that holds nothing or arithmetic out of range.
+TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileName, double fillLimitPercent);
 
 // Reads and computes every model of the file, in file order, before the
 // caller writes anything; the first faulty line raises EProductLineError.
-std::vector<TModelSummary> SummarizeProductLine(TProductLineReader& reader, double fillLimitPercent,
-                                                std::string_view decimalSeparator);
+std::vector<TModelSummary> SummarizeProductLine(TProductLineReader& reader, double fillLimitPercent);
 
 // The summary's columns: the model's name, its eight inputs, the total litres,
 // and the level (mm) and litres at the filling limit.

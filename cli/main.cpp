@@ -6,6 +6,7 @@
 #include "cli/product_line.h"
 #include "cli/report_output.h"
 #include "cli/table_writer.h"
+#include "cli/text_output.h"
 #include "export/Unit_xls.h"
 #include "save/save_file.h"
 #include "export/spreadsheet_server.h"
@@ -14,7 +15,7 @@
 #include "model/fill_level.h"
 #include "model/level_for_volume.h"
 #include "model/number_text.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "model/volume_tables.h"
 #include "view/picture_file.h"
 
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <new>
 #include <span>
 #include <string>
@@ -35,33 +37,24 @@ using namespace torotare;
 
 constexpr const char* ProgramName = "torotare-table";
 
-int Fail(const char* message, int status) {
-  std::fprintf(stderr, "%s: %s\n", ProgramName, message);
+int Fail(const std::string& message, int status) {
+  std::fprintf(stderr, "%s: %s\n", ProgramName, cli::OneLine(message).c_str());
   return status;
 }
 
-// The picture the window shows at start-up, unless another scale is asked for.
-void WriteSection(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
-  constexpr double StartUpScale = 3.0;
-  const double scale =
-      options.ScaleText.empty() ? StartUpScale : static_cast<double>(StrToFloat(options.ScaleText, separator));
-  view::WriteCrossSectionPng(profile, scale, options.SectionPath);
-}
-
 // The export's own failures, on one line: a message box would show them.
-bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options, long double requestNumber,
-                    const std::string& separator) {
+bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
   xls::RegisterSpreadsheetServer(separator);
   const auto showError = [](const std::string& message) {
     std::string line;
     for (char c : message)
       line += c == '\n' ? std::string(": ") : std::string(1, c);
-    Fail(line.c_str(), 1);
+    Fail(line, 1);
   };
-  if (options.Request == cli::TVolumeRequest::VolumeStep) {
+  if (options.Question == cli::TQuestion::VolumeStep) {
     // Its rows are tare-table rows by volume: the same grid, the same sheet.
     const xls::TTareGridCells grid =
-        xls::TTareGridCells::ForRows(TVolumeStepTable(profile, requestNumber), separator);
+        xls::TTareGridCells::ForRows(TVolumeStepTable(profile, options.RequestNumber), separator);
     return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
   }
   const xls::TTareGridCells grid = xls::TTareGridCells::ForTable(profile, options.LevelStepMm, separator);
@@ -69,58 +62,56 @@ bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options,
 }
 
 // Every line is read and computed before the first byte goes out, so a bad
-// line leaves stdout empty and writes no file. With --output or --pdf the
-// summary goes into the workbook instead of stdout.
+// line leaves stdout empty and writes no file. The summary goes into the
+// workbook with --output, and to stdout otherwise, beside any certificates.
 int RunBatch(const cli::TOptions& options, const std::string& separator) {
-  const double fillLimit = cli::FillLimitPercentOf(options, separator);
-  const std::string& path = options.BatchPath;
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error))
-    throw cli::EProductLineError(path, 0, "", "a folder, not a file");
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
-    throw cli::EProductLineError(path, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
-  cli::TProductLineReader reader(file, path, separator);
-  const std::vector<cli::TModelSummary> rows = cli::SummarizeProductLine(reader, fillLimit, separator);
-  if (options.WorkbookPath.empty() && options.PdfPath.empty()) {
-    cli::WriteSummary(stdout, rows, fillLimit, options.Format, separator);
-    return 0;
-  }
-  if (!options.WorkbookPath.empty())
-    cli::WriteLineWorkbook(options.WorkbookPath, path, rows, fillLimit, separator);
-  if (!options.PdfPath.empty()) {
-    file.clear();
-    file.seekg(0);
+  const bool standardInput = options.BatchPath == "-";
+  const std::string name = standardInput ? "standard input" : options.BatchPath;
+  std::ifstream file;
+  if (!standardInput) {
+    std::error_code error;
+    if (std::filesystem::is_directory(name, error))
+      throw cli::EProductLineError(name, 0, "", "a folder, not a file");
+    file.open(name, std::ios::binary);
     if (!file)
-      throw cli::EProductLineError(path, 0, "", "cannot read the file again");
-    cli::WriteLineCertificates(options.PdfPath, file, path, fillLimit, separator);
+      throw cli::EProductLineError(name, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
   }
+  cli::TProductLineReader reader(standardInput ? std::cin : file, name, separator);
+  const std::vector<cli::TModelSummary> rows = cli::SummarizeProductLine(reader, options.FillLimitPercent);
+
+  // The workbook and the certificates are written both or neither.
+  save::TSaveTogether together;
+  if (!options.WorkbookPath.empty())
+    cli::WriteLineWorkbook(options.WorkbookPath, name, rows, options.FillLimitPercent, separator);
+  if (!options.PdfPath.empty())
+    cli::WriteLineCertificates(options.PdfPath, rows, options.FillLimitPercent, separator);
+  together.Commit();
+  if (options.WorkbookPath.empty())
+    cli::WriteSummary(stdout, rows, options.FillLimitPercent, options.Format, separator);
   return 0;
 }
 
-// The answer to a request for one number.
-double RequestedValue(const TCavityProfile& profile, cli::TVolumeRequest request, long double number) {
-  switch (request) {
-  case cli::TVolumeRequest::VolumeAt:
-    return FillLevelAtLevel(profile, static_cast<double>(number)).Litres;
-  case cli::TVolumeRequest::LevelFor:
-    return FillLevelForVolume(profile, static_cast<double>(number * 1e6L)).LevelMm;
-  default:
-    return FillLevelAtPercent(profile, static_cast<double>(number)).LevelMm;
-  }
+// Levels are shown to 0.01 mm: one that rounds to the cavity's height is the
+// full height, as the table's last row states it.
+double LitresAtLevel(const TCavityProfile& profile, long double levelMm, const std::string& separator) {
+  const TFillLevel fill = FillLevelAtLevel(profile, static_cast<double>(levelMm));
+  const double height = RoundToHundredth(profile.Height);
+  if (RoundToHundredth(static_cast<double>(levelMm)) > height)
+    throw Exception("The level is above the cavity: its height is " + FloatToStr(height, separator) + " mm");
+  return fill.Litres;
 }
 
-// The table that the request asks for on stdout: by level, by volume or for a gauge.
-void WriteRequestedTable(const TCavityProfile& profile, const cli::TOptions& options, long double requestNumber,
-                         const std::string& separator) {
-  if (options.Request == cli::TVolumeRequest::VolumeStep) {
-    TVolumeStepTable table(profile, requestNumber);
-    cli::WriteTable(stdout, TareHeader, table, options.Format, separator);
-  } else if (options.Request == cli::TVolumeRequest::Gauge) {
-    TGaugeTable table(profile, options.GaugeDivisions);
-    cli::WriteTable(stdout, GaugeHeader, table, options.Format, separator);
-  } else {
-    cli::WriteTareTable(stdout, profile, options.LevelStepMm, options.Format, separator);
+// The answer to a question of one number.
+double RequestedValue(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
+  switch (options.Question) {
+  case cli::TQuestion::Total:
+    return cli::TareTableTotal(profile, options.LevelStepMm);
+  case cli::TQuestion::VolumeAt:
+    return LitresAtLevel(profile, options.RequestNumber, separator);
+  case cli::TQuestion::LevelFor:
+    return FillLevelForVolume(profile, static_cast<double>(options.RequestNumber * 1e6L)).LevelMm;
+  default:
+    return FillLevelAtPercent(profile, static_cast<double>(options.RequestNumber)).LevelMm;
   }
 }
 
@@ -129,46 +120,51 @@ int Run(int argc, char** argv, const std::string& separator) {
   const cli::TOptions options = cli::ParseOptions(args, separator);
 
   if (options.Help) {
-    std::fputs(cli::UsageText, stdout);
+    std::fputs(cli::UsageText().c_str(), stdout);
     return 0;
   }
   if (options.Version) {
     std::printf("%s %s\n", ProgramName, TOROTARE_VERSION);
     return 0;
   }
-  if (!options.BatchPath.empty())
+  if (options.Question == cli::TQuestion::ProductLine)
     return RunBatch(options, separator);
 
-  const TCavityProfile profile = ProfileFromInputs(options.Inputs, separator);
-  const bool takesNumber = options.Request != cli::TVolumeRequest::None && options.Request != cli::TVolumeRequest::Gauge;
-  const long double requestNumber = takesNumber ? StrToFloat(options.RequestText, separator) : 0;
-  const bool oneValue = options.Request == cli::TVolumeRequest::VolumeAt ||
-                        options.Request == cli::TVolumeRequest::LevelFor ||
-                        options.Request == cli::TVolumeRequest::LevelForPercent;
-  // A request is checked before any file is written, so that a bad one leaves
-  // no picture behind: a number is worked out, a table's limits are checked.
+  const TCavityProfile profile = ProfileOf(options.Tank);
+  const cli::TOutputs outputs = cli::OutputsOf(options);
+  // The answer is worked out, or a table's limits checked, before any file
+  // is written, so that a question the tank cannot answer leaves no file.
+  const bool oneValue = (outputs & (cli::PrintedTotal | cli::PrintedValue)) != 0;
   double value = 0;
   if (oneValue)
-    value = RequestedValue(profile, options.Request, requestNumber);
-  else if (options.Request == cli::TVolumeRequest::VolumeStep)
-    (void)TVolumeStepTable(profile, requestNumber);
-  else if (options.Request == cli::TVolumeRequest::Gauge)
+    value = RequestedValue(profile, options, separator);
+  else if (options.Question == cli::TQuestion::VolumeStep)
+    (void)TVolumeStepTable(profile, options.RequestNumber);
+  else if (options.Question == cli::TQuestion::Gauge)
     (void)TGaugeTable(profile, options.GaugeDivisions);
 
-  int status = 0;
-  if (!options.SectionPath.empty())
-    WriteSection(profile, options, separator);
-  if (cli::WantsReport(options))
+  // Every file of the run is written, or none.
+  save::TSaveTogether together;
+  if (outputs & cli::Section)
+    view::WriteCrossSectionPng(profile, options.SectionScale, options.SectionPath);
+  if (outputs & (cli::Certificate | cli::Curve))
     cli::WriteReports(options, separator);
-  if (!options.WorkbookPath.empty() && !ExportWorkbook(profile, options, requestNumber, separator))
-    status = 1;
-  if (options.TotalOnly)
-    cli::WriteTotal(stdout, profile, options.LevelStepMm, separator);
-  else if (oneValue)
+  if ((outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) && !ExportWorkbook(profile, options, separator))
+    return 1;
+  together.Commit();
+
+  if (oneValue) {
     cli::WriteValue(stdout, value, separator);
-  else if (options.WorkbookPath.empty() && options.SectionPath.empty() && !cli::WantsReport(options))
-    WriteRequestedTable(profile, options, requestNumber, separator);
-  return status;
+  } else if (outputs & cli::PrintedTareTable) {
+    cli::WriteTareTable(stdout, profile, options.LevelStepMm, options.Format, separator);
+  } else if (outputs & cli::PrintedVolumeTable) {
+    TVolumeStepTable table(profile, options.RequestNumber);
+    cli::WriteTable(stdout, TareHeader, table, options.Format, separator);
+  } else if (outputs & cli::PrintedGaugeTable) {
+    TGaugeTable table(profile, options.GaugeDivisions);
+    cli::WriteTable(stdout, GaugeHeader, table, options.Format, separator);
+  }
+  return 0;
 }
 
 // What the tank holds, as the total field shows it, for a refusal that it explains.
@@ -190,8 +186,7 @@ int main(int argc, char** argv) {
   } catch (const EVolumeOutOfRange& e) {
     if (!e.TotalMm3)
       return Fail(e.what(), 1);
-    const std::string line = e.GetMessage() + ": its total volume is " + TotalText(*e.TotalMm3, separator);
-    return Fail(line.c_str(), 1);
+    return Fail(e.GetMessage() + ": its total volume is " + TotalText(*e.TotalMm3, separator), 1);
   } catch (const Exception& e) {
     return Fail(e.what(), 1);
   } catch (const std::bad_alloc&) {

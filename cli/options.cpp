@@ -1,62 +1,438 @@
 #include "cli/options.h"
 
-#include "model/fill_level.h"
 #include "model/number_text.h"
+#include "model/tank_inputs.h"
 #include "model/volume_tables.h"
 
-#include <charconv>
-#include <optional>
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <filesystem>
+#include <vector>
 
 namespace torotare::cli {
 
-const char* const UsageText =
-    "Usage: torotare-table [OPTION]...\n"
-    "Print the tare table of a toroidal tank: litres held at every level step.\n"
+namespace {
+
+constexpr TChoice FormatChoices[] = {{"table", "tab-separated, default"}, {"csv", ""}};
+constexpr std::string_view PictureExtensions[] = {".png", ".svg"};
+
+constexpr TOutputs TareTables = PrintedTareTable | TareWorkbook | Certificate;
+constexpr TOutputs PrintedTables = PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | PrintedSummary;
+
+using enum THelpGroup;
+using enum TValueKind;
+
+// The options, one entry each. Adding an option is adding an entry here and
+// the field its value goes to.
+constexpr TOptionSpec Table[] = {
+    {.Name = "--outer", .ValueName = "MM", .Group = Tank, .Help = "outer diameter", .Default = "600",
+     .Kind = Number, .Target = TTankField::OuterDiameter, .AppliesTo = OneTankOutputs},
+    {.Name = "--inner", .ValueName = "MM", .Group = Tank, .Help = "inner diameter, of the central hole",
+     .Default = "160", .Kind = Number, .Target = TTankField::InnerDiameter,
+     .AppliesTo = OneTankOutputs},
+    {.Name = "--height", .ValueName = "MM", .Group = Tank, .Help = "overall height", .Default = "202",
+     .Kind = Number, .Target = TTankField::OverallHeight, .AppliesTo = OneTankOutputs},
+    {.Name = "--wall", .ValueName = "MM", .Group = Tank, .Help = "wall thickness", .Default = "2.5",
+     .Kind = Number, .Target = TTankField::WallThickness, .AppliesTo = OneTankOutputs},
+    {.Name = "--shape", .ValueName = "POS", .Group = Tank, .Help = "corner shape slider", .Default = "77",
+     .Kind = Whole, .Rule = SliderPositionRule, .Target = TTankField::Shape, .AppliesTo = OneTankOutputs},
+    {.Name = "--fullness", .ValueName = "POS", .Group = Tank, .Help = "corner fullness slider", .Default = "80",
+     .Kind = Whole, .Rule = SliderPositionRule, .Target = TTankField::Fullness, .AppliesTo = OneTankOutputs},
+
+    {.Name = "--step", .ValueName = "MM", .Group = Output, .Help = "level step of the tare table, in whole mm",
+     .Default = "5", .Kind = Whole, .Rule = LevelStepRule, .Target = &TOptions::LevelStepMm,
+     .AppliesTo = TareTables | PrintedTotal, .Scope = "is the tare table's level step"},
+    {.Name = "--format", .ValueName = "FORMAT", .Group = Output, .Help = "for a table printed on standard output",
+     .Kind = Choice, .Choices = FormatChoices, .Target = &TOptions::Format, .AppliesTo = PrintedTables,
+     .Scope = "sets how a table is printed"},
+    {.Name = "--total", .Group = Output, .Help = "print only the total volume in litres",
+     .Asks = TQuestion::Total, .AppliesTo = PrintedTotal},
+    {.Name = "--section", .ValueName = "FILE", .Group = Output,
+     .Help = "write the cavity's cross-section as a 1920x1080 PNG picture", .Kind = File,
+     .Target = &TOptions::SectionPath, .AppliesTo = Section},
+    {.Name = "--scale", .ValueName = "S", .Group = Output, .Help = "pixels per mm of that picture", .Default = "3",
+     .Kind = Number, .Rule = {"a number of pixels per mm", {0.01L, 1000}}, .Target = &TOptions::SectionScale,
+     .AppliesTo = Section, .Scope = "applies to the picture"},
+    {.Name = "--output", .ValueName = "FILE", .Group = Output,
+     .Help = "export the table to a workbook: .xlsx, or .xls otherwise", .Kind = File,
+     .Target = &TOptions::WorkbookPath, .AppliesTo = TareWorkbook | VolumeWorkbook | LineWorkbook,
+     .Scope = "exports a table, by level or by volume"},
+    {.Name = "--pdf", .ValueName = "FILE", .Group = Output,
+     .Help = "write the calibration certificate as an A4 PDF: figures, cross-section, calibration curve and the "
+             "whole tare table",
+     .Kind = File, .Target = &TOptions::PdfPath, .AppliesTo = Certificate | LineCertificates,
+     .Scope = "writes the certificate, which holds the tare table"},
+    {.Name = "--serial", .ValueName = "TEXT", .Group = Output, .Help = "the tank's serial number, shown in the title",
+     .Kind = Text, .Target = &TOptions::Serial, .AppliesTo = Certificate | Curve,
+     .Scope = "applies to the certificate and the curve"},
+    {.Name = "--fill-limit", .ValueName = "PCT", .Group = Output,
+     .Help = "the fill limit the certificate and curve mark, and the product line's summary reports",
+     .Default = "80", .Kind = Number, .Rule = {"a percentage", {0, 100}}, .Target = &TOptions::FillLimitPercent,
+     .AppliesTo = Certificate | Curve | LineOutputs,
+     .Scope = "applies to the certificate, the curve and a product line's summary"},
+    {.Name = "--plot", .ValueName = "FILE", .Group = Output,
+     .Help = "write the calibration curve alone: FILE.png (1600x1000 pixels) or FILE.svg", .Kind = File,
+     .Extensions = PictureExtensions, .Target = &TOptions::PlotPath, .AppliesTo = Curve},
+    {.Name = "--help", .Group = Output, .Help = "show this help", .Target = &TOptions::Help, .Alias = "-h"},
+    {.Name = "--version", .Group = Output, .Help = "show the version", .Target = &TOptions::Version},
+
+    {.Name = "--volume-at", .ValueName = "MM", .Group = Question,
+     .Help = "litres held at that level, up to the cavity's height", .Kind = Number,
+     .Rule = {"a level in mm", {0, {}}}, .Asks = TQuestion::VolumeAt, .Target = &TOptions::RequestNumber,
+     .AppliesTo = PrintedValue},
+    {.Name = "--level-for", .ValueName = "LITRES", .Group = Question,
+     .Help = "level in mm, to 0.01 mm, at which the tank holds LITRES", .Kind = Number,
+     .Rule = {"a volume in litres", {0, {}}}, .Asks = TQuestion::LevelFor, .Target = &TOptions::RequestNumber,
+     .AppliesTo = PrintedValue},
+    {.Name = "--level-for-percent", .ValueName = "PCT", .Group = Question,
+     .Help = "level in mm, to 0.01 mm, at PCT % of the total volume; 80 is the filling limit of an LPG tank",
+     .Kind = Number, .Rule = {"a percentage", {0, 100}}, .Asks = TQuestion::LevelForPercent,
+     .Target = &TOptions::RequestNumber, .AppliesTo = PrintedValue},
+    {.Name = "--volume-step", .ValueName = "LITRES", .Group = Question,
+     .Help = "the table by volume: the level at 0, LITRES, 2 x LITRES, ... litres and at the total; works with "
+             "--format and --output",
+     .Kind = Number, .Rule = {"a step in litres", {0.001L, {}}}, .Asks = TQuestion::VolumeStep,
+     .Target = &TOptions::RequestNumber, .AppliesTo = PrintedVolumeTable | VolumeWorkbook},
+    {.Name = "--gauge", .ValueName = "N", .Group = Question,
+     .Help = "a level sender's table: N + 1 levels at equal steps of the height, with the volume's percentage; "
+             "steps of at least 0.01 mm; works with --format",
+     .Kind = Whole, .Rule = {"a whole number of steps", {1, MaxGaugeDivisions}}, .Asks = TQuestion::Gauge,
+     .Target = &TOptions::GaugeDivisions, .AppliesTo = PrintedGaugeTable},
+
+    {.Name = "--batch", .ValueName = "FILE", .Group = ProductLine,
+     .Help = "compute every model of a CSV file (- for standard input; columns model, outer, inner, height, "
+             "wall; optional shape, fullness, step) and print one summary line per model: its inputs, total "
+             "litres, and the level and litres at the filling limit; with --output, a workbook of the summary "
+             "and one sheet per model instead; with --pdf, one certificate per model as well, the model's name "
+             "as its serial",
+     .Kind = File, .Asks = TQuestion::ProductLine, .Target = &TOptions::BatchPath, .AppliesTo = LineOutputs},
+};
+
+const TOptionSpec* Find(std::string_view name) {
+  for (const TOptionSpec& spec : Table)
+    if (spec.Name == name || (!spec.Alias.empty() && spec.Alias == name))
+      return &spec;
+  return nullptr;
+}
+
+// A file the run writes, not one it reads.
+bool WritesFile(const TOptionSpec& spec) { return spec.Kind == File && !spec.Asks; }
+
+bool EndsWithAnyCase(std::string_view text, std::string_view ending) {
+  return text.size() >= ending.size() &&
+         std::equal(ending.begin(), ending.end(), text.end() - static_cast<std::ptrdiff_t>(ending.size()),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// "'a', 'b' or 'c'"; with each choice's note in --help.
+std::string ChoiceWords(std::span<const TChoice> choices, bool withNotes) {
+  std::string words;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (i != 0)
+      words += i + 1 == choices.size() ? " or " : ", ";
+    words += "'" + std::string(choices[i].Word) + "'";
+    if (withNotes && !choices[i].Note.empty())
+      words += " (" + std::string(choices[i].Note) + ")";
+  }
+  return words;
+}
+
+// "--a, --b or --c FILE": the value's name once when they share it.
+std::string OptionList(const std::vector<const TOptionSpec*>& specs) {
+  const bool shared = std::all_of(specs.begin(), specs.end(),
+                                  [&](const TOptionSpec* spec) { return spec->ValueName == specs.front()->ValueName; });
+  std::string list;
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    if (i != 0)
+      list += i + 1 == specs.size() ? " or " : ", ";
+    list += specs[i]->Name;
+    if ((!shared || i + 1 == specs.size()) && !specs[i]->ValueName.empty())
+      list += " " + std::string(specs[i]->ValueName);
+  }
+  return list;
+}
+
+class TParser {
+public:
+  TParser(std::string_view decimalSeparator)
+      : Separator(decimalSeparator), TankTexts(DefaultTankInputs(decimalSeparator)) {}
+
+  TOptions Parse(std::span<const std::string_view> args);
+
+private:
+  void Store(const TOptionSpec& spec, std::string_view text);
+  void Ask(const TOptionSpec& spec);
+  void CheckEveryOptionApplies() const;
+  std::string Refusal(const TOptionSpec& spec) const;
+  void CheckFilesDiffer() const;
+  bool IsGiven(const TOptionSpec& spec) const { return std::ranges::find(Given, &spec) != Given.end(); }
+
+  std::string_view Separator;
+  TOptions Options;
+  TTankInputs TankTexts;                  // read together once the command line is understood
+  std::vector<const TOptionSpec*> Given;  // in the order first given
+  const TOptionSpec* Asker = nullptr;     // the option that asked the question, --batch aside
+  std::exception_ptr Unreadable;          // the first other number that does not read
+};
+
+TOptions TParser::Parse(std::span<const std::string_view> args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view name = args[i];
+    std::optional<std::string_view> inlineValue;
+    if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos) {
+      inlineValue = name.substr(equals + 1);
+      name = name.substr(0, equals);
+    }
+    const TOptionSpec* spec = Find(name);
+    if (!spec)
+      throw EUsageError("unknown option '" + std::string(name) + "' (try --help)");
+    std::string_view value;
+    if (spec->Kind == Switch) {
+      if (inlineValue)
+        throw EUsageError("option " + std::string(name) + " takes no value");
+    } else if (inlineValue) {
+      value = *inlineValue;
+    } else {
+      // A word that starts with "--" is the next option, not this one's value;
+      // a negative number such as "-1" still is a value.
+      if (i + 1 >= args.size() || args[i + 1].starts_with("--"))
+        throw EUsageError("option " + std::string(name) + " needs a value");
+      value = args[++i];
+    }
+    Store(*spec, value);
+    if (spec->Asks)
+      Ask(*spec);
+    if (!IsGiven(*spec))
+      Given.push_back(spec);
+  }
+  if (Options.Help || Options.Version)
+    return Options;
+  CheckEveryOptionApplies();
+  CheckFilesDiffer();
+  Options.Tank = ReadTank(TankTexts, Separator);
+  if (Unreadable)
+    std::rethrow_exception(Unreadable);
+  return Options;
+}
+
+void TParser::Store(const TOptionSpec& spec, std::string_view text) {
+  const std::string name(spec.Name);
+  const auto refuse = [&] { throw EUsageError(name + " " + TakesNot(spec.Rule, text, Separator)); };
+  std::visit(
+      [&](auto target) {
+        using T = decltype(target);
+        if constexpr (std::is_same_v<T, std::monostate>) {
+        } else if constexpr (std::is_same_v<T, bool TOptions::*>) {
+          Options.*target = true;
+        } else if constexpr (std::is_same_v<T, TTankField>) {
+          switch (target) {
+          case TTankField::OuterDiameter: TankTexts.OuterDiameter = text; break;
+          case TTankField::InnerDiameter: TankTexts.InnerDiameter = text; break;
+          case TTankField::OverallHeight: TankTexts.OverallHeight = text; break;
+          case TTankField::WallThickness: TankTexts.WallThickness = text; break;
+          case TTankField::Shape:
+          case TTankField::Fullness: {
+            const std::optional<int> position = ReadWhole(text, spec.Rule);
+            if (!position)
+              refuse();
+            (target == TTankField::Shape ? TankTexts.ShapePosition : TankTexts.FullnessPosition) = *position;
+            break;
+          }
+          }
+        } else if constexpr (std::is_same_v<T, int TOptions::*>) {
+          const std::optional<int> value = ReadWhole(text, spec.Rule);
+          if (!value)
+            refuse();
+          Options.*target = *value;
+        } else if constexpr (std::is_same_v<T, double TOptions::*> || std::is_same_v<T, long double TOptions::*>) {
+          long double value = 0;
+          try {
+            value = StrToFloat(text, Separator);
+          } catch (const EConvertError&) {
+            // Bad input, not a bad command line: said once the command line is understood.
+            if (!Unreadable)
+              Unreadable = std::current_exception();
+            return;
+          }
+          if (!spec.Rule.Range.Contains(value))
+            refuse();
+          Options.*target = static_cast<std::remove_reference_t<decltype(Options.*target)>>(value);
+        } else if constexpr (std::is_same_v<T, TOutputFormat TOptions::*>) {
+          const auto chosen = std::ranges::find(spec.Choices, text, &TChoice::Word);
+          if (chosen == spec.Choices.end())
+            throw EUsageError(name + " is " + ChoiceWords(spec.Choices, false) + ", not '" + std::string(text) + "'");
+          Options.*target = static_cast<TOutputFormat>(chosen - spec.Choices.begin());
+        } else if constexpr (std::is_same_v<T, std::string TOptions::*>) {
+          if (spec.Kind == File && text.empty())
+            throw EUsageError(name + " needs a file name");
+          if (!spec.Extensions.empty() &&
+              std::ranges::none_of(spec.Extensions, [&](std::string_view ending) { return EndsWithAnyCase(text, ending); })) {
+            std::string endings;
+            for (std::size_t i = 0; i < spec.Extensions.size(); ++i)
+              endings += (i == 0 ? "" : i + 1 == spec.Extensions.size() ? " or " : ", ") + std::string(spec.Extensions[i]);
+            throw EUsageError(name + " takes a file name ending in " + endings + ", not '" + std::string(text) + "'");
+          }
+          Options.*target = text;
+        }
+      },
+      spec.Target);
+}
+
+// One question per run: the tare table, its total or one request. A product
+// line replaces the single tank; what else is asked with it is refused as
+// being for a single tank.
+void TParser::Ask(const TOptionSpec& spec) {
+  if (*spec.Asks == TQuestion::ProductLine) {
+    Options.Question = TQuestion::ProductLine;
+    return;
+  }
+  if (Asker && Asker != &spec)
+    throw EUsageError(std::string(Asker->Name) + " and " + std::string(spec.Name) + " cannot be given together");
+  Asker = &spec;
+  if (Options.Question != TQuestion::ProductLine)
+    Options.Question = *spec.Asks;
+}
+
+void TParser::CheckEveryOptionApplies() const {
+  const TOutputs outputs = OutputsOf(Options);
+  // A product line first refuses what is for a single tank: that says most.
+  if (Options.Question == TQuestion::ProductLine)
+    for (const TOptionSpec* spec : Given)
+      if (spec->AppliesTo != 0 && (spec->AppliesTo & LineOutputs) == 0)
+        throw EUsageError(Refusal(*spec));
+  for (const TOptionSpec* spec : Given)
+    if (spec->AppliesTo != 0 && (spec->AppliesTo & outputs) == 0)
+      throw EUsageError(Refusal(*spec));
+}
+
+// Why `spec` applies to nothing the run writes, and what would make it apply.
+std::string TParser::Refusal(const TOptionSpec& spec) const {
+  const std::string name(spec.Name);
+  if (Options.Question == TQuestion::ProductLine && (spec.AppliesTo & LineOutputs) == 0)
+    return name + " is for a single tank: --batch takes every model from its file";
+  const std::string what = name + " " + std::string(spec.Scope.empty() ? "does not apply here" : spec.Scope);
+
+  // The question alone would have made use of it: a file took its place.
+  TOptions alone = Options;
+  for (const TOptionSpec& file : Table)
+    if (WritesFile(file))
+      alone.*std::get<std::string TOptions::*>(file.Target) = "";
+  if (spec.AppliesTo & OutputsOf(alone))
+    for (const TOptionSpec* given : Given)
+      if (WritesFile(*given)) {
+        TOptions with = alone;
+        with.*std::get<std::string TOptions::*>(given->Target) = "x";
+        if ((spec.AppliesTo & OutputsOf(with)) == 0)
+          return what + ": it does not apply to " + std::string(given->Name);
+      }
+  if (Asker)
+    return what + ": it does not apply to " + std::string(Asker->Name);
+
+  // The options that would give it something to apply to.
+  std::vector<const TOptionSpec*> wanted;
+  for (const TOptionSpec& other : Table)
+    if ((WritesFile(other) || other.Asks) && !IsGiven(other)) {
+      TOptions with = Options;
+      if (other.Asks)
+        with.Question = *other.Asks;
+      if (const auto* path = std::get_if<std::string TOptions::*>(&other.Target))
+        with.*(*path) = "x";
+      if (spec.AppliesTo & OutputsOf(with))
+        wanted.push_back(&other);
+    }
+  if (wanted.empty())
+    return what + ": it does not apply to the tare table";
+  return what + ": give " + OptionList(wanted) + " too";
+}
+
+// Two options writing one file would leave only the last; a product line's
+// file written over would be lost.
+void TParser::CheckFilesDiffer() const {
+  namespace fs = std::filesystem;
+  std::vector<std::pair<const TOptionSpec*, fs::path>> files;
+  for (const TOptionSpec* spec : Given) {
+    if (spec->Kind != File)
+      continue;
+    const std::string& path = Options.*std::get<std::string TOptions::*>(spec->Target);
+    if (spec->Asks && path == "-")
+      continue; // standard input
+    std::error_code error;
+    fs::path normal = fs::weakly_canonical(fs::absolute(path, error), error);
+    if (error)
+      normal = fs::path(path).lexically_normal();
+    for (const auto& [other, otherPath] : files)
+      if (otherPath == normal)
+        throw EUsageError(std::string(other->Name) + " and " + std::string(spec->Name) + " name the same file '" +
+                          path + "'");
+    files.emplace_back(spec, normal);
+  }
+}
+
+// Wraps `text` to `width` columns after a first line that starts at
+// `column`, continuation lines indented to `indent`. A word that starts with
+// '-' never begins a line: the help's readers take such a line for an option.
+void AppendWrapped(std::string& out, std::size_t column, std::size_t indent, std::string_view text) {
+  constexpr std::size_t Width = 79;
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    std::string word(text.substr(at, end - at));
+    if (!words.empty() && word.starts_with("-"))
+      words.back() += " " + word;
+    else
+      words.push_back(std::move(word));
+    at = end + 1;
+  }
+  bool first = true;
+  for (const std::string& word : words) {
+    if (!first && column + 1 + word.size() > Width) {
+      out += "\n" + std::string(indent, ' ');
+      column = indent;
+    } else if (!first) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+    first = false;
+  }
+  out += '\n';
+}
+
+std::string HelpLine(const TOptionSpec& spec) {
+  std::string text;
+  if (!spec.Choices.empty())
+    text = ChoiceWords(spec.Choices, true) + (spec.Help.empty() ? "" : ", ");
+  text += spec.Help;
+  std::string note = spec.Kind == Number || spec.Kind == Whole ? RangeNote(spec.Rule.Range) : "";
+  if (!spec.Default.empty())
+    note += (note.empty() ? "default " : ", default ") + std::string(spec.Default);
+  if (!note.empty())
+    text += " (" + note + ")";
+  return text;
+}
+
+constexpr std::string_view GroupTitles[] = {
+    "Tank (lengths in mm, written with your locale's decimal separator):",
+    "Output:",
+    "The tank maker's numbers (one of these in place of the tare table):",
+    "Product line:",
+};
+
+constexpr std::string_view HelpEnd =
     "\n"
-    "Tank (lengths in mm, written with your locale's decimal separator):\n"
-    "  --outer MM        outer diameter (default 600)\n"
-    "  --inner MM        inner diameter, of the central hole (default 160)\n"
-    "  --height MM       overall height (default 202)\n"
-    "  --wall MM         wall thickness (default 2.5)\n"
-    "  --shape POS       corner shape slider, 0 to 200 (default 77)\n"
-    "  --fullness POS    corner fullness slider, 0 to 200 (default 80)\n"
-    "\n"
-    "Output:\n"
-    "  --step MM         level step, a whole number of at least 1 (default 5)\n"
-    "  --format FORMAT   'table' (tab-separated, default) or 'csv'\n"
-    "  --total           print only the total volume in litres\n"
-    "  --section FILE    write the cavity's cross-section as a 1920x1080 PNG picture\n"
-    "  --scale S         pixels per mm of that picture (default 3)\n"
-    "  --output FILE     export the table to a workbook: .xlsx, or .xls otherwise\n"
-    "  --pdf FILE        write the calibration certificate as an A4 PDF: figures,\n"
-    "                    cross-section, calibration curve and the whole table\n"
-    "  --serial TEXT     the tank's serial number, shown in the title\n"
-    "  --fill-limit PCT  the fill limit the certificate and curve mark, and the\n"
-    "                    product line's summary reports (default 80)\n"
-    "  --plot FILE       write the calibration curve alone: FILE.png (1600x1000\n"
-    "                    pixels) or FILE.svg\n"
-    "  --help            show this help\n"
-    "  --version         show the version\n"
-    "\n"
-    "The tank maker's numbers (one of these in place of the tare table):\n"
-    "  --volume-at MM    litres held at that level\n"
-    "  --level-for LITRES  level in mm, to 0.01 mm, at which the tank holds LITRES\n"
-    "  --level-for-percent PCT  level in mm, to 0.01 mm, at PCT % (0 to 100) of the\n"
-    "                    total volume; 80 is the filling limit of an LPG tank\n"
-    "  --volume-step LITRES  the table by volume: the level at 0, LITRES, 2 x LITRES,\n"
-    "                    ... litres and at the total; works with --format and --output\n"
-    "  --gauge N         a level sender's table: N + 1 levels (N from 1 to 1000) at\n"
-    "                    equal steps of the height, with the volume's percentage;\n"
-    "                    works with --format\n"
-    "\n"
-    "Product line:\n"
-    "  --batch FILE      compute every model of a CSV file (columns model, outer,\n"
-    "                    inner, height, wall; optional shape, fullness, step) and\n"
-    "                    print one summary line per model: its inputs, total\n"
-    "                    litres, and the level and litres at the filling limit;\n"
-    "                    with --output, a workbook of the summary and one sheet\n"
-    "                    per model; with --pdf, one certificate per model, the\n"
-    "                    model's name as its serial\n"
+    "Exit status:\n"
+    "  0  the answer is printed and every file asked for is written\n"
+    "  1  bad input: a number that does not read; a tank, request or product-line\n"
+    "     file the program cannot answer (a level above the cavity, more litres\n"
+    "     than it holds, a cavity that holds nothing, a table too long, gauge\n"
+    "     steps under 0.01 mm); or a file that cannot be read or written. One\n"
+    "     line on standard error; no file is written and an existing file keeps\n"
+    "     its old contents\n"
+    "  2  a command line that cannot be understood: an unknown option, a missing\n"
+    "     value, a value outside the range its option shows above, or an option\n"
+    "     that does not apply to what is asked\n"
     "\n"
     "Examples:\n"
     "  torotare-table --outer 650 --total          total litres of a wider tank\n"
@@ -70,189 +446,86 @@ const char* const UsageText =
     "                                              the certificate of tank TK-650/42\n"
     "  torotare-table --height 1200 --pdf tank.pdf --fill-limit 85\n"
     "                                              a taller tank, filled to 85 %\n"
-    "  torotare-table --plot curve.png             the calibration curve as a picture\n"
+    "  torotare-table --plot curve.png             the calibration curve, a picture\n"
     "  torotare-table --plot curve.svg --fill-limit 85\n"
-    "                                              the same as a drawing, 85 % marked\n"
+    "                                              the same as a drawing, 85 %\n"
     "  torotare-table --batch models.csv --format csv > summary.csv\n"
     "                                              a product line's summary, where\n"
     "                                              models.csv reads:\n"
     "                                              model,outer,inner,height,wall\n"
     "                                              T-600,600,160,202,2.5\n"
     "  torotare-table --batch models.csv --output line.xlsx --pdf line.pdf\n"
-    "                                              its workbook and certificates\n";
-
-namespace {
-
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size())
-    return std::nullopt;
-  return value;
-}
-
-int SliderPosition(std::string_view option, std::string_view text) {
-  const auto value = WholeNumber(text);
-  if (!value || *value < 0 || *value > SliderMaximum)
-    throw EUsageError(std::string(option) + " takes a whole slider position from 0 to " +
-                      std::to_string(SliderMaximum) + ", not '" + std::string(text) + "'");
-  return *value;
-}
-
-int GaugeDivisions(std::string_view text) {
-  const auto value = WholeNumber(text);
-  if (!value || *value < 1 || *value > MaxGaugeDivisions)
-    throw EUsageError("--gauge takes a whole number of steps from 1 to " + std::to_string(MaxGaugeDivisions) +
-                      ", not '" + std::string(text) + "'");
-  return *value;
-}
+    "                                              its workbook and certificates\n"
+    "  some-export | torotare-table --batch - --pdf line.pdf\n"
+    "                                              certificates of a line read from\n"
+    "                                              a pipe, its summary printed\n";
 
 } // namespace
 
-TOptions ParseOptions(std::span<const std::string_view> args, std::string_view decimalSeparator) {
-  TOptions options;
-  options.Inputs = DefaultTankInputs(decimalSeparator);
-  std::string_view oneTankOption; // the first option that describes one tank, which --batch replaces
-  bool stepGiven = false;
-  std::string requestName; // the option that set options.Request, or --total
-
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view name = args[i];
-    std::optional<std::string_view> inlineValue;
-    if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos) {
-      inlineValue = name.substr(equals + 1);
-      name = name.substr(0, equals);
-    }
-    auto value = [&]() -> std::string_view {
-      if (inlineValue)
-        return *inlineValue;
-      // A word that starts with "--" is the next option, not this one's value;
-      // a negative number such as "-1" still is a value.
-      if (i + 1 >= args.size() || args[i + 1].starts_with("--"))
-        throw EUsageError("option " + std::string(name) + " needs a value");
-      return args[++i];
-    };
-    // One question per run: the tare table, its total or one of the requests.
-    auto request = [&](TVolumeRequest kind) {
-      if (!requestName.empty() && requestName != name)
-        throw EUsageError(requestName + " and " + std::string(name) + " cannot be given together");
-      requestName = name;
-      options.Request = kind;
-    };
-    auto flag = [&](bool& target) {
-      if (inlineValue)
-        throw EUsageError("option " + std::string(name) + " takes no value");
-      target = true;
-    };
-
-    if (name == "--outer" || name == "--inner" || name == "--height" || name == "--wall" || name == "--shape" ||
-        name == "--fullness" || name == "--step" || name == "--total" || name == "--section" ||
-        name == "--volume-at" || name == "--level-for" || name == "--level-for-percent" || name == "--volume-step" ||
-        name == "--gauge" || name == "--serial" || name == "--plot")
-      if (oneTankOption.empty())
-        oneTankOption = name;
-
-    if (name == "--outer") {
-      options.Inputs.OuterDiameter = value();
-    } else if (name == "--inner") {
-      options.Inputs.InnerDiameter = value();
-    } else if (name == "--height") {
-      options.Inputs.OverallHeight = value();
-    } else if (name == "--wall") {
-      options.Inputs.WallThickness = value();
-    } else if (name == "--shape") {
-      options.Inputs.ShapePosition = SliderPosition(name, value());
-    } else if (name == "--fullness") {
-      options.Inputs.FullnessPosition = SliderPosition(name, value());
-    } else if (name == "--step") {
-      const std::string_view text = value();
-      const auto step = WholeNumber(text);
-      if (!step || *step < 1)
-        throw EUsageError("--step takes a whole number of mm of at least 1, not '" + std::string(text) + "'");
-      options.LevelStepMm = *step;
-      stepGiven = true;
-    } else if (name == "--format") {
-      const std::string_view text = value();
-      if (text == "table")
-        options.Format = TOutputFormat::Table;
-      else if (text == "csv")
-        options.Format = TOutputFormat::Csv;
-      else
-        throw EUsageError("--format is 'table' or 'csv', not '" + std::string(text) + "'");
-    } else if (name == "--total") {
-      flag(options.TotalOnly);
-      request(TVolumeRequest::None);
-    } else if (name == "--volume-at" || name == "--level-for" || name == "--level-for-percent" ||
-               name == "--volume-step") {
-      request(name == "--volume-at"     ? TVolumeRequest::VolumeAt
-              : name == "--level-for"   ? TVolumeRequest::LevelFor
-              : name == "--volume-step" ? TVolumeRequest::VolumeStep
-                                        : TVolumeRequest::LevelForPercent);
-      options.RequestText = value();
-    } else if (name == "--gauge") {
-      request(TVolumeRequest::Gauge);
-      options.GaugeDivisions = GaugeDivisions(value());
-    } else if (name == "--section") {
-      options.SectionPath = value();
-      if (options.SectionPath.empty())
-        throw EUsageError("--section needs a file name");
-    } else if (name == "--scale") {
-      options.ScaleText = value();
-    } else if (name == "--output") {
-      options.WorkbookPath = value();
-      if (options.WorkbookPath.empty())
-        throw EUsageError("--output needs a file name");
-    } else if (name == "--pdf") {
-      options.PdfPath = value();
-      if (options.PdfPath.empty())
-        throw EUsageError("--pdf needs a file name");
-    } else if (name == "--serial") {
-      options.Serial = value();
-    } else if (name == "--fill-limit") {
-      options.FillLimitText = value();
-    } else if (name == "--plot") {
-      options.PlotPath = value();
-      if (options.PlotPath.empty())
-        throw EUsageError("--plot needs a file name");
-    } else if (name == "--batch") {
-      options.BatchPath = value();
-      if (options.BatchPath.empty())
-        throw EUsageError("--batch needs a file name");
-    } else if (name == "--help" || name == "-h") {
-      flag(options.Help);
-    } else if (name == "--version") {
-      flag(options.Version);
-    } else {
-      throw EUsageError("unknown option '" + std::string(name) + "' (try --help)");
-    }
+TOutputs OutputsOf(const TOptions& options) {
+  const bool workbook = !options.WorkbookPath.empty(), pdf = !options.PdfPath.empty();
+  const bool plot = !options.PlotPath.empty(), section = !options.SectionPath.empty();
+  TOutputs outputs = 0;
+  switch (options.Question) {
+  case TQuestion::ProductLine:
+    // The workbook holds the summary; the certificates come beside it.
+    return TOutputs{workbook ? LineWorkbook : PrintedSummary} | TOutputs{pdf ? LineCertificates : 0u};
+  case TQuestion::TareTable:
+    // Files in place of the printed table, as the window saves its table.
+    if (!workbook && !pdf && !plot && !section)
+      outputs |= PrintedTareTable;
+    if (workbook)
+      outputs |= TareWorkbook;
+    break;
+  case TQuestion::Total:
+    outputs |= PrintedTotal | TOutputs{workbook ? TareWorkbook : 0u};
+    break;
+  case TQuestion::VolumeAt:
+  case TQuestion::LevelFor:
+  case TQuestion::LevelForPercent:
+    outputs |= PrintedValue;
+    break;
+  case TQuestion::VolumeStep:
+    outputs |= workbook ? VolumeWorkbook : PrintedVolumeTable;
+    break;
+  case TQuestion::Gauge:
+    outputs |= PrintedGaugeTable;
+    break;
   }
-  const bool tableByVolume =
-      options.Request == TVolumeRequest::VolumeStep || options.Request == TVolumeRequest::Gauge;
-  if (stepGiven && tableByVolume)
-    throw EUsageError("--step is the tare table's level step: it does not apply to " + requestName);
-  if (!options.WorkbookPath.empty() && options.Request != TVolumeRequest::None &&
-      options.Request != TVolumeRequest::VolumeStep)
-    throw EUsageError("--output exports a table, by level or by volume: it does not apply to " + requestName);
-  if (!options.ScaleText.empty() && options.SectionPath.empty())
-    throw EUsageError("--scale applies to the picture: give --section FILE too");
-  if (!options.BatchPath.empty() && !oneTankOption.empty())
-    throw EUsageError(std::string(oneTankOption) + " is for a single tank: --batch takes every model from its file");
-  if (!options.Serial.empty() && options.PdfPath.empty() && options.PlotPath.empty())
-    throw EUsageError("--serial applies to the certificate and the curve: give --pdf or --plot FILE too");
-  // With --batch the fill limit is the summary's; a single tank shows it only on the certificate and curve.
-  if (options.BatchPath.empty() && !options.FillLimitText.empty() && options.PdfPath.empty() &&
-      options.PlotPath.empty())
-    throw EUsageError("--fill-limit applies to the certificate and the curve: give --pdf or --plot FILE too");
-  return options;
+  // The certificate holds the tare table: another table asked for with it
+  // would be in neither.
+  if (pdf && options.Question != TQuestion::VolumeStep && options.Question != TQuestion::Gauge)
+    outputs |= Certificate;
+  if (plot)
+    outputs |= Curve;
+  if (section)
+    outputs |= Section;
+  return outputs;
 }
 
-double FillLimitPercentOf(const TOptions& options, std::string_view decimalSeparator) {
-  if (options.FillLimitText.empty())
-    return FillLimitPercent;
-  const auto percent = static_cast<double>(StrToFloat(options.FillLimitText, std::string(decimalSeparator)));
-  if (!(percent >= 0 && percent <= 100))
-    throw EUsageError("--fill-limit takes a percentage from 0 to 100, not '" + options.FillLimitText + "'");
-  return percent;
+std::span<const TOptionSpec> OptionTable() { return Table; }
+
+TOptions ParseOptions(std::span<const std::string_view> args, std::string_view decimalSeparator) {
+  return TParser(decimalSeparator).Parse(args);
+}
+
+std::string UsageText() {
+  std::string text = "Usage: torotare-table [OPTION]...\n"
+                     "Print the tare table of a toroidal tank: litres held at every level step.\n";
+  constexpr std::size_t HelpColumn = 20;
+  for (std::size_t group = 0; group < std::size(GroupTitles); ++group) {
+    text += "\n" + std::string(GroupTitles[group]) + "\n";
+    for (const TOptionSpec& spec : Table) {
+      if (static_cast<std::size_t>(spec.Group) != group)
+        continue;
+      std::string left = "  " + std::string(spec.Name) + (spec.ValueName.empty() ? "" : " " + std::string(spec.ValueName));
+      left += left.size() + 2 <= HelpColumn ? std::string(HelpColumn - left.size(), ' ') : "  ";
+      text += left;
+      AppendWrapped(text, left.size(), HelpColumn, HelpLine(spec));
+    }
+  }
+  text += HelpEnd;
+  return text;
 }
 
 } // namespace torotare::cli

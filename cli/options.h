@@ -1,11 +1,29 @@
 #pragma once
 
-#include "model/errors.h"
-#include "model/tank_inputs.h"
+// torotare-table's command line, declared once: each option is one entry of
+// OptionTable(), with its name, value, help, allowed values, what it applies
+// to and where its value goes. That table drives the parser, the refusals of
+// options that do not go together, and --help (from which the manual page and
+// the bash completion are made).
+//
+// Written here rather than with CLI11: the program's messages, exit statuses
+// and --help layout are fixed by its users' scripts and tests, and CLI11
+// words its own; the few lines of matching below cost less than re-wording
+// every CLI11 failure, and the refusal of options that apply to nothing asked
+// (OutputsOf) has no counterpart there.
 
+#include "cli/value_rules.h"
+#include "model/errors.h"
+#include "model/field_blame.h"
+#include "model/fill_level.h"
+#include "model/tank.h"
+#include "model/tare_table.h"
+
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace torotare::cli {
 
@@ -17,45 +35,119 @@ public:
 
 enum class TOutputFormat { Table, Csv };
 
-// What the tank maker asks for instead of the tare table.
-enum class TVolumeRequest {
-  None,
+// The one question a run answers: the tare table, unless an option asks
+// another.
+enum class TQuestion {
+  TareTable,
+  Total,           // --total: the table's total alone
   VolumeAt,        // --volume-at MM: the litres held at a level
   LevelFor,        // --level-for LITRES: the level that holds a volume
   LevelForPercent, // --level-for-percent PCT: the level at a share of the total
   VolumeStep,      // --volume-step LITRES: the table by volume
   Gauge,           // --gauge N: the level sender's table
+  ProductLine,     // --batch FILE: every model of a product-line file
 };
 
+// The command line, read once: every number as a number.
 struct TOptions {
-  TTankInputs Inputs;          // texts as given, read later with the locale's separator
-  int LevelStepMm = 5;
+  TTank Tank = DefaultTank();
+  int LevelStepMm = DefaultLevelStepMm;
   TOutputFormat Format = TOutputFormat::Table;
-  bool TotalOnly = false;
+  TQuestion Question = TQuestion::TareTable;
+  long double RequestNumber = 0; // the mm, litres or per cent the question gives
+  int GaugeDivisions = 0;        // --gauge N
+  std::string SectionPath;       // --section: the cross-section picture
+  double SectionScale = 3;       // --scale: pixels per mm, as the window starts
+  std::string WorkbookPath;      // --output: the table, or a product line, as a workbook
+  std::string PdfPath;           // --pdf: the calibration certificate(s)
+  std::string Serial;            // --serial: the tank's serial number on the certificate and curve
+  double FillLimitPercent = torotare::FillLimitPercent;
+  std::string PlotPath;          // --plot: the calibration curve alone, .png or .svg
+  std::string BatchPath;         // --batch: a product-line file; "-" for standard input
   bool Help = false;
   bool Version = false;
-  std::string SectionPath;     // --section: write the cross-section picture here
-  std::string ScaleText;       // --scale, in the user's notation; empty for the default
-  std::string WorkbookPath;    // --output: export the table to this workbook
-  TVolumeRequest Request = TVolumeRequest::None;
-  std::string RequestText;     // the number given with the request, in the user's notation
-  int GaugeDivisions = 0;      // --gauge N
-  std::string PdfPath;         // --pdf: write the calibration certificate here
-  std::string Serial;          // --serial: the tank's serial number on the certificate
-  std::string FillLimitText;   // --fill-limit, in the user's notation; empty for 80 %
-  std::string PlotPath;        // --plot: the calibration curve alone, .png or .svg
-  std::string BatchPath;       // --batch: a product-line file of many models instead of one tank
 };
 
-// Parses the arguments after the program's name. Numbers given as lengths stay
-// texts here; whole-number options are checked at once. Raises EUsageError.
+// What a run writes, one bit each. Every option applies to some of these,
+// and a command line is refused when one of its options applies to nothing
+// the run writes: no option is silently ignored.
+enum TOutput : unsigned {
+  PrintedTareTable = 1u << 0,
+  PrintedTotal = 1u << 1,
+  PrintedValue = 1u << 2, // one number: --volume-at, --level-for, --level-for-percent
+  PrintedVolumeTable = 1u << 3,
+  PrintedGaugeTable = 1u << 4,
+  PrintedSummary = 1u << 5, // a product line's summary
+  TareWorkbook = 1u << 6,
+  VolumeWorkbook = 1u << 7,
+  LineWorkbook = 1u << 8,
+  Certificate = 1u << 9,
+  LineCertificates = 1u << 10,
+  Curve = 1u << 11,
+  Section = 1u << 12,
+};
+using TOutputs = unsigned;
+
+inline constexpr TOutputs LineOutputs = PrintedSummary | LineWorkbook | LineCertificates;
+inline constexpr TOutputs OneTankOutputs = PrintedTareTable | PrintedTotal | PrintedValue | PrintedVolumeTable |
+                                           PrintedGaugeTable | TareWorkbook | VolumeWorkbook | Certificate | Curve |
+                                           Section;
+
+// What the question and the files named in `options` make the run write.
+TOutputs OutputsOf(const TOptions& options);
+
+// How an option's value is read.
+enum class TValueKind {
+  Switch, // no value
+  Number, // in the user's notation, inside Rule's range; a text that does not read is bad input (status 1)
+  Whole,  // digits, inside Rule's range
+  Choice, // one of Choices
+  Text,   // any text
+  File,   // a file name, not empty; with Extensions, ending in one of them (any case)
+};
+
+enum class THelpGroup { Tank, Output, Question, ProductLine };
+
+struct TChoice {
+  std::string_view Word;
+  std::string_view Note; // shown in brackets after the word in --help; may be empty
+};
+
+// Where a value goes: a field of the options, or one of the tank's inputs
+// (read together, once the command line is understood, as the window reads
+// its fields).
+using TTarget = std::variant<std::monostate, TTankField, bool TOptions::*, int TOptions::*, double TOptions::*,
+                             long double TOptions::*, std::string TOptions::*, TOutputFormat TOptions::*>;
+
+struct TOptionSpec {
+  std::string_view Name{};      // "--outer"
+  std::string_view ValueName{}; // "MM" in --help; empty for a switch
+  THelpGroup Group{};
+  std::string_view Help{};      // one line of --help, wrapped there; its range and default follow it
+  std::string_view Default{}; // as --help shows it
+  TValueKind Kind = TValueKind::Switch;
+  TValueRule Rule{};          // Number and Whole: what the value is and its range
+  std::span<const TChoice> Choices{};
+  std::span<const std::string_view> Extensions{};
+  std::optional<TQuestion> Asks{}; // the question the option asks, if it asks one
+  TTarget Target{};
+  TOutputs AppliesTo = 0;     // what it writes or changes; 0 for --help and --version, which end the run
+  std::string_view Scope{};   // what it is for, where a refusal explains it: "applies to the picture"
+  std::string_view Alias{};   // another spelling, not shown
+};
+
+// Every option, in the order --help lists them.
+std::span<const TOptionSpec> OptionTable();
+
+// Reads the arguments after the program's name. Raises EUsageError for a
+// command line that cannot be understood: an unknown option, a missing value,
+// a value outside its option's range, options that do not go together. Then,
+// the command line understood, a number that does not read raises the
+// EConvertError of the window's fields (the tank's four lengths first, in the
+// order the window reads them, naming their field; see BlamedField).
 TOptions ParseOptions(std::span<const std::string_view> args, std::string_view decimalSeparator);
 
-// The --fill-limit percentage, read in the user's notation, or 80 when it is
-// not given. Raises EUsageError outside 0 to 100 and torotare::Exception for a
-// text that is no number.
-double FillLimitPercentOf(const TOptions& options, std::string_view decimalSeparator);
-
-extern const char* const UsageText;
+// The text of --help, made from OptionTable().
+std::string UsageText();
 
 } // namespace torotare::cli

@@ -1,10 +1,11 @@
 #include "cli/product_line.h"
 
+#include "cli/text_output.h"
+#include "cli/value_rules.h"
 #include "export/utf8_text.h"
 #include "model/number_text.h"
 
-#include <charconv>
-#include <limits>
+#include <algorithm>
 
 namespace torotare::cli {
 
@@ -26,14 +27,6 @@ std::string LowerAscii(std::string_view text) {
     if (c >= 'A' && c <= 'Z')
       c = static_cast<char>(c - 'A' + 'a');
   return lower;
-}
-
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size())
-    return std::nullopt;
-  return value;
 }
 
 // Well-formed UTF-8: the name reaches sheet names, certificates and terminals.
@@ -72,8 +65,9 @@ std::string_view ColumnName(TLineColumn column) { return LineColumnNames[static_
 
 EProductLineError::EProductLineError(std::string_view fileName, int lineNumber, std::string_view column,
                                      std::string_view what)
-    : Exception(std::string(fileName) + (lineNumber > 0 ? ":" + std::to_string(lineNumber) : std::string()) + ": " +
-                (column.empty() ? std::string() : "column '" + std::string(column) + "': ") + std::string(what)) {}
+    : Exception(OneLine(std::string(fileName) + (lineNumber > 0 ? ":" + std::to_string(lineNumber) : std::string()) +
+                        ": " + (column.empty() ? std::string() : "column '" + std::string(column) + "': ") +
+                        std::string(what))) {}
 
 TProductLineReader::TProductLineReader(std::istream& in, std::string fileName, std::string decimalSeparator)
     : In(in), File(std::move(fileName)), DecimalSeparator(std::move(decimalSeparator)) {
@@ -108,9 +102,10 @@ int TProductLineReader::GetChar() {
   return c;
 }
 
-// One record: fields up to the end of a line outside quotes. Blank lines give
-// no record. Before the header the delimiter is not known: either ',' or ';'
-// ends a field, and the header must not use both.
+// One record: fields up to the end of a line outside quotes. Blank lines,
+// and lines of delimiters alone, give no record. Before the header the
+// delimiter is not known: either ',' or ';' ends a field, and the header must
+// not use both.
 bool TProductLineReader::ReadRecord(std::vector<TField>& fields) {
   using Traits = std::char_traits<char>;
   const int eof = Traits::eof();
@@ -120,21 +115,19 @@ bool TProductLineReader::ReadRecord(std::vector<TField>& fields) {
     if (c == eof)
       return false;
     const int recordLine = c == '\n' ? LineNumber - 1 : LineNumber;
-    char headerDelimiter = 0;
-    bool anyQuoted = false;
+    bool comma = false, semicolon = false;
     for (;;) {
       TField field{std::string(), c == '\n' ? LineNumber - 1 : LineNumber};
       // The column a fault in this field belongs to, once the header has named them.
       const std::string_view column =
           !AtStart && fields.size() < Columns.size() ? ColumnName(Columns[fields.size()]) : std::string_view();
-      bool quoted = false;
       // Leading blanks, and a quote after them: blanks around a quoted field are not part of it.
       while (c != eof && IsBlank(static_cast<char>(c))) {
         field.Text.push_back(static_cast<char>(c));
         c = GetChar();
       }
       if (c == '"') {
-        quoted = anyQuoted = true;
+        field.Quoted = true;
         field.Text.clear();
         for (;;) {
           c = GetChar();
@@ -154,7 +147,7 @@ bool TProductLineReader::ReadRecord(std::vector<TField>& fields) {
         return AtStart ? ch == ',' || ch == ';' : ch == FieldDelimiter;
       };
       while (c != eof && c != '\n' && !endsField(c)) {
-        if (quoted)
+        if (field.Quoted)
           Fail(field.LineNumber, column, "text after a closing quote (a field in quotes ends at its closing quote)");
         if (c == '"')
           Fail(field.LineNumber, column,
@@ -165,17 +158,18 @@ bool TProductLineReader::ReadRecord(std::vector<TField>& fields) {
       fields.push_back(std::move(field));
       if (c == eof || c == '\n')
         break;
-      if (AtStart) {
-        if (headerDelimiter != 0 && headerDelimiter != c)
-          Fail(recordLine, "", "the header row uses both ',' and ';' between its column names");
-        headerDelimiter = static_cast<char>(c);
-      }
+      (c == ',' ? comma : semicolon) = true;
       c = GetChar();
     }
-    if (fields.size() == 1 && !anyQuoted && Trimmed(fields[0].Text).empty())
-      continue; // a blank line
-    if (AtStart && headerDelimiter != 0)
-      FieldDelimiter = headerDelimiter;
+    const bool blank = std::ranges::all_of(fields, [](const TField& f) { return !f.Quoted && Trimmed(f.Text).empty(); });
+    if (blank)
+      continue;
+    if (AtStart) {
+      if (comma && semicolon)
+        Fail(recordLine, "", "the header row uses both ',' and ';' between its column names");
+      if (comma || semicolon)
+        FieldDelimiter = comma ? ',' : ';';
+    }
     return true;
   }
 }
@@ -186,6 +180,9 @@ void TProductLineReader::ReadHeader() {
     Fail(0, "", "the file is empty: its first line names the columns (" + AllColumnNames() + ")");
   AtStart = false;
 
+  // Spreadsheets write empty columns after the last one as empty fields.
+  while (header.size() > 1 && Trimmed(header.back().Text).empty())
+    header.pop_back();
   bool seen[LineColumnCount] = {};
   for (const TField& field : header) {
     const std::string name = LowerAscii(Trimmed(field.Text));
@@ -207,24 +204,23 @@ void TProductLineReader::ReadHeader() {
       Fail(header.front().LineNumber, LineColumnNames[static_cast<std::size_t>(index)], "missing from the header");
 }
 
-void TProductLineReader::ReadCell(TProductModel& model, TLineColumn column, const TField& field) {
+void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColumn column, const TField& field) {
   const std::string_view name = ColumnName(column);
   const std::string_view text = Trimmed(field.Text);
-  const auto position = [&](int& target, int minimum, int maximum, std::string_view what) {
+  const auto whole = [&](int& target, const TValueRule& rule) {
     if (text.empty())
       return; // the default
-    const auto value = WholeNumber(text);
-    if (!value || *value < minimum || *value > maximum)
-      Fail(field.LineNumber, name, std::string(what) + ", not '" + std::string(text) + "'");
+    const std::optional<int> value = ReadWhole(text, rule);
+    if (!value)
+      Fail(field.LineNumber, name, TakesNot(rule, text, DecimalSeparator));
     target = *value;
   };
-  const auto length = [&](std::string& target) {
+  const auto length = [&] {
     try {
-      (void)StrToFloat(field.Text, DecimalSeparator);
+      return StrToFloat(field.Text, DecimalSeparator);
     } catch (const EConvertError& e) {
       Fail(field.LineNumber, name, e.what());
     }
-    target = field.Text;
   };
 
   switch (column) {
@@ -237,21 +233,21 @@ void TProductLineReader::ReadCell(TProductModel& model, TLineColumn column, cons
       Fail(field.LineNumber, name, "the name holds a line break, tab or other control character");
     model.Name = text;
     break;
-  case TLineColumn::Outer: length(model.Inputs.OuterDiameter); break;
-  case TLineColumn::Inner: length(model.Inputs.InnerDiameter); break;
-  case TLineColumn::Height: length(model.Inputs.OverallHeight); break;
-  case TLineColumn::Wall: length(model.Inputs.WallThickness); break;
-  case TLineColumn::Shape:
-    position(model.Inputs.ShapePosition, 0, SliderMaximum,
-             "takes a whole slider position from 0 to " + std::to_string(SliderMaximum));
+  case TLineColumn::Outer: cells.Outer = length(); break;
+  case TLineColumn::Inner: cells.Inner = length(); break;
+  case TLineColumn::Height: cells.Height = length(); break;
+  case TLineColumn::Wall: {
+    const long double wall = length();
+    try {
+      cells.Wall = RoundedWallThickness(wall);
+    } catch (const EMathError& e) {
+      Fail(field.LineNumber, name, e.what());
+    }
     break;
-  case TLineColumn::Fullness:
-    position(model.Inputs.FullnessPosition, 0, SliderMaximum,
-             "takes a whole slider position from 0 to " + std::to_string(SliderMaximum));
-    break;
-  case TLineColumn::Step:
-    position(model.LevelStepMm, 1, std::numeric_limits<int>::max(), "takes a whole number of mm of at least 1");
-    break;
+  }
+  case TLineColumn::Shape: whole(cells.Shape, SliderPositionRule); break;
+  case TLineColumn::Fullness: whole(cells.Fullness, SliderPositionRule); break;
+  case TLineColumn::Step: whole(model.LevelStepMm, LevelStepRule); break;
   }
 }
 
@@ -265,18 +261,23 @@ std::optional<TProductModel> TProductLineReader::Next() {
                             std::to_string(Columns.size());
   if (Record.size() < Columns.size())
     Fail(recordLine, ColumnName(Columns[Record.size()]), "missing: " + count);
-  if (Record.size() > Columns.size()) {
-    std::string what = count;
+  // Fields past the header's columns may only be blank, as a spreadsheet
+  // writes them; the first one that is not is named.
+  for (std::size_t extra = Columns.size(); extra < Record.size(); ++extra) {
+    if (Trimmed(Record[extra].Text).empty())
+      continue;
+    std::string what = "field " + std::to_string(extra + 1) + ": " + count;
     if (FieldDelimiter == ',' && DecimalSeparator == ",")
       what += " (a number with a decimal comma goes in quotes, or use ';' between fields)";
-    Fail(recordLine, "", what);
+    Fail(Record[extra].LineNumber, "", what);
   }
 
   TProductModel model;
   model.LineNumber = recordLine;
-  model.Inputs = TTankInputs{};
-  for (std::size_t i = 0; i < Record.size(); ++i)
-    ReadCell(model, Columns[i], Record[i]);
+  TCells cells;
+  for (std::size_t i = 0; i < Columns.size(); ++i)
+    ReadCell(model, cells, Columns[i], Record[i]);
+  model.Tank = MakeTank(cells.Outer, cells.Inner, cells.Height, cells.Wall, cells.Shape, cells.Fullness);
 
   const auto [earlier, added] = LineOfName.try_emplace(model.Name, recordLine);
   if (!added)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "model/errors.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
+#include "model/tare_table.h"
 
 #include <array>
 #include <istream>
@@ -24,29 +25,33 @@ std::string_view ColumnName(TLineColumn column);
 
 // A line of a product-line file that cannot be used. The message reads
 // "FILE:LINE: column 'NAME': WHAT", or "FILE:LINE: WHAT" where no single
-// column is at fault, or "FILE: WHAT" for the file as a whole.
+// column is at fault, or "FILE: WHAT" for the file as a whole; always one
+// line, whatever line breaks the file's own texts in it hold.
 class EProductLineError : public Exception {
 public:
   // A line number of 0 leaves the line out; an empty column leaves the column out.
   EProductLineError(std::string_view fileName, int lineNumber, std::string_view column, std::string_view what);
 };
 
-// One model of the file, checked cell by cell: its texts read as numbers in
-// the user's notation, its sliders and step in range.
+// One model of the file, read cell by cell into numbers: its lengths in the
+// user's notation, its sliders and step in range.
 struct TProductModel {
   int LineNumber = 0; // 1-based, where the model's line starts
   std::string Name;   // blanks around it dropped
-  TTankInputs Inputs; // the lengths' texts as written; positions 77 and 80 where the file has none
-  int LevelStepMm = 5;
+  TTank Tank;         // positions 77 and 80 where the file has none
+  int LevelStepMm = DefaultLevelStepMm;
 };
 
 // Reads a product-line file one model at a time: RFC 4180 CSV in UTF-8, with
 // or without a byte-order mark, CRLF or LF line ends; a header row naming the
-// columns in any order; ',' or ';' between fields, whichever the header uses;
-// blank lines skipped. Lengths are read like the command line's options, with
-// the user's decimal separator, so a comma-separated file under a decimal
-// comma puts its fractional numbers in quotes. An empty optional cell takes
-// the default. Every fault raises EProductLineError.
+// columns in any order; ',' or ';' between fields, whichever the header uses.
+// Blank lines are skipped, and so are lines of nothing but delimiters (a
+// spreadsheet's empty rows); empty header fields after the last column and
+// empty fields under them or past them are blank too. Lengths are read like
+// the command line's options, with the user's decimal separator, so a
+// comma-separated file under a decimal comma puts its fractional numbers in
+// quotes. An empty optional cell takes the default. Every fault raises
+// EProductLineError.
 class TProductLineReader {
 public:
   // Reads the header row. `fileName` names the file in messages.
@@ -63,11 +68,18 @@ private:
   struct TField {
     std::string Text;
     int LineNumber;
+    bool Quoted = false;
+  };
+  // The numbers of one line, as its cells give them.
+  struct TCells {
+    long double Outer = 0, Inner = 0, Height = 0;
+    double Wall = 0;
+    int Shape = 77, Fullness = 80;
   };
   bool ReadRecord(std::vector<TField>& fields);
   int GetChar();
   void ReadHeader();
-  void ReadCell(TProductModel& model, TLineColumn column, const TField& field);
+  void ReadCell(TProductModel& model, TCells& cells, TLineColumn column, const TField& field);
   [[noreturn]] void Fail(int lineNumber, std::string_view column, std::string_view what) const;
 
   std::istream& In;
@@ -76,7 +88,7 @@ private:
   char FieldDelimiter = ',';
   int LineNumber = 1;  // of the next character to read
   bool AtStart = true; // before the header: the delimiter is not known yet
-  std::vector<TLineColumn> Columns; // of each field, in file order
+  std::vector<TLineColumn> Columns; // of each named field, in file order; fields after them are blank
   std::vector<TField> Record;
   std::unordered_map<std::string, int> LineOfName;
 };

@@ -1,9 +1,5 @@
 #include "cli/report_output.h"
 
-#include "cli/product_line.h"
-#include "model/fill_level.h"
-#include "model/number_text.h"
-#include "model/tank.h"
 #include "platform/translations.h"
 #include "platform/user_locale.h"
 #include "report/report_files.h"
@@ -46,10 +42,10 @@ std::unique_ptr<QGuiApplication> StartFonts() {
 
 void WriteReports(const TOptions& options, const std::string& decimalSeparator) {
   report::TCertificateInput input;
-  input.Tank = ReadTank(options.Inputs, decimalSeparator);
+  input.Tank = options.Tank;
   input.LevelStepMm = options.LevelStepMm;
   input.Serial = options.Serial;
-  input.FillPercent = FillLimitPercentOf(options, decimalSeparator);
+  input.FillPercent = options.FillLimitPercent;
 
   const auto application = StartFonts();
   // The certificate's headings in the user's language; the rest of the
@@ -62,21 +58,21 @@ void WriteReports(const TOptions& options, const std::string& decimalSeparator) 
     report::WriteCurvePicture(options.PlotPath, input, locale);
 }
 
-void WriteLineCertificates(const std::string& pdfPath, std::istream& models, const std::string& fileName,
+void WriteLineCertificates(const std::string& pdfPath, const std::vector<TModelSummary>& models,
                            double fillLimitPercent, const std::string& decimalSeparator) {
   const auto application = StartFonts();
   const platform::TTranslations translations;
   const report::TReportLocale locale{decimalSeparator, QString::fromStdString(platform::UserDateToday())};
-  TProductLineReader reader(models, fileName, decimalSeparator);
+  auto model = models.begin();
   report::WriteCertificatesPdf(pdfPath, report::CertificateTitle(""),
                                [&](report::TCertificateInput& input) {
-                                 const std::optional<TProductModel> model = reader.Next();
-                                 if (!model)
+                                 if (model == models.end())
                                    return false;
-                                 input.Tank = ReadTank(model->Inputs, decimalSeparator);
+                                 input.Tank = model->Tank;
                                  input.LevelStepMm = model->LevelStepMm;
                                  input.Serial = model->Name;
                                  input.FillPercent = fillLimitPercent;
+                                 ++model;
                                  return true;
                                },
                                locale);

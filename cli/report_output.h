@@ -1,9 +1,10 @@
 #pragma once
 
+#include "cli/line_summary.h"
 #include "cli/options.h"
 
-#include <istream>
 #include <string>
+#include <vector>
 
 namespace torotare::cli {
 
@@ -11,15 +12,15 @@ namespace torotare::cli {
 inline bool WantsReport(const TOptions& options) { return !options.PdfPath.empty() || !options.PlotPath.empty(); }
 
 // Writes the certificate (--pdf) and the curve (--plot) that the options ask
-// for. Raises torotare::Exception, worded for the user, at the first failure;
-// a file already written stays.
+// for. Raises torotare::Exception, worded for the user, at the first failure.
+// The separator writes the numbers on the pages.
 void WriteReports(const TOptions& options, const std::string& decimalSeparator);
 
-// Writes one certificate per model of the product line `models` into the PDF
-// `pdfPath`, in file order, each on new pages with the model's name as its
-// serial. The line has been read and checked whole before; it is read again
-// here, one model at a time, so that no model's table is held.
-void WriteLineCertificates(const std::string& pdfPath, std::istream& models, const std::string& fileName,
+// Writes one certificate per model of a product line into the PDF `pdfPath`,
+// in file order, each on new pages with the model's name as its serial. The
+// models have been computed whole before; one certificate's table is held at
+// a time.
+void WriteLineCertificates(const std::string& pdfPath, const std::vector<TModelSummary>& models,
                            double fillLimitPercent, const std::string& decimalSeparator);
 
 } // namespace torotare::cli

@@ -79,12 +79,12 @@ void WriteValue(std::FILE* out, double value, std::string_view decimalSeparator)
   buffer.Finish();
 }
 
-void WriteTotal(std::FILE* out, const TCavityProfile& profile, int levelStepMm, std::string_view decimalSeparator) {
+double TareTableTotal(const TCavityProfile& profile, int levelStepMm) {
   TTareTable table(profile, levelStepMm);
   TTareRow last;
   while (!table.Done())
     last = table.Next();
-  WriteValue(out, last.Litres, decimalSeparator);
+  return last.Litres;
 }
 
 } // namespace torotare::cli

@@ -26,8 +26,8 @@ void WriteTareTable(std::FILE* out, const TCavityProfile& profile, int levelStep
 // One number in the general format, on a line of its own.
 void WriteValue(std::FILE* out, double value, std::string_view decimalSeparator);
 
-// The total volume's text, as the window's total field shows it. The step
-// matters only for the row limit the table is held to.
-void WriteTotal(std::FILE* out, const TCavityProfile& profile, int levelStepMm, std::string_view decimalSeparator);
+// The total volume, the tare table's last litres, as the window's total
+// field shows it. The step matters only for the row limit the table is held to.
+double TareTableTotal(const TCavityProfile& profile, int levelStepMm);
 
 } // namespace torotare::cli

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace torotare::cli {
@@ -62,5 +63,10 @@ bool NeedsQuotes(const TLayout& layout, std::string_view text);
 
 // `text` as one field, in quotes (inner quotes doubled) where it needs them.
 void AppendField(TOutputBuffer& out, const TLayout& layout, std::string_view text);
+
+// `text` on one line, for a message: each control character written as C
+// writes it ("\n", "\t", "\x01"), so that a line break in a user's text
+// cannot split the one line a failure gets.
+std::string OneLine(std::string_view text);
 
 } // namespace torotare::cli

@@ -1,7 +1,8 @@
-// The command line: any arguments either parse or raise EUsageError; parsed
-// inputs give a profile or a number or arithmetic error; a profile whose
-// table is short enough is written out in full, as torotare-table would; and
-// a tank maker's request on any profile ends in an answer or a refusal.
+// The command line: any arguments either parse or raise EUsageError or, for a
+// number that does not read, EConvertError; the tank read gives a profile or
+// an arithmetic error; a profile whose table is short enough is written out
+// in full, as torotare-table would; and a tank maker's request on any
+// profile ends in an answer or a refusal.
 
 #include "cli/options.h"
 #include "cli/table_writer.h"
@@ -10,7 +11,7 @@
 #include "model/fill_level.h"
 #include "model/level_for_volume.h"
 #include "model/number_text.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "model/tare_table.h"
 #include "model/volume_tables.h"
 
@@ -36,34 +37,38 @@ std::FILE* Discard() {
 }
 
 // Refusals (a volume out of range, a cavity that holds nothing, a table too
-// long, a number that does not read) are answers too; a hang or a crash is not.
+// long or too fine) are answers too; a hang or a crash is not.
 void AnswerRequest(const TCavityProfile& profile, const cli::TOptions& options, std::string_view separator) {
   try {
-    const auto number = [&] { return StrToFloat(options.RequestText, separator); };
-    switch (options.Request) {
-    case cli::TVolumeRequest::VolumeAt:
-      (void)FillLevelAtLevel(profile, static_cast<double>(number()));
+    switch (options.Question) {
+    case cli::TQuestion::Total:
+      if (TareRowCount(profile.Height, options.LevelStepMm) <= MaxRowsWritten)
+        cli::WriteValue(Discard(), cli::TareTableTotal(profile, options.LevelStepMm), separator);
       break;
-    case cli::TVolumeRequest::LevelFor: {
-      const double level = FillLevelForVolume(profile, static_cast<double>(number() * 1e6L)).LevelMm;
+    case cli::TQuestion::VolumeAt:
+      (void)FillLevelAtLevel(profile, static_cast<double>(options.RequestNumber));
+      break;
+    case cli::TQuestion::LevelFor: {
+      const double level = FillLevelForVolume(profile, static_cast<double>(options.RequestNumber * 1e6L)).LevelMm;
       torotare::fuzz::Require(level >= 0 && level <= RoundToHundredth(profile.Height), "a level outside the cavity");
       break;
     }
-    case cli::TVolumeRequest::LevelForPercent:
-      (void)FillLevelAtPercent(profile, static_cast<double>(number()));
+    case cli::TQuestion::LevelForPercent:
+      (void)FillLevelAtPercent(profile, static_cast<double>(options.RequestNumber));
       break;
-    case cli::TVolumeRequest::VolumeStep: {
-      TVolumeStepTable table(profile, number());
+    case cli::TQuestion::VolumeStep: {
+      TVolumeStepTable table(profile, options.RequestNumber);
       if (table.RowCount() <= MaxRowsWritten)
         cli::WriteTable(Discard(), TareHeader, table, options.Format, separator);
       break;
     }
-    case cli::TVolumeRequest::Gauge: {
+    case cli::TQuestion::Gauge: {
       TGaugeTable table(profile, options.GaugeDivisions);
       cli::WriteTable(Discard(), GaugeHeader, table, options.Format, separator);
       break;
     }
-    case cli::TVolumeRequest::None:
+    case cli::TQuestion::TareTable:
+    case cli::TQuestion::ProductLine:
       break;
     }
   } catch (const Exception&) {
@@ -76,31 +81,28 @@ void Run(std::string_view separator, const std::vector<std::string_view>& args) 
     options = cli::ParseOptions(args, separator);
   } catch (const cli::EUsageError&) {
     return;
+  } catch (const EConvertError&) {
+    return; // a number that does not read
   }
   torotare::fuzz::Require(options.LevelStepMm >= 1, "a level step below 1 mm was accepted");
+  // Every option given applies to something the run writes.
+  torotare::fuzz::Require(options.Help || options.Version || cli::OutputsOf(options) != 0, "a run that writes nothing");
 
   TCavityProfile profile;
   try {
-    profile = ProfileFromInputs(options.Inputs, separator);
-    if (!options.ScaleText.empty())
-      (void)StrToFloat(options.ScaleText, separator);
-  } catch (const EConvertError&) {
-    return;
+    profile = ProfileOf(options.Tank);
   } catch (const EMathError&) {
     return;
   }
 
-  if (options.Request != cli::TVolumeRequest::None) {
+  if (options.Question != cli::TQuestion::TareTable) {
     AnswerRequest(profile, options, separator);
     return;
   }
   if (TareRowCount(profile.Height, options.LevelStepMm) > MaxRowsWritten)
     return;
   try {
-    if (options.TotalOnly)
-      cli::WriteTotal(Discard(), profile, options.LevelStepMm, separator);
-    else
-      cli::WriteTareTable(Discard(), profile, options.LevelStepMm, options.Format, separator);
+    cli::WriteTareTable(Discard(), profile, options.LevelStepMm, options.Format, separator);
   } catch (const EMathError&) {
     // A volume beyond the double range, or beyond whole millilitres.
   }

@@ -9,9 +9,10 @@
 #include "save/save_error.h"
 #include "export/sheet_checks.h"
 #include "fuzz/fuzz_support.h"
-#include "model/number_text.h"
+#include "model/tank.h"
 #include "model/tare_table.h"
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <set>
@@ -28,20 +29,16 @@ constexpr std::int64_t MaxRowsComputed = 2000;
 
 constexpr std::string_view Separators[] = {".", ",", "\xd9\xab"};
 
-void CheckModel(const cli::TProductModel& model, std::string_view separator) {
+void CheckModel(const cli::TProductModel& model) {
   fuzz::Require(!model.Name.empty(), "a model without a name was accepted");
   for (char c : model.Name)
     fuzz::Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a name with a control character", model.Name);
-  for (const std::string* text : {&model.Inputs.OuterDiameter, &model.Inputs.InnerDiameter,
-                                  &model.Inputs.OverallHeight, &model.Inputs.WallThickness}) {
-    try {
-      (void)StrToFloat(*text, separator);
-    } catch (const EConvertError&) {
-      fuzz::Fail("a length that is not a number was accepted", *text);
-    }
-  }
-  fuzz::Require(model.Inputs.ShapePosition >= 0 && model.Inputs.ShapePosition <= SliderMaximum &&
-                    model.Inputs.FullnessPosition >= 0 && model.Inputs.FullnessPosition <= SliderMaximum,
+  const TTankDimensions& d = model.Tank.Dimensions;
+  fuzz::Require(std::isfinite(d.OuterDiameter) && std::isfinite(d.InnerDiameter) && std::isfinite(d.OverallHeight) &&
+                    std::isfinite(d.WallThickness),
+                "a length that is not a finite number was accepted");
+  fuzz::Require(model.Tank.ShapePosition >= 0 && model.Tank.ShapePosition <= SliderMaximum &&
+                    model.Tank.FullnessPosition >= 0 && model.Tank.FullnessPosition <= SliderMaximum,
                 "a slider position out of range was accepted");
   fuzz::Require(model.LevelStepMm >= 1, "a level step below 1 mm was accepted");
 }
@@ -60,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     cli::TProductLineReader reader(in, "fuzz.csv", separator);
     while (const auto model = reader.Next()) {
-      CheckModel(*model, separator);
+      CheckModel(*model);
       const std::string sheet = sheetNames.Take(model->Name);
       try {
         xls::CheckSheetName(sheet);
@@ -69,12 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       fuzz::Require(folded.insert(cli::FoldCase(sheet)).second, "two sheets of one name", sheet);
       try {
-        const TCavityProfile profile = ProfileFromInputs(model->Inputs, separator);
+        const TCavityProfile profile = ProfileOf(model->Tank);
         if (TareRowCount(profile.Height, model->LevelStepMm) > MaxRowsComputed)
           continue;
       } catch (const EMathError&) {
       }
-      (void)cli::SummarizeModel(*model, "fuzz.csv", 80, separator);
+      (void)cli::SummarizeModel(*model, "fuzz.csv", 80);
     }
   } catch (const cli::EProductLineError&) {
   }

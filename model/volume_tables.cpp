@@ -42,18 +42,19 @@ TTareRow TVolumeStepTable::Next() {
   TTareRow row;
   row.Number = NextNumber++;
   if (row.Number == Rows) {
-    // The tare table's own last row: its total, at the full height.
+    // The tare table's total, at the full height, rounded as every level here.
     row.Millilitres = MillilitresOf(TotalMm3);
     row.Litres = LitresOf(row.Millilitres);
-    row.LevelMm = Profile.Height;
+    row.LevelMm = RoundToHundredth(Profile.Height);
     return row;
   }
   const std::int64_t k = row.Number - 1;
-  // The step is a multiple of a typed number of litres: the litres show it as
-  // typed, and the volume is held to the total where rounding would pass it.
+  // The volume is held to the total where rounding would pass it; the litres
+  // are its whole millilitres, as the tare table's, which shows a step of
+  // whole millilitres exactly as typed.
   const double volume = static_cast<double>(std::min<long double>(k * StepMm3, TotalMm3));
-  row.Litres = static_cast<double>(k * (StepMm3 / Mm3PerLitre));
   row.Millilitres = MillilitresOf(volume);
+  row.Litres = LitresOf(row.Millilitres);
   row.LevelMm = RoundToHundredth(LevelForVolume(Profile, volume));
   return row;
 }
@@ -61,6 +62,17 @@ TTareRow TVolumeStepTable::Next() {
 TGaugeTable::TGaugeTable(const TCavityProfile& profile, int divisions)
     : Profile(profile), Divisions(divisions), TotalMm3(CavityTotal(profile)) {
   assert(divisions >= 1 && divisions <= MaxGaugeDivisions);
+  const std::int64_t finest = MaxGaugeDivisionsOf(profile);
+  if (divisions > finest)
+    throw ETableTooFine("The gauge's levels would be closer than 0.01 mm: " +
+                        (finest == 0 ? std::string("the cavity is less than 0.01 mm high")
+                                     : "this cavity takes at most " + std::to_string(finest) + " steps"));
+}
+
+std::int64_t MaxGaugeDivisionsOf(const TCavityProfile& profile) {
+  // Steps of at least 0.01 mm keep the levels, rounded to 0.01 mm, apart.
+  const long double hundredths = floorl(static_cast<long double>(profile.Height) * 100);
+  return hundredths > 0 ? static_cast<std::int64_t>(std::min<long double>(hundredths, MaxGaugeDivisions)) : 0;
 }
 
 TGaugeRow TGaugeTable::Next() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/errors.h"
 #include "model/profile.h"
 #include "model/tare_table.h"
 
@@ -12,9 +13,9 @@ namespace torotare {
 
 // The tare table turned round, for dip sticks marked by volume: rows at 0, L,
 // 2L, … litres below the total, then a row at the total, each with the level
-// at which the tank holds it, rounded to 0.01 mm. The rows are the tare
-// table's rows (same columns, same texts); the last one is the tare table's
-// own last row, total litres and full height.
+// at which the tank holds it, rounded to 0.01 mm, and its litres to the
+// millilitre. The rows are the tare table's rows (same columns, same texts);
+// the last one holds the tare table's total at the full height.
 class TVolumeStepTable {
 public:
   // Raises EVolumeOutOfRange for a step of 0 litres or less (or not a
@@ -51,10 +52,22 @@ inline constexpr std::array<std::string_view, GaugeColumnCount> GaugeHeader = {"
                                                                                 "Литры"};
 inline constexpr int MaxGaugeDivisions = 1000;
 
+// A table whose rows, at the precision they are shown with, would repeat.
+class ETableTooFine : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// The most steps a gauge table of `profile` may have: its levels, shown to
+// 0.01 mm, must not repeat. At most MaxGaugeDivisions; 0 for a cavity less
+// than 0.01 mm high.
+std::int64_t MaxGaugeDivisionsOf(const TCavityProfile& profile);
+
 class TGaugeTable {
 public:
   // `divisions` is N, 1 to MaxGaugeDivisions. Raises EEmptyCavity for a
-  // cavity that holds nothing.
+  // cavity that holds nothing, and ETableTooFine when its steps would be
+  // finer than 0.01 mm (see MaxGaugeDivisionsOf).
   TGaugeTable(const TCavityProfile& profile, int divisions);
 
   std::int64_t RowCount() const { return Divisions + 1; }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -150,6 +151,18 @@ void Settle(const std::string& file, std::optional<mode_t> keptMode, const std::
   if (synced != 0 || closed != 0) throw ESaveError(WriteErrorMessage(shownPath, synced != 0 ? synced : closed));
 }
 
+// A finished file waiting in its private folder for the group's commit.
+struct TPendingRename {
+  std::unique_ptr<TPrivateFolder> Folder;
+  std::string NewFile;    // complete and on the disk
+  std::string Target;     // symbolic links resolved
+  std::string TargetFolder;
+  std::string ShownPath;  // as the user named it
+  std::string OldFile;    // the target's old file, kept here once Commit has replaced it; empty if none
+};
+
+thread_local TSaveTogether::TState* ActiveGroup = nullptr;
+
 extern "C" void RemoveSavesAndEnd(int signalNumber) {
   RemoveUnfinishedSaves();
   // The handler was reset to the default action on entry; the signal stays
@@ -158,6 +171,11 @@ extern "C" void RemoveSavesAndEnd(int signalNumber) {
 }
 
 } // namespace
+
+struct TSaveTogether::TState {
+  std::vector<TPendingRename> Pending;
+  TState* Outer = nullptr;
+};
 
 void SaveFile(const std::string& requestedPath, const TFileProducer& produce) {
   if (requestedPath.empty()) throw ESaveError("No file name was given. Choose a file name.");
@@ -196,12 +214,74 @@ void SaveFile(const std::string& requestedPath, const TFileProducer& produce) {
     throw ESaveError(WriteErrorMessage(requestedPath, errno));
   }
 
-  const TPrivateFolder folder(parts, requestedPath);
-  const TSaveSpace space{folder.Path + "/new", folder.Path};
+  auto folder = std::make_unique<TPrivateFolder>(parts, requestedPath);
+  const TSaveSpace space{folder->Path + "/new", folder->Path};
   produce(space);
   Settle(space.FilePath, keptMode, requestedPath);
+  if (ActiveGroup) {
+    ActiveGroup->Pending.push_back({std::move(folder), space.FilePath, path, parts.Folder, requestedPath, {}});
+    return;
+  }
   if (::rename(space.FilePath.c_str(), path.c_str()) != 0) throw ESaveError(WriteErrorMessage(requestedPath, errno));
   SyncFolder(parts.Folder);
+}
+
+TSaveTogether::TSaveTogether() : State(std::make_unique<TState>()) {
+  State->Outer = ActiveGroup;
+  ActiveGroup = State.get();
+}
+
+// The pending folders go with their files: the targets stay as they were.
+TSaveTogether::~TSaveTogether() {
+  if (ActiveGroup == State.get()) ActiveGroup = State->Outer;
+}
+
+void TSaveTogether::Commit() {
+  if (ActiveGroup == State.get()) ActiveGroup = State->Outer;
+  // A signal between two renames would leave half the group in place.
+  const TTerminationSignalsHeld held;
+  std::vector<TPendingRename> pending = std::move(State->Pending);
+  State->Pending.clear();
+  const auto putBack = [&](std::size_t count) {
+    for (std::size_t back = count; back-- > 0;) {
+      const TPendingRename& done = pending[back];
+      if (!done.OldFile.empty())
+        (void)::rename(done.OldFile.c_str(), done.Target.c_str());
+      else
+        (void)::unlink(done.Target.c_str());
+    }
+  };
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    TPendingRename& save = pending[i];
+    // The old file stays reachable from the private folder until the whole
+    // group is in place: as a second name of the same file where the disk
+    // allows one, moved there otherwise.
+    const std::string kept = save.Folder->Path + "/old";
+    struct stat info {};
+    bool moved = false;
+    if (::lstat(save.Target.c_str(), &info) == 0) {
+      // Made a folder since the save checked it: nothing to keep, nothing to replace.
+      if (S_ISDIR(info.st_mode)) {
+        putBack(i);
+        throw ESaveError(WriteErrorMessage(save.ShownPath, EISDIR));
+      }
+      if (::link(save.Target.c_str(), kept.c_str()) != 0) {
+        if (::rename(save.Target.c_str(), kept.c_str()) != 0) {
+          const int error = errno;
+          putBack(i);
+          throw ESaveError(WriteErrorMessage(save.ShownPath, error));
+        }
+        moved = true;
+      }
+      save.OldFile = kept;
+    }
+    if (::rename(save.NewFile.c_str(), save.Target.c_str()) == 0) continue;
+    const int error = errno;
+    if (moved) (void)::rename(kept.c_str(), save.Target.c_str());
+    putBack(i);
+    throw ESaveError(WriteErrorMessage(save.ShownPath, error));
+  }
+  for (const TPendingRename& save : pending) SyncFolder(save.TargetFolder);
 }
 
 void RemoveUnfinishedSaves() noexcept {

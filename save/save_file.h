@@ -11,6 +11,7 @@
 // holds.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace torotare::save {
@@ -29,6 +30,29 @@ using TFileProducer = std::function<void(const TSaveSpace& space)>;
 // passes through unchanged. A symbolic link at `path` is written through, not
 // replaced; a replaced file keeps its permissions.
 void SaveFile(const std::string& path, const TFileProducer& produce);
+
+// Makes every save of this thread while it lives one act with one promise:
+// all the files are written, or none is. Each SaveFile inside writes and
+// settles its file as it always does, but the file replaces its target only at
+// Commit(), which renames them all in the order they were saved; should one
+// rename fail, the targets already replaced get their old files back (kept
+// beside them until then). Destroyed without Commit(), after a failure or an
+// exception, it leaves every target as it was and nothing of its saves.
+class TSaveTogether {
+public:
+  TSaveTogether();
+  ~TSaveTogether();
+  TSaveTogether(const TSaveTogether&) = delete;
+  TSaveTogether& operator=(const TSaveTogether&) = delete;
+
+  // Raises ESaveError, worded for the file whose rename failed.
+  void Commit();
+
+  struct TState;
+
+private:
+  std::unique_ptr<TState> State;
+};
 
 // Removes the private folders of the saves in progress. Safe to call from a
 // signal handler (it makes only system calls), which is what it is for.

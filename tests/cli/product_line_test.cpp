@@ -1,4 +1,5 @@
 #include "cli/product_line.h"
+#include "model/tank.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,16 @@ struct TRead {
   char Delimiter;
   std::vector<TProductModel> Models;
 };
+
+// The tank's numbers, field for field, as a test failure shows them.
+std::string Numbers(const TTank& tank) {
+  const TTankDimensions& d = tank.Dimensions;
+  std::ostringstream text;
+  text.precision(21);
+  text << d.OuterDiameter << " " << d.InnerDiameter << " " << d.OverallHeight << " " << d.WallThickness << " "
+       << d.Shape << " " << d.Fullness << " " << tank.ShapePosition << " " << tank.FullnessPosition;
+  return text.str();
+}
 
 TRead ReadAll(const std::string& text, const std::string& separator) {
   std::istringstream in(text);
@@ -41,22 +52,29 @@ TEST(ProductLineReader, ReadsEveryAcceptedSpelling) {
     std::string Text;
     std::string Separator;
     char Delimiter;
-    std::string Wall; // the first model's wall text as the file writes it
   } cases[] = {
-      {"plain, LF", "model,outer,inner,height,wall\nT-600,600,160,202,2.5\nT-650,650,200,220,3\n", ".", ',', "2.5"},
+      {"plain, LF", "model,outer,inner,height,wall\nT-600,600,160,202,2.5\nT-650,650,200,220,3\n", ".", ','},
       {"byte-order mark, CRLF, no final line end",
-       "\xEF\xBB\xBFmodel,outer,inner,height,wall\r\nT-600,600,160,202,2.5\r\nT-650,650,200,220,3", ".", ',', "2.5"},
+       "\xEF\xBB\xBFmodel,outer,inner,height,wall\r\nT-600,600,160,202,2.5\r\nT-650,650,200,220,3", ".", ','},
       {"semicolons under a decimal comma", "model;outer;inner;height;wall\nT-600;600;160;202;2,5\nT-650;650;200;220;3\n",
-       ",", ';', "2,5"},
+       ",", ';'},
       {"decimal comma in quotes", "model,outer,inner,height,wall\nT-600,600,160,202,\"2,5\"\n\"T-650\",650,200,220,3\n",
-       ",", ',', "2,5"},
+       ",", ','},
       {"blank lines anywhere, blanks around fields and quotes",
        "\n\nmodel , outer,inner,height,wall\n\n  \nT-600, 600,160,202, \"2.5\" \n\t\nT-650,650,200,220,3\n\n", ".",
-       ',', "2.5"},
+       ','},
       {"columns in another order, header in capitals",
-       "Wall,Height,MODEL,Inner,Outer\n2.5,202,T-600,160,600\n3,220,T-650,200,650\n", ".", ',', "2.5"},
-      {"lone CR line ends", "model,outer,inner,height,wall\rT-600,600,160,202,2.5\rT-650,650,200,220,3\r", ".", ',',
-       "2.5"},
+       "Wall,Height,MODEL,Inner,Outer\n2.5,202,T-600,160,600\n3,220,T-650,200,650\n", ".", ','},
+      {"lone CR line ends", "model,outer,inner,height,wall\rT-600,600,160,202,2.5\rT-650,650,200,220,3\r", ".", ','},
+      // What a spreadsheet writes for an empty row, and for empty columns
+      // after the last one: blank.
+      {"delimiter-only lines",
+       ";;;;\nmodel;outer;inner;height;wall\n;;;;\nT-600;600;160;202;2,5\n ; ;;\t;\r\nT-650;650;200;220;3\n;;;;",
+       ",", ';'},
+      {"empty columns after the last",
+       "model,outer,inner,height,wall,,\nT-600,600,160,202,2.5,,\nT-650,650,200,220,3\n,,,,,,\n", ".", ','},
+      {"empty fields past the header's columns", "model,outer,inner,height,wall\nT-600,600,160,202,2.5, ,\"\"\nT-650,650,200,220,3,\n",
+       ".", ','},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -65,16 +83,12 @@ TEST(ProductLineReader, ReadsEveryAcceptedSpelling) {
     ASSERT_EQ(read.Models.size(), 2u);
     const TProductModel& first = read.Models[0];
     EXPECT_EQ(first.Name, "T-600");
-    EXPECT_EQ(std::stod(first.Inputs.OuterDiameter), 600);
-    EXPECT_EQ(std::stod(first.Inputs.InnerDiameter), 160);
-    EXPECT_EQ(std::stod(first.Inputs.OverallHeight), 202);
-    EXPECT_EQ(first.Inputs.WallThickness, c.Wall);
-    // The window's slider positions and step where the file gives none.
-    EXPECT_EQ(first.Inputs.ShapePosition, 77);
-    EXPECT_EQ(first.Inputs.FullnessPosition, 80);
+    // The window's tank: 600, 160, 202, 2.5 mm, and its slider positions and
+    // step where the file gives none.
+    EXPECT_EQ(Numbers(first.Tank), Numbers(DefaultTank()));
     EXPECT_EQ(first.LevelStepMm, 5);
     EXPECT_EQ(read.Models[1].Name, "T-650");
-    EXPECT_EQ(read.Models[1].Inputs.WallThickness, "3");
+    EXPECT_EQ(Numbers(read.Models[1].Tank), Numbers(MakeTank(650, 200, 220, 3, 77, 80)));
   }
 }
 
@@ -85,11 +99,11 @@ TEST(ProductLineReader, LineNumbersCountPhysicalLines) {
                              ".");
   ASSERT_EQ(read.Models.size(), 2u);
   EXPECT_EQ(read.Models[0].LineNumber, 3);
-  EXPECT_EQ(read.Models[0].Inputs.ShapePosition, 150);
-  EXPECT_EQ(read.Models[0].Inputs.FullnessPosition, 80); // empty optional cell: the default
+  EXPECT_EQ(read.Models[0].Tank.ShapePosition, 150);
+  EXPECT_EQ(read.Models[0].Tank.FullnessPosition, 80); // empty optional cell: the default
   EXPECT_EQ(read.Models[0].LevelStepMm, 10);
   EXPECT_EQ(read.Models[1].LineNumber, 5);
-  EXPECT_EQ(read.Models[1].Inputs.FullnessPosition, 200);
+  EXPECT_EQ(read.Models[1].Tank.FullnessPosition, 200);
   EXPECT_EQ(read.Models[1].LevelStepMm, 5);
 
   // A line break inside quotes belongs to the field; a name cannot hold one.
@@ -101,7 +115,7 @@ TEST(ProductLineReader, QuotedFieldsKeepDelimitersAndQuotes) {
   const TRead read = ReadAll("model;outer;inner;height;wall\n\"T;600 \"\"wide\"\"\";\"600,5\";160;202;2\n", ",");
   ASSERT_EQ(read.Models.size(), 1u);
   EXPECT_EQ(read.Models[0].Name, "T;600 \"wide\"");
-  EXPECT_EQ(read.Models[0].Inputs.OuterDiameter, "600,5");
+  EXPECT_EQ(read.Models[0].Tank.Dimensions.OuterDiameter, 600.5L);
 }
 
 // One line per fault: the file, the line and, where one column is at fault, the column.
@@ -121,15 +135,29 @@ TEST(ProductLineReader, RefusesWithOneLineNamingTheLineAndColumn) {
        "line.csv:2: column 'volume': not a column of a product line (model, outer, inner, height, wall, shape, "
        "fullness, step)"},
       {"model,outer,inner,height,wall,Outer\n", ".", "line.csv:1: column 'outer': named twice in the header"},
-      {"model,outer,inner,height,wall,\n", ".",
-       "line.csv:1: field 6 of the header names no column (a delimiter too many?)"},
+      {"model,,outer,inner,height,wall\n", ".",
+       "line.csv:1: field 2 of the header names no column (a delimiter too many?)"},
       {"model,outer;inner,height,wall\n", ".", "line.csv:1: the header row uses both ',' and ';' between its column names"},
       {header + "A,600,160,2.5x,2\n", ".", "line.csv:2: column 'height': '2.5x' is not a valid floating point value"},
       {header + "A,600,160,202,2.5\n", ",", "line.csv:2: column 'wall': '2.5' is not a valid floating point value"},
+      // Too many fields: the first one past the header's columns that is not blank.
       {header + "A,600,160,202,2,5\n", ",",
-       "line.csv:2: the line has 6 fields, the header names 5 (a number with a decimal comma goes in quotes, or use "
-       "';' between fields)"},
-      {header + "A,600,160,202,2.5,1\n", ".", "line.csv:2: the line has 6 fields, the header names 5"},
+       "line.csv:2: field 6: the line has 6 fields, the header names 5 (a number with a decimal comma goes in quotes, "
+       "or use ';' between fields)"},
+      {header + "A,600,160,202,2.5,1\n", ".", "line.csv:2: field 6: the line has 6 fields, the header names 5"},
+      {header + "A,600,160,202,2.5,,\"\r\nnote\"\n", ".", "line.csv:2: field 7: the line has 7 fields, the header names 5"},
+      {"model,outer,inner,height,wall,,\nA,600,160,202,2.5,x,\n", ".",
+       "line.csv:2: field 6: the line has 7 fields, the header names 5"},
+      // A line break inside quotes stays in the field, but never splits the message.
+      {header + "A,\"60\n0\",160,202,2.5\n", ".", "line.csv:2: column 'outer': '60\\n0' is not a valid floating point value"},
+      {"model,outer,inner,height,wall,\"vol\r\nume\"\n", ".",
+       "line.csv:1: column 'vol\\nume': not a column of a product line (model, outer, inner, height, wall, shape, "
+       "fullness, step)"},
+      {"model,outer,inner,height,wall,shape\nA,600,160,202,2.5,\"2\n\"\n", ".",
+       "line.csv:2: column 'shape': takes a whole slider position from 0 to 200, not '2\\n'"},
+      {header + "A,600,160,202,1e400\n", ".", "line.csv:2: column 'wall': Floating point overflow"},
+      // Quotes make a record of an otherwise empty line.
+      {header + "\"\",,,,\n", ".", "line.csv:2: column 'model': the model has no name"},
       {header + "A,600,160\n", ".", "line.csv:2: column 'height': missing: the line has 3 fields, the header names 5"},
       {header + "A,,160,202,2.5\n", ".", "line.csv:2: column 'outer': '' is not a valid floating point value"},
       {header + " ,600,160,202,2.5\n", ".", "line.csv:2: column 'model': the model has no name"},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,46 @@ TEST(GaugeTable, QuartersOfTheDefaultTank) {
 
   EXPECT_EQ(AllRows(TGaugeTable(tank, 1000)).back().LevelMm, 197);
   EXPECT_THROW(TGaugeTable(ProfileWith(77, 80, 202, 100), 10), EEmptyCavity);
+}
+
+// Every level to 0.01 mm and every volume to the millilitre, at the ends too.
+TEST(VolumeStepTable, LastLevelAndLitresRoundedAsShown) {
+  // 345.4 mm high with 0.018 mm walls: a cavity 345.364 mm high, shown 345.36.
+  TTankDimensions d = DefaultDimensions();
+  d.OuterDiameter = 641.1L;
+  d.InnerDiameter = 292.7L;
+  d.OverallHeight = 345.4L;
+  d.WallThickness = 0.018;
+  const TCavityProfile tank = MakeCavityProfile(d);
+  EXPECT_EQ(AllRows(TVolumeStepTable(tank, 34.9L)).back().LevelMm, 345.36);
+
+  // Steps of 1.2 ml: 1.2, 2.4 and 3.6 ml to the nearest millilitre.
+  const auto rows = AllRows(TVolumeStepTable(MakeCavityProfile(DefaultDimensions()), 0.0012L));
+  const char* expected[] = {"0", "0,001", "0,002", "0,004"};
+  for (std::size_t i = 0; i < std::size(expected); ++i)
+    EXPECT_EQ(TareCellText(rows[i], 1, ","), expected[i]);
+}
+
+// A gauge's levels, shown to 0.01 mm, never repeat: a cavity 5 mm high takes
+// 500 steps of 0.01 mm and no more.
+TEST(GaugeTable, StepsNoFinerThanTheLevelsShow) {
+  const TCavityProfile low = ProfileWith(77, 80, 10);
+  ASSERT_EQ(low.Height, 5);
+  EXPECT_EQ(MaxGaugeDivisionsOf(low), 500);
+  EXPECT_THROW(TGaugeTable(low, 501), ETableTooFine);
+  const auto rows = AllRows(TGaugeTable(low, 500));
+  for (std::size_t i = 1; i < rows.size(); ++i)
+    EXPECT_LT(rows[i - 1].LevelMm, rows[i].LevelMm) << "row " << i + 1;
+  EXPECT_EQ(MaxGaugeDivisionsOf(MakeCavityProfile(DefaultDimensions())), MaxGaugeDivisions);
+  // 5.005 mm high, 0.005 mm of cavity: not one step.
+  const TCavityProfile flat = ProfileWith(77, 80, 5.005L);
+  EXPECT_EQ(MaxGaugeDivisionsOf(flat), 0);
+  try {
+    TGaugeTable(flat, 1);
+    ADD_FAILURE() << "no refusal";
+  } catch (const ETableTooFine& e) {
+    EXPECT_EQ(std::string(e.what()), "The gauge's levels would be closer than 0.01 mm: the cavity is less than 0.01 mm high");
+  }
 }
 
 TEST(FillLevel, TheTotalAsShownIsTheFullTank) {

@@ -150,12 +150,13 @@ TEST(WriteCrossSectionPngTest, WritesThePictureAsDrawn) {
 TEST(WriteCrossSectionPngTest, FailureNamesTheFileAndLeavesNothingBehind) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  const std::string missingFolder = folder.filePath("missing/section.png").toStdString();
+  // The save names what the user has to change: here the folder.
+  const std::string missingFolder = folder.filePath("missing").toStdString();
   try {
-    WriteCrossSectionPng(DefaultProfile(), 3.0, missingFolder);
+    WriteCrossSectionPng(DefaultProfile(), 3.0, missingFolder + "/section.png");
     ADD_FAILURE() << "no error raised";
   } catch (const Exception& e) {
-    EXPECT_NE(e.GetMessage().find(missingFolder), std::string::npos) << e.GetMessage();
+    EXPECT_EQ(e.GetMessage(), "The folder \"" + missingFolder + "\" does not exist. Choose an existing folder.");
   }
 
   const std::string path = folder.filePath("section.png").toStdString();

@@ -1,0 +1,50 @@
+#include "cli/value_rules.h"
+
+#include "model/number_text.h"
+
+#include <charconv>
+
+namespace torotare::cli {
+
+namespace {
+
+std::string Bound(long double value, std::string_view decimalSeparator) {
+  return FloatToStr(static_cast<double>(value), decimalSeparator);
+}
+
+std::string RangeWords(const TRange& range, std::string_view decimalSeparator, bool forHelp) {
+  const auto bound = [&](long double value) { return Bound(value, decimalSeparator); };
+  if (range.Min && range.Max)
+    return (forHelp ? "" : "from ") + bound(*range.Min) + " to " + bound(*range.Max);
+  if (range.Min)
+    return (forHelp ? "at least " : "of at least ") + bound(*range.Min);
+  if (range.Max)
+    return (forHelp ? "at most " : "of at most ") + bound(*range.Max);
+  return "";
+}
+
+} // namespace
+
+std::optional<int> WholeNumber(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size())
+    return std::nullopt;
+  return value;
+}
+
+std::optional<int> ReadWhole(std::string_view text, const TValueRule& rule) {
+  const std::optional<int> value = WholeNumber(text);
+  if (!value || !rule.Range.Contains(*value))
+    return std::nullopt;
+  return value;
+}
+
+std::string TakesNot(const TValueRule& rule, std::string_view text, std::string_view decimalSeparator) {
+  const std::string range = RangeWords(rule.Range, decimalSeparator, false);
+  return "takes " + std::string(rule.What) + (range.empty() ? "" : " " + range) + ", not '" + std::string(text) + "'";
+}
+
+std::string RangeNote(const TRange& range) { return RangeWords(range, ".", true); }
+
+} // namespace torotare::cli

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/tank_inputs.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace torotare::cli {
+
+// The values an option or a product-line cell allows; an absent bound leaves
+// that side open. Both bounds belong to the range.
+struct TRange {
+  std::optional<long double> Min{};
+  std::optional<long double> Max{};
+
+  bool Contains(long double value) const { return (!Min || value >= *Min) && (!Max || value <= *Max); }
+};
+
+// What a value is and which values it may take: "a whole slider position"
+// from 0 to 200. The command line's options and a product-line file's cells
+// share these, and so their words.
+struct TValueRule {
+  std::string_view What{};
+  TRange Range{};
+};
+
+inline constexpr TValueRule SliderPositionRule{"a whole slider position", {0, SliderMaximum}};
+inline constexpr TValueRule LevelStepRule{"a whole number of mm", {1, {}}};
+
+// A whole number in digits, with an optional minus: "12", "-3"; nothing for
+// anything else ("+1", "1.0", " 1", a number beyond int).
+std::optional<int> WholeNumber(std::string_view text);
+
+// `text` as a whole number inside the rule's range, or nothing.
+std::optional<int> ReadWhole(std::string_view text, const TValueRule& rule);
+
+// The refusal of a value, after the name of what refused it: "takes a whole
+// slider position from 0 to 200, not '201'". Bounds in the user's notation.
+std::string TakesNot(const TValueRule& rule, std::string_view text, std::string_view decimalSeparator);
+
+// The range as --help states it: "0 to 200", "at least 1", "at most 5", or
+// "" for none. Bounds with a point, as every number of the help.
+std::string RangeNote(const TRange& range);
+
+} // namespace torotare::cli

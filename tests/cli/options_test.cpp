@@ -1,0 +1,206 @@
+#include "cli/options.h"
+
+#include "model/errors.h"
+#include "model/field_blame.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace torotare::cli {
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;)
+    words.push_back(word);
+  return words;
+}
+
+TOptions Parse(const std::vector<std::string>& words, std::string_view separator = ".") {
+  const std::vector<std::string_view> args(words.begin(), words.end());
+  return ParseOptions(args, separator);
+}
+
+// What a run may ask for, and each option against each of them: '+' the
+// command line is taken, '-' it is a usage error, since the option would
+// change nothing the run writes. Every option of the table has its row, so a
+// new option is placed here when it is declared.
+const char* const Contexts[] = {"",         "--total", "--volume-at 5", "--volume-step 5", "--gauge 5",
+                                "--section s.png", "--output t.xlsx", "--pdf c.pdf", "--plot c.png",
+                                "--batch m.csv"};
+const struct {
+  const char* Option;
+  const char* Taken; // one character per context above
+} Combinations[] = {
+    //                              table, total, volume-at, volume-step, gauge, section, output, pdf, plot, batch
+    {"--outer 600", /*             */ "+++++++++-"},
+    {"--inner 160", /*             */ "+++++++++-"},
+    {"--height 202", /*            */ "+++++++++-"},
+    {"--wall 2.5", /*              */ "+++++++++-"},
+    {"--shape 77", /*              */ "+++++++++-"},
+    {"--fullness 80", /*           */ "+++++++++-"},
+    {"--step 5", /*                */ "++----++--"},
+    {"--format csv", /*            */ "+--++----+"},
+    {"--total", /*                 */ "++---++++-"},
+    {"--section x.png", /*         */ "+++++++++-"},
+    {"--scale 2", /*               */ "-----+----"},
+    {"--output o.xlsx", /*         */ "++-+-+++++"},
+    {"--pdf p.pdf", /*             */ "+++--+++++"},
+    {"--serial X", /*              */ "-------++-"},
+    {"--fill-limit 80", /*         */ "-------+++"},
+    {"--plot p.svg", /*            */ "+++++++++-"},
+    {"--help", /*                  */ "++++++++++"},
+    {"--version", /*               */ "++++++++++"},
+    {"--volume-at 5", /*           */ "+-+--+-++-"},
+    {"--level-for 5", /*           */ "+----+-++-"},
+    {"--level-for-percent 80", /*  */ "+----+-++-"},
+    {"--volume-step 5", /*         */ "+--+-++-+-"},
+    {"--gauge 5", /*               */ "+---++--+-"},
+    {"--batch n.csv", /*           */ "+-----++-+"},
+};
+
+TEST(Options, EveryOptionAppliesToWhatIsAskedOrIsRefused) {
+  std::set<std::string> placed;
+  for (const auto& row : Combinations) {
+    placed.insert(Words(row.Option).front());
+    const std::string taken = row.Taken;
+    ASSERT_EQ(taken.size(), std::size(Contexts)) << row.Option;
+    for (std::size_t i = 0; i < std::size(Contexts); ++i) {
+      std::vector<std::string> words = Words(Contexts[i]);
+      for (const std::string& word : Words(row.Option))
+        words.push_back(word);
+      SCOPED_TRACE(std::string(Contexts[i]) + " " + row.Option);
+      if (taken[i] == '+') {
+        EXPECT_NO_THROW(Parse(words));
+        continue;
+      }
+      try {
+        Parse(words);
+        ADD_FAILURE() << "taken";
+      } catch (const EUsageError& e) {
+        // Each refusal says what the option is for.
+        EXPECT_EQ(std::string(e.what()).find("does not apply here"), std::string::npos) << e.what();
+      }
+    }
+  }
+  for (const TOptionSpec& spec : OptionTable())
+    EXPECT_TRUE(placed.contains(std::string(spec.Name))) << spec.Name << " has no row of combinations";
+}
+
+// Refusals as the user reads them: what the option is for, and what to give
+// or what it does not go with.
+TEST(Options, RefusalsSayWhatTheOptionIsFor) {
+  const struct {
+    const char* Args;
+    const char* Message;
+  } cases[] = {
+      {"--scale 2", "--scale applies to the picture: give --section FILE too"},
+      {"--serial X", "--serial applies to the certificate and the curve: give --pdf or --plot FILE too"},
+      {"--fill-limit 80", "--fill-limit applies to the certificate, the curve and a product line's summary: give "
+                          "--pdf, --plot or --batch FILE too"},
+      {"--gauge 5 --step 10", "--step is the tare table's level step: it does not apply to --gauge"},
+      {"--step 10 --section s.png", "--step is the tare table's level step: it does not apply to --section"},
+      {"--volume-step 5 --output t.xlsx --format csv", "--format sets how a table is printed: it does not apply to --output"},
+      {"--batch m.csv --pdf l.pdf --output l.xlsx --format csv",
+       "--format sets how a table is printed: it does not apply to --output"},
+      {"--gauge 10 --pdf c.pdf", "--pdf writes the certificate, which holds the tare table: it does not apply to --gauge"},
+      {"--level-for 5 --output t.xlsx", "--output exports a table, by level or by volume: it does not apply to --level-for"},
+      {"--batch m.csv --total", "--total is for a single tank: --batch takes every model from its file"},
+      {"--total --volume-at 5", "--total and --volume-at cannot be given together"},
+      {"--output t.xlsx --pdf ./t.xlsx", "--output and --pdf name the same file './t.xlsx'"},
+      {"--batch m.csv --output m.csv", "--batch and --output name the same file 'm.csv'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Args);
+    try {
+      Parse(Words(c.Args));
+      ADD_FAILURE() << "taken";
+    } catch (const EUsageError& e) {
+      EXPECT_EQ(std::string(e.what()), c.Message);
+    }
+  }
+}
+
+// A value outside its option's range is a usage error, whatever the tank; a
+// text that is no number is bad input, said once the command line is
+// understood, the tank's lengths first, naming the field.
+TEST(Options, RangesAreUsageErrorsAndNumbersReadOnce) {
+  const struct {
+    const char* Args;
+    const char* Message;
+  } ranges[] = {
+      {"--shape 201", "--shape takes a whole slider position from 0 to 200, not '201'"},
+      {"--step 0", "--step takes a whole number of mm of at least 1, not '0'"},
+      {"--gauge 0", "--gauge takes a whole number of steps from 1 to 1000, not '0'"},
+      {"--fill-limit 101 --pdf c.pdf", "--fill-limit takes a percentage from 0 to 100, not '101'"},
+      {"--level-for-percent 100,5", "--level-for-percent takes a percentage from 0 to 100, not '100,5'"},
+      {"--level-for -1", "--level-for takes a volume in litres of at least 0, not '-1'"},
+      {"--volume-at -0,01", "--volume-at takes a level in mm of at least 0, not '-0,01'"},
+      {"--volume-step 0,0009", "--volume-step takes a step in litres of at least 0,001, not '0,0009'"},
+      {"--section s.png --scale 0", "--scale takes a number of pixels per mm from 0,01 to 1000, not '0'"},
+      {"--plot curve.pdf", "--plot takes a file name ending in .png or .svg, not 'curve.pdf'"},
+      {"--format xml", "--format is 'table' or 'csv', not 'xml'"},
+      {"--outer x --bogus", "unknown option '--bogus' (try --help)"},
+  };
+  for (const auto& c : ranges) {
+    SCOPED_TRACE(c.Args);
+    try {
+      Parse(Words(c.Args), ",");
+      ADD_FAILURE() << "taken";
+    } catch (const EUsageError& e) {
+      EXPECT_EQ(std::string(e.what()), c.Message);
+    }
+  }
+
+  const TOptions options =
+      Parse(Words("--wall 2,25 --outer 650 --shape 150 --volume-step 0,5 --plot c.png --fill-limit 85,5"), ",");
+  EXPECT_EQ(options.Tank.Dimensions.WallThickness, 2.25);
+  EXPECT_EQ(options.Tank.Dimensions.OuterDiameter, 650.0L);
+  EXPECT_EQ(options.Tank.ShapePosition, 150);
+  EXPECT_EQ(options.Tank.Dimensions.Shape, 0.75);
+  EXPECT_EQ(options.Question, TQuestion::VolumeStep);
+  EXPECT_EQ(options.RequestNumber, 0.5L);
+  EXPECT_EQ(options.FillLimitPercent, 85.5);
+
+  try {
+    Parse(Words("--level-for 2.5 --height 2.5 --outer 6O0"), ",");
+    ADD_FAILURE() << "taken";
+  } catch (const EConvertError& e) {
+    // The window's order: thickness, outer and inner diameter, height.
+    EXPECT_EQ(std::string(e.what()), "'6O0' is not a valid floating point value");
+    EXPECT_EQ(BlamedField(e), TTankField::OuterDiameter);
+  }
+  try {
+    Parse(Words("--level-for 2.5"), ",");
+    ADD_FAILURE() << "taken";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(std::string(e.what()), "'2.5' is not a valid floating point value");
+  }
+}
+
+// --help is what the manual page and the completion read: each option on a
+// line of its own starting "  --", in the table's order, and no other line so;
+// nothing wider than 79 columns.
+TEST(Options, HelpListsEveryOptionOnceWithinTheWidth) {
+  std::istringstream help(UsageText());
+  std::vector<std::string> listed;
+  for (std::string line; std::getline(help, line);) {
+    EXPECT_LE(line.size(), 79u) << line;
+    if (line.starts_with("  --"))
+      listed.push_back(Words(line).front());
+  }
+  std::vector<std::string> declared;
+  for (const TOptionSpec& spec : OptionTable())
+    declared.emplace_back(spec.Name);
+  EXPECT_EQ(listed, declared);
+  EXPECT_NE(UsageText().find("  --shape POS       corner shape slider (0 to 200, default 77)\n"), std::string::npos);
+  EXPECT_NE(UsageText().find("  --format FORMAT   'table' (tab-separated, default) or 'csv'"), std::string::npos);
+}
+
+} // namespace
+} // namespace torotare::cli
