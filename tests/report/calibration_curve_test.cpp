@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace torotare::report {
 namespace {
@@ -72,6 +73,52 @@ TEST_F(CurvePictureTest, SvgIsVectorWithTheAxesTitlesAsText) {
   for (const char* text : {"Уровень, мм", "Объём, л", "Градуировочная кривая № ТК-650/42", "150,62", "35,617"})
     EXPECT_TRUE(svg.contains(QString::fromUtf8(text))) << text;
   EXPECT_TRUE(svg.contains("<polyline")) << "the curve is a vector line, not a picture";
+}
+
+// Whatever the serial, the SVG is XML an XML parser reads to its end; what
+// XML cannot hold is refused before a file is written.
+TEST_F(CurvePictureTest, SvgOfAnySerialIsWellFormedXml) {
+  const std::string markup = "<ТК & \"650\" 'б'>";
+  std::string sixty;
+  for (int i = 0; i < 60; ++i)
+    sixty += "Ж";
+  const std::string serials[] = {markup, "Cafe\u0301-Й", "מיכל 650/42", sixty, "ТК\u200D650"};
+  for (const std::string& serial : serials) {
+    SCOPED_TRACE(serial);
+    Input.Serial = serial;
+    WriteCurvePicture(PathOf("curve.svg"), Input, Locale);
+    QFile file(QString::fromStdString(PathOf("curve.svg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString text;
+    while (!xml.atEnd())
+      if (xml.readNext() == QXmlStreamReader::Characters)
+        text += xml.text();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+    if (serial == markup) {
+      EXPECT_TRUE(text.contains(QString::fromStdString(markup)));
+    }
+  }
+  for (const std::string serial : {"ТК\x01", "ТК\x1B[31m", "ТК\f650", "ТК\u2029", "ТК\uFFFE"}) {
+    SCOPED_TRACE(serial);
+    Input.Serial = serial;
+    EXPECT_THROW(WriteCurvePicture(PathOf("refused.svg"), Input, Locale), Exception);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("refused.svg"))));
+  }
+}
+
+// A long title wraps within the picture rather than running off its edge.
+TEST_F(CurvePictureTest, LongTitleStaysInThePicture) {
+  Input.Serial = "TT-650-ROUNDED-TOROIDAL-LPG-TANK-FOR-SPARE-WHEEL-WELL-BATCH-2026-12-15-SERIES-B-NO-42";
+  WriteCurvePicture(PathOf("curve.png"), Input, Locale);
+  const QImage image(QString::fromStdString(PathOf("curve.png")));
+  ASSERT_EQ(image.size(), QSize(1600, 1000));
+  // Nothing in the last millimetre (8 pixels) of the picture's width.
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = image.width() - 8; x < image.width(); ++x)
+      dark += qGray(image.pixel(x, y)) < 160;
+  EXPECT_EQ(dark, 0);
 }
 
 TEST_F(CurvePictureTest, OtherExtensionsAreRefusedAndWriteNothing) {
