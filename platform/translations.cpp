@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <utility>
+
 namespace torotare::platform {
 
 namespace {
@@ -31,25 +33,53 @@ QString CatalogueFile(const QString& folder, const QString& name, const QString&
   return {};
 }
 
+// "C" is what Qt reports for C.UTF-8 and POSIX: the texts as written.
+bool IsPlain(const QString& language) { return language == u"C" || language == u"POSIX"; }
+
+struct TCatalogue {
+  std::unique_ptr<QTranslator> Translator; // null when nothing is to be translated
+  QString Language;                        // the UI language it was loaded for
+};
+
 // Loads the catalogue of the first language that has one, unless a language
-// whose texts need none comes first. Null when nothing is to be translated.
-std::unique_ptr<QTranslator> LoadFirst(const QStringList& uiLanguages, const QString& folder, const QString& name,
-                                       const QString& sourceLanguage) {
+// whose texts need none (`sourceLanguage`, "C") comes first.
+TCatalogue LoadFirst(const QStringList& uiLanguages, const QString& folder, const QString& name,
+                     const QString& sourceLanguage) {
   for (const QString& uiLanguage : uiLanguages) {
     const QString language = uiLanguage.section(u'-', 0, 0);
-    // "C" is what Qt reports for C.UTF-8 and POSIX: the texts as written.
-    if (language == u"C" || language == u"POSIX" || (!sourceLanguage.isEmpty() && language == sourceLanguage))
-      return nullptr;
+    if (IsPlain(language) || (!sourceLanguage.isEmpty() && language == sourceLanguage))
+      return {};
     const QString file = CatalogueFile(folder, name, uiLanguage);
     if (file.isEmpty())
       continue;
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(file))
       continue; // a damaged file: the next language may do
-    QCoreApplication::installTranslator(translator.get());
-    return translator;
+    return {std::move(translator), uiLanguage};
   }
-  return nullptr;
+  return {};
+}
+
+std::unique_ptr<QTranslator> Installed(TCatalogue catalogue) {
+  if (catalogue.Translator)
+    QCoreApplication::installTranslator(catalogue.Translator.get());
+  return std::move(catalogue.Translator);
+}
+
+TCatalogue LoadProgramTexts(const QStringList& uiLanguages) {
+  return LoadFirst(uiLanguages, QString::fromUtf8(ProgramCatalogues), QString::fromUtf8(ProgramCatalogue),
+                   QString::fromUtf8(ProgramSourceLanguage));
+}
+
+// Qt's own texts in the first of the user's languages that Qt has; where the
+// window speaks Russian for want of anything else ("C", a language nobody
+// translated), Qt's dialogs speak it too.
+TCatalogue LoadQtTexts(const QStringList& uiLanguages) {
+  QStringList wanted;
+  for (const QString& uiLanguage : uiLanguages)
+    wanted << (IsPlain(uiLanguage.section(u'-', 0, 0)) ? QString::fromUtf8(ProgramSourceLanguage) : uiLanguage);
+  wanted << QString::fromUtf8(ProgramSourceLanguage);
+  return LoadFirst(wanted, QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral("qtbase"), {});
 }
 
 } // namespace
@@ -57,11 +87,20 @@ std::unique_ptr<QTranslator> LoadFirst(const QStringList& uiLanguages, const QSt
 TTranslations::TTranslations() : TTranslations(QLocale::system().uiLanguages()) {}
 
 TTranslations::TTranslations(const QStringList& uiLanguages)
-    : QtTexts(LoadFirst(uiLanguages, QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral("qtbase"), {})),
-      ProgramTexts(LoadFirst(uiLanguages, QString::fromUtf8(ProgramCatalogues), QString::fromUtf8(ProgramCatalogue),
-                             QString::fromUtf8(ProgramSourceLanguage))) {}
+    : QtTexts(Installed(LoadQtTexts(uiLanguages))), ProgramTexts(Installed(LoadProgramTexts(uiLanguages))) {}
 
 // A translator takes itself out of the application as it is destroyed.
 TTranslations::~TTranslations() = default;
+
+QLocale TextsLocale(const QStringList& uiLanguages) {
+  const QString language = LoadProgramTexts(uiLanguages).Language;
+  if (!language.isEmpty())
+    return QLocale(language);
+  // Russian, as written; a Russian the user named keeps its country.
+  for (const QString& uiLanguage : uiLanguages)
+    if (uiLanguage.section(u'-', 0, 0) == QString::fromUtf8(ProgramSourceLanguage))
+      return QLocale(uiLanguage);
+  return QLocale(QLocale::Russian, QLocale::Russia);
+}
 
 } // namespace torotare::platform

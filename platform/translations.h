@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QStringList>
 
 #include <memory>
@@ -13,8 +14,9 @@ namespace torotare::platform {
 // installed into the running application for as long as this lives.
 //
 // The program's texts are written in Russian, so a list that reaches Russian
-// before any translation keeps them as written; "C" (C.UTF-8, POSIX) keeps
-// both the program's and Qt's texts as written.
+// before any translation keeps them as written, as do "C" (C.UTF-8, POSIX)
+// and a list of languages none of which has a translation. Where the program
+// speaks Russian for "C" or for want of any other, so do Qt's texts.
 class TTranslations {
 public:
   // For the user's UI languages as the desktop gives them: LANGUAGE, then
@@ -32,5 +34,10 @@ private:
   std::unique_ptr<QTranslator> QtTexts;
   std::unique_ptr<QTranslator> ProgramTexts;
 };
+
+// The language and country the program's texts are shown in for these UI
+// languages, as TTranslations chooses them: the dates the program issues are
+// written as that language writes them.
+QLocale TextsLocale(const QStringList& uiLanguages);
 
 } // namespace torotare::platform

@@ -5,10 +5,12 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace torotare::report {
 
@@ -19,13 +21,13 @@ QString Number(double value, const std::string& separator) {
 }
 
 // One axis: from 0 (or below, for a curve that dips under it) to the first
-// tick at or beyond the largest value.
+// tick at or beyond the largest value, in about `count` intervals.
 struct TAxis {
   double Low = 0, High = 1, Step = 1;
 
-  static TAxis Spanning(double low, double high) {
+  static TAxis Spanning(double low, double high, int count) {
     TAxis axis;
-    axis.Step = NiceStep(high - low, 8);
+    axis.Step = NiceStep(high - low, count);
     axis.Low = std::floor(low / axis.Step) * axis.Step;
     axis.High = std::ceil(high / axis.Step) * axis.Step;
     if (!(axis.High > axis.Low))
@@ -55,8 +57,124 @@ TCalibrationCurve::TCalibrationCurve(const std::vector<TCurvePoint>& points, con
                                      std::string decimalSeparator)
     : Points(points), FillLimit(fillLimit), Separator(std::move(decimalSeparator)) {}
 
-void TCalibrationCurve::Paint(QPainter& painter, const QRectF& box) const {
-  const TPaper mm(*painter.device());
+namespace {
+
+QFont TickFont() { return ReportFont(8); }
+QFont TitleFont() { return ReportFont(9); }
+
+TCurveLayout::TLabel LabelAt(const QString& text, const QFontMetricsF& metrics, double left, double top) {
+  return {text, QRectF(left, top, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()),
+          top + metrics.ascent()};
+}
+
+// The axis over `low` … `high` with the most ticks, up to eight intervals,
+// whose labels `fits` the room between two ticks.
+template <class TFits>
+TAxis AxisThatFits(double low, double high, TFits&& fits) {
+  TAxis axis;
+  for (int count = 8; count >= 1; --count) {
+    axis = TAxis::Spanning(low, high, count);
+    if (fits(axis))
+      break;
+  }
+  return axis;
+}
+
+// Whether the segment from `a` to `b` has a point in `r` (Liang and Barsky's
+// clipping: the segment's parameter narrowed by each edge in turn).
+bool SegmentMeetsRect(QPointF a, QPointF b, const QRectF& r) {
+  double t0 = 0, t1 = 1;
+  const auto clip = [&](double p, double q) {
+    if (p == 0)
+      return q >= 0;
+    const double t = q / p;
+    if (p < 0) {
+      if (t > t1)
+        return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0)
+        return false;
+      t1 = std::min(t1, t);
+    }
+    return true;
+  };
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  return clip(-dx, a.x() - r.left()) && clip(dx, r.right() - a.x()) && clip(-dy, a.y() - r.top()) &&
+         clip(dy, r.bottom() - a.y());
+}
+
+double Distance(QPointF p, const QRectF& r) {
+  const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+  const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+  return std::hypot(dx, dy);
+}
+
+// The fill limit's label: inside the plot, clear of the axes, the curve, the
+// dashed lines and the dot. First where it has always stood (above and to the
+// left of the point, the curve rising to the right passing below that
+// corner; else below and to the right), then wherever is free nearest the
+// point: at a low limit, the point sits in the corner between the curve and
+// the x axis, where neither of those has room.
+std::optional<TCurveLayout::TLabel> PlaceLimitLabel(const QString& text, const QFontMetricsF& metrics,
+                                                    const TPaper& mm, const TCurveLayout& layout) {
+  const QPointF limit = layout.Limit;
+  const double width = metrics.horizontalAdvance(text);
+  const double height = metrics.ascent() + metrics.descent();
+  const QRectF inside = layout.Area.adjusted(mm(1), mm(1), -mm(1), -mm(1));
+  const double dotRadius = mm(0.8);
+  const double clearance = mm(0.6);
+  const std::vector<QPointF>& curve = layout.Curve;
+
+  const auto isFree = [&](const QRectF& box) {
+    if (!inside.contains(box))
+      return false;
+    const QRectF wide = box.adjusted(-clearance, -clearance, clearance, clearance);
+    if (Distance(limit, wide) <= dotRadius)
+      return false;
+    if (SegmentMeetsRect({limit.x(), layout.Area.bottom()}, limit, wide) ||
+        SegmentMeetsRect({layout.Area.left(), limit.y()}, limit, wide))
+      return false;
+    // The curve runs left to right: only the segments that reach across the
+    // box's columns can meet it.
+    auto it = std::lower_bound(curve.begin(), curve.end(), wide.left(),
+                               [](const QPointF& p, double x) { return p.x() < x; });
+    if (it != curve.begin())
+      --it;
+    for (; it + 1 < curve.end() && it->x() <= wide.right(); ++it)
+      if (SegmentMeetsRect(*it, *(it + 1), wide))
+        return false;
+    return true;
+  };
+  const auto label = [&](const QRectF& box) {
+    return TCurveLayout::TLabel{text, box, box.top() + metrics.ascent()};
+  };
+
+  for (const QRectF& box : {QRectF(limit.x() - mm(2) - width, limit.y() - mm(1.5) - height, width, height),
+                            QRectF(limit.x() + mm(2), limit.y() + mm(2), width, height)})
+    if (isFree(box))
+      return label(box);
+
+  std::vector<std::pair<double, QRectF>> places;
+  const double step = mm(1);
+  for (double top = inside.top(); top + height <= inside.bottom(); top += step)
+    for (double left = inside.left(); left + width <= inside.right(); left += step) {
+      const QRectF box(left, top, width, height);
+      places.emplace_back(Distance(limit, box), box);
+    }
+  std::stable_sort(places.begin(), places.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [distance, box] : places)
+    if (isFree(box))
+      return label(box);
+  return std::nullopt;
+}
+
+} // namespace
+
+TCurveLayout TCalibrationCurve::LayOut(const QPaintDevice& device, const QRectF& box) const {
+  const TPaper mm(device);
+  TCurveLayout layout;
   double minLevel = 0, maxLevel = 0, minLitres = 0, maxLitres = 0;
   for (const TCurvePoint& p : Points) {
     minLevel = std::min(minLevel, p.LevelMm);
@@ -64,76 +182,120 @@ void TCalibrationCurve::Paint(QPainter& painter, const QRectF& box) const {
     minLitres = std::min(minLitres, p.Litres);
     maxLitres = std::max(maxLitres, p.Litres);
   }
-  const TAxis x = TAxis::Spanning(minLevel, maxLevel);
-  const TAxis y = TAxis::Spanning(minLitres, maxLitres);
-
-  painter.save();
-  const QFont tickFont = ReportFont(8);
-  const QFont titleFont = ReportFont(9);
-  const QFontMetricsF ticks(tickFont, painter.device());
-  const QFontMetricsF titles(titleFont, painter.device());
-
-  double widestTick = 0;
-  for (int i = 0; i <= y.Ticks(); ++i)
-    widestTick = std::max(widestTick, ticks.horizontalAdvance(Number(y.Tick(i), Separator)));
-
-  // The plot area leaves room for the tick labels and the axes' titles.
+  const QFontMetricsF ticks(TickFont(), &device);
+  const QFontMetricsF titles(TitleFont(), &device);
+  const double tickHeight = ticks.ascent() + ticks.descent();
   const double gap = mm(1.5);
-  const QRectF area(QPointF(box.left() + titles.height() + gap + widestTick + gap, box.top() + mm(3)),
-                    QPointF(box.right() - mm(4), box.bottom() - ticks.height() - gap - titles.height() - gap));
-  if (area.width() <= 0 || area.height() <= 0) {
-    painter.restore();
-    return;
+
+  // Under the x axis its tick labels, low enough to clear the lowest label
+  // of the y axis, which is centred on the axis; then the axis's title.
+  const double xTicksBelow = tickHeight / 2 + mm(0.6);
+  const double top = box.top() + std::max(mm(3), tickHeight / 2 + mm(0.5));
+  const double bottom = box.bottom() - xTicksBelow - tickHeight - gap - titles.height();
+  if (!(bottom - top > tickHeight))
+    return layout;
+
+  // The y axis's labels one above another, a millimetre apart at least.
+  const TAxis y = AxisThatFits(minLitres, maxLitres, [&](const TAxis& axis) {
+    return (bottom - top) / axis.Ticks() >= tickHeight + mm(1);
+  });
+  double widestY = 0;
+  for (int i = 0; i <= y.Ticks(); ++i)
+    widestY = std::max(widestY, ticks.horizontalAdvance(Number(y.Tick(i), Separator)));
+  const double left = box.left() + titles.height() + gap + widestY + gap;
+
+  // The x axis's labels side by side, two millimetres apart at least; the
+  // last, centred on the axis's end, within the box.
+  double right = box.right() - mm(4);
+  TAxis x;
+  for (int pass = 0; pass < 2; ++pass) {
+    x = AxisThatFits(minLevel, maxLevel, [&](const TAxis& axis) {
+      double widest = 0;
+      for (int i = 0; i <= axis.Ticks(); ++i)
+        widest = std::max(widest, ticks.horizontalAdvance(Number(axis.Tick(i), Separator)));
+      return (right - left) / axis.Ticks() >= widest + mm(2);
+    });
+    right = std::min(right, box.right() - ticks.horizontalAdvance(Number(x.Tick(x.Ticks()), Separator)) / 2);
   }
+  if (!(right - left > 0))
+    return layout;
+
+  layout.Empty = false;
+  layout.Area = QRectF(QPointF(left, top), QPointF(right, bottom));
+  const QRectF& area = layout.Area;
   const auto X = [&](double level) { return area.left() + (level - x.Low) / (x.High - x.Low) * area.width(); };
   const auto Y = [&](double litres) { return area.bottom() - (litres - y.Low) / (y.High - y.Low) * area.height(); };
 
-  // The grid and the tick labels.
-  painter.setFont(tickFont);
-  painter.setPen(PenMm(mm, 0.1, QColor(0xC8, 0xC8, 0xC8)));
-  for (int i = 0; i <= x.Ticks(); ++i)
-    painter.drawLine(QPointF(X(x.Tick(i)), area.top()), QPointF(X(x.Tick(i)), area.bottom()));
-  for (int i = 0; i <= y.Ticks(); ++i)
-    painter.drawLine(QPointF(area.left(), Y(y.Tick(i))), QPointF(area.right(), Y(y.Tick(i))));
-  painter.setPen(Qt::black);
   for (int i = 0; i <= x.Ticks(); ++i) {
-    const QString label = Number(x.Tick(i), Separator);
-    painter.drawText(QPointF(X(x.Tick(i)) - ticks.horizontalAdvance(label) / 2, area.bottom() + gap + ticks.ascent()),
-                     label);
+    const QString text = Number(x.Tick(i), Separator);
+    layout.XTicks.push_back(
+        LabelAt(text, ticks, X(x.Tick(i)) - ticks.horizontalAdvance(text) / 2, area.bottom() + xTicksBelow));
   }
   for (int i = 0; i <= y.Ticks(); ++i) {
-    const QString label = Number(y.Tick(i), Separator);
-    painter.drawText(QPointF(area.left() - gap - ticks.horizontalAdvance(label),
-                             Y(y.Tick(i)) + (ticks.ascent() - ticks.descent()) / 2),
-                     label);
+    const QString text = Number(y.Tick(i), Separator);
+    layout.YTicks.push_back(
+        LabelAt(text, ticks, area.left() - gap - ticks.horizontalAdvance(text), Y(y.Tick(i)) - tickHeight / 2));
   }
+  const QString levelTitle = tr("Уровень, мм");
+  layout.XTitle = LabelAt(levelTitle, titles, area.center().x() - titles.horizontalAdvance(levelTitle) / 2,
+                          box.bottom() - titles.height());
+  const QString litresTitle = tr("Объём, л");
+  const double litresWidth = titles.horizontalAdvance(litresTitle);
+  layout.YTitle = {litresTitle,
+                   QRectF(box.left(), area.center().y() - litresWidth / 2, titles.ascent() + titles.descent(),
+                          litresWidth),
+                   box.left() + titles.ascent()};
+
+  layout.Curve.reserve(Points.size());
+  for (const TCurvePoint& p : Points)
+    layout.Curve.emplace_back(X(p.LevelMm), Y(p.Litres));
+  layout.Limit = QPointF(X(FillLimit.LevelMm), Y(FillLimit.Litres));
+  const QString fillText = tr("%1 %: %2 мм, %3 л")
+                               .arg(Number(FillLimit.Percent, Separator), Number(FillLimit.LevelMm, Separator),
+                                    Number(FillLimit.Litres, Separator));
+  layout.LimitLabel = PlaceLimitLabel(fillText, titles, mm, layout);
+  return layout;
+}
+
+void TCalibrationCurve::Paint(QPainter& painter, const QRectF& box) const {
+  const TPaper mm(*painter.device());
+  const TCurveLayout layout = LayOut(*painter.device(), box);
+  if (layout.Empty)
+    return;
+  const QRectF& area = layout.Area;
+  painter.save();
+
+  // The grid and the tick labels.
+  painter.setPen(PenMm(mm, 0.1, QColor(0xC8, 0xC8, 0xC8)));
+  for (const auto& tick : layout.XTicks)
+    painter.drawLine(QPointF(tick.Box.center().x(), area.top()), QPointF(tick.Box.center().x(), area.bottom()));
+  for (const auto& tick : layout.YTicks)
+    painter.drawLine(QPointF(area.left(), tick.Box.center().y()), QPointF(area.right(), tick.Box.center().y()));
+  painter.setPen(Qt::black);
+  painter.setFont(TickFont());
+  for (const auto& tick : layout.XTicks)
+    painter.drawText(QPointF(tick.Box.left(), tick.Baseline), tick.Text);
+  for (const auto& tick : layout.YTicks)
+    painter.drawText(QPointF(tick.Box.left(), tick.Baseline), tick.Text);
 
   // The axes and their titles.
   painter.setPen(PenMm(mm, 0.25, Qt::black));
-  painter.drawLine(QPointF(area.left(), area.bottom()), QPointF(area.right(), area.bottom()));
-  painter.drawLine(QPointF(area.left(), area.bottom()), QPointF(area.left(), area.top()));
-  painter.setFont(titleFont);
-  const QString levelTitle = tr("Уровень, мм");
-  painter.drawText(QPointF(area.center().x() - titles.horizontalAdvance(levelTitle) / 2,
-                           box.bottom() - titles.descent()),
-                   levelTitle);
-  const QString litresTitle = tr("Объём, л");
+  painter.drawLine(area.bottomLeft(), area.bottomRight());
+  painter.drawLine(area.bottomLeft(), area.topLeft());
+  painter.setFont(TitleFont());
+  painter.drawText(QPointF(layout.XTitle.Box.left(), layout.XTitle.Baseline), layout.XTitle.Text);
   painter.save();
-  painter.translate(box.left() + titles.ascent(), area.center().y() + titles.horizontalAdvance(litresTitle) / 2);
+  painter.translate(layout.YTitle.Baseline, layout.YTitle.Box.bottom());
   painter.rotate(-90);
-  painter.drawText(QPointF(0, 0), litresTitle);
+  painter.drawText(QPointF(0, 0), layout.YTitle.Text);
   painter.restore();
 
   // The curve itself.
-  QPolygonF line;
-  line.reserve(static_cast<int>(Points.size()));
-  for (const TCurvePoint& p : Points)
-    line << QPointF(X(p.LevelMm), Y(p.Litres));
   painter.setPen(PenMm(mm, 0.5, QColor(0x1F, 0x4E, 0x9A)));
-  painter.drawPolyline(line);
+  painter.drawPolyline(layout.Curve.data(), static_cast<int>(layout.Curve.size()));
 
   // The fill limit: dashed from each axis to the curve, a dot where they meet.
-  const QPointF limit(X(FillLimit.LevelMm), Y(FillLimit.Litres));
+  const QPointF limit = layout.Limit;
   QPen dashed = PenMm(mm, 0.35, QColor(0xC0, 0x1C, 0x28), Qt::DashLine);
   painter.setPen(dashed);
   painter.drawLine(QPointF(limit.x(), area.bottom()), limit);
@@ -142,23 +304,10 @@ void TCalibrationCurve::Paint(QPainter& painter, const QRectF& box) const {
   painter.setBrush(dashed.color());
   painter.drawEllipse(limit, mm(0.8), mm(0.8));
   painter.setBrush(Qt::NoBrush);
-
-  const QString fillText = tr("%1 %: %2 мм, %3 л")
-                               .arg(Number(FillLimit.Percent, Separator), Number(FillLimit.LevelMm, Separator),
-                                    Number(FillLimit.Litres, Separator));
-  painter.setPen(dashed.color());
-  painter.setFont(titleFont);
-  // Above and to the left of the point: the curve rises to the right, so it
-  // passes below that corner. Where the text does not fit there, below and
-  // to the right.
-  const double textWidth = titles.horizontalAdvance(fillText);
-  double textX = limit.x() - mm(2) - textWidth;
-  double textY = limit.y() - mm(1.5) - titles.descent();
-  if (textX < area.left() + mm(1) || textY - titles.ascent() < area.top()) {
-    textX = std::min(limit.x() + mm(2), area.right() - textWidth);
-    textY = limit.y() + mm(2) + titles.ascent();
+  if (layout.LimitLabel) {
+    painter.setPen(dashed.color());
+    painter.drawText(QPointF(layout.LimitLabel->Box.left(), layout.LimitLabel->Baseline), layout.LimitLabel->Text);
   }
-  painter.drawText(QPointF(textX, textY), fillText);
   painter.restore();
 }
 

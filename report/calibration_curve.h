@@ -4,11 +4,15 @@
 #include "report/certificate_figures.h"
 
 #include <QCoreApplication>
+#include <QPointF>
 #include <QRectF>
+#include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 
 namespace torotare::report {
@@ -17,16 +21,39 @@ namespace torotare::report {
 // power of ten.
 double NiceStep(double range, int count);
 
+// Where each part of the curve's picture goes, in device units.
+struct TCurveLayout {
+  struct TLabel {
+    QString Text;
+    QRectF Box;     // the text's box: its advance wide, ascent and descent high
+    double Baseline; // where the text is drawn from: Box.left(), Baseline
+  };
+
+  QRectF Area;                 // the plot: the axes run along its left and bottom edges
+  std::vector<TLabel> XTicks;  // the levels under the x axis
+  std::vector<TLabel> YTicks;  // the litres left of the y axis
+  TLabel XTitle;
+  TLabel YTitle;               // drawn turned a quarter to the left; Box is the turned box
+  std::vector<QPointF> Curve;
+  QPointF Limit;               // the fill limit's point on the curve
+  std::optional<TLabel> LimitLabel; // none only where the plot is too small to hold it
+  bool Empty = true;           // a box too small for any plot
+};
+
 // The calibration curve: litres held against the level, with labelled axes
 // and a grid, the fill limit marked by dashed lines to the curve and its
 // level and litres written beside them. Paints into `box` (device units);
 // text sizes and line widths are in points and millimetres of the device.
+// No text overlaps another, an axis or the curve: ticks are spaced as their
+// labels need, and the fill limit's label goes to the free place nearest its
+// point inside the plot.
 class TCalibrationCurve {
   Q_DECLARE_TR_FUNCTIONS(TCalibrationCurve)
 
 public:
   TCalibrationCurve(const std::vector<TCurvePoint>& points, const TFillLevel& fillLimit, std::string decimalSeparator);
 
+  TCurveLayout LayOut(const QPaintDevice& device, const QRectF& box) const;
   void Paint(QPainter& painter, const QRectF& box) const;
 
 private:

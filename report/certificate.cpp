@@ -8,6 +8,7 @@
 #include "report/painter_canvas.h"
 #include "report/report_style.h"
 #include "report/table_layout.h"
+#include "report/title_text.h"
 #include "view/cross_section.h"
 
 #include <QFontMetricsF>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,7 +28,11 @@ namespace {
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // Sizes of the layout, in millimetres of paper.
-constexpr double HeadingMm = 17;       // the band repeated at the top of every page
+constexpr double HeadingMm = 17;       // the band repeated at the top of every page, with a title of one line
+// The title: one line from 14 points down to 11, else wrapped at 11.
+constexpr double TitlePoints = 14;
+constexpr double LeastTitlePoints = 11;
+constexpr int TitleLines = 3;
 constexpr double LineMm = 5;           // one line of the summary
 constexpr double CaptionMm = 6.5;      // a caption above a figure
 constexpr double SignatureMm = 10;     // the signature line at the foot of page 1
@@ -46,14 +52,14 @@ public:
         PageWidth(painter.device()->width()), PageHeight(painter.device()->height()),
         CellFont(ReportFont(9)), HeaderFont(ReportFont(9, true)), Cells(CellFont, painter.device()),
         Headers(HeaderFont, painter.device()) {
-    MeasureTable();
+    LayOutHeading();
   }
 
   int PageCount() const { return static_cast<int>(std::min<std::int64_t>(1 + Table.PageCount(), 1'000'000'000)); }
 
   void PaintFirstPage() {
     PaintHeading(1);
-    double y = Mm(HeadingMm);
+    double y = HeadingHeight;
     y = PaintSummary(y);
     const double bottom = PageHeight - Mm(SignatureMm);
     const double room = std::max(0.0, bottom - y - 2 * Mm(CaptionMm) - Mm(LineMm));
@@ -80,7 +86,7 @@ public:
       const double left = BlockLeft(place.Block);
       if (place.Line == 0)
         PaintBlockHeader(left, std::min<std::int64_t>(Table.RowsPerBlock, Table.RowCount - index));
-      const double top = Mm(HeadingMm) + Mm(TableHeaderMm) + place.Line * Mm(TableRowMm);
+      const double top = HeadingHeight + Mm(TableHeaderMm) + place.Line * Mm(TableRowMm);
       const double baseline = top + (Mm(TableRowMm) + Cells.ascent() - Cells.descent()) / 2;
       Painter.setFont(CellFont);
       Painter.setPen(Qt::black);
@@ -100,6 +106,41 @@ public:
   }
 
 private:
+  // The title shares its first line with the page number, so its room
+  // depends on the number of pages, which depends on the heading's height:
+  // laid out until the page count's digits stay the same (the heading only
+  // grows with more digits, or only shrinks with fewer, so this ends).
+  void LayOutHeading() {
+    HeadingHeight = Mm(HeadingMm);
+    int digitsFittedFor = -1;
+    for (int round = 0; round < 10; ++round) {
+      MeasureTable();
+      const int digits = static_cast<int>(QString::number(PageCount()).size());
+      if (digits == digitsFittedFor)
+        return;
+      FitTitle(digits);
+      digitsFittedFor = digits;
+    }
+  }
+
+  void FitTitle(int pageDigits) {
+    const QFontMetricsF line(ReportFont(9.5), Painter.device());
+    const QString widest(pageDigits, u'0'); // the digits are of one width
+    const double pageText = line.horizontalAdvance(PageText(widest, widest));
+    Title = std::make_unique<TFittedTitle>(CertificateTitle(Input.Serial), PageWidth - pageText - Mm(4), TitlePoints,
+                                           LeastTitlePoints, TitleLines, Painter.device());
+    if (!Title->Fits())
+      throw Exception(Input.Serial.empty() ? "The page is too narrow for the certificate's title"
+                                           : "The serial number is too long to fit in three lines of the "
+                                             "certificate's title");
+    const QFontMetricsF oneLine(ReportFont(TitlePoints, true), Painter.device());
+    HeadingHeight = Mm(HeadingMm) + Title->Height() - oneLine.height();
+  }
+
+  static QString PageText(const QString& page, const QString& pages) {
+    return tr("стр. %1 из %2").arg(page, pages);
+  }
+
   void MeasureTable() {
     // Every cell is digits, a minus, the separator or an exponent's "E"
     // (the general format writes no plus): the widest of those times the
@@ -115,7 +156,7 @@ private:
       ColumnWidth[column] = std::max(header, cells) + 2 * Mm(CellPaddingMm);
       BlockWidth += ColumnWidth[column];
     }
-    const double areaHeight = PageHeight - Mm(HeadingMm);
+    const double areaHeight = PageHeight - HeadingHeight;
     Table = LayoutTable(PageWidth, areaHeight, BlockWidth, Mm(BlockGapMm), Mm(TableHeaderMm), Mm(TableRowMm),
                         Figures.RowCount);
     // The blocks spread over the page's width, though not so far apart that
@@ -138,7 +179,7 @@ private:
   double BlockLeft(int block) const { return block * (BlockWidth + BlockGap); }
 
   void PaintBlockHeader(double left, std::int64_t rows) {
-    const double top = Mm(HeadingMm);
+    const double top = HeadingHeight;
     Painter.setFont(HeaderFont);
     Painter.setPen(Qt::black);
     const double baseline = top + (Mm(TableHeaderMm) + Headers.ascent() - Headers.descent()) / 2;
@@ -159,25 +200,21 @@ private:
   }
 
   void PaintHeading(int page) {
-    const QFont titleFont = ReportFont(14, true);
     const QFont lineFont = ReportFont(9.5);
-    const QFontMetricsF title(titleFont, Painter.device());
     const QFontMetricsF line(lineFont, Painter.device());
     Painter.setPen(Qt::black);
-    Painter.setFont(titleFont);
-    Painter.drawText(QPointF(0, title.ascent()), CertificateTitle(Input.Serial));
+    Title->Draw(Painter, QPointF(0, 0));
 
     Painter.setFont(lineFont);
-    const double firstBaseline = title.ascent();
-    const QString pageText = tr("стр. %1 из %2").arg(page).arg(PageCount());
-    Painter.drawText(QPointF(PageWidth - line.horizontalAdvance(pageText), firstBaseline), pageText);
-    const double secondBaseline = title.height() + Mm(1) + line.ascent();
+    const QString pageText = PageText(QString::number(page), QString::number(PageCount()));
+    Painter.drawText(QPointF(PageWidth - line.horizontalAdvance(pageText), Title->FirstBaseline()), pageText);
+    const double secondBaseline = Title->Height() + Mm(1) + line.ascent();
     Painter.drawText(QPointF(0, secondBaseline), tr("Дата выдачи: %1").arg(Locale.IssueDate));
     const QString total = tr("Полный объём: %1 л").arg(Number(Figures.LastRow.Litres));
     Painter.drawText(QPointF(PageWidth - line.horizontalAdvance(total), secondBaseline), total);
 
     Painter.setPen(PenMm(Mm, 0.4, Qt::black));
-    const double rule = Mm(HeadingMm) - Mm(2.5);
+    const double rule = HeadingHeight - Mm(2.5);
     Painter.drawLine(QPointF(0, rule), QPointF(PageWidth, rule));
   }
 
@@ -326,6 +363,8 @@ private:
   QFont HeaderFont;
   QFontMetricsF Cells;
   QFontMetricsF Headers;
+  std::unique_ptr<TFittedTitle> Title;
+  double HeadingHeight = 0;
   std::array<double, TareColumnCount> ColumnWidth{};
   double BlockWidth = 0;
   double BlockGap = 0;
@@ -349,6 +388,7 @@ void TCertificateWriter::StartPage() {
 }
 
 void TCertificateWriter::Append(const TCertificateInput& input) {
+  CheckSerial(input.Serial);
   const TCertificateFigures figures = MakeCertificateFigures(input, Locale.DecimalSeparator);
   TCertificatePainter pages(Painter, input, figures, Locale);
   StartPage();

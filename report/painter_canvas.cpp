@@ -1,5 +1,7 @@
 #include "report/painter_canvas.h"
 
+#include "view/elliptic_arc.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,20 +21,6 @@ QColor ToQColor(view::TColor color) {
 }
 
 constexpr double DegreesPerRadian = 180 / std::numbers::pi;
-
-// The parameter t of x = Cx + A cos t, y = Cy − B sin t at which the ray from
-// the centre through (x, y) meets the ellipse: Qt's arc angles are this
-// parameter, not the ray's own angle, which differs on an ellipse. A ray with
-// no direction, or a flattened ellipse, falls back on the ray's angle.
-double ParameterOfRay(double cx, double cy, double a, double b, double x, double y) {
-  const double dx = x - cx;
-  const double up = cy - y;
-  const double u = dx * b;
-  const double v = up * a;
-  if (u == 0 && v == 0)
-    return std::atan2(up, dx);
-  return std::atan2(v, u);
-}
 
 } // namespace
 
@@ -62,19 +50,25 @@ void TPainterCanvas::FillRect(const view::TRect& rect) {
 void TPainterCanvas::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) {
   if (X1 == X2 && Y1 == Y2)
     return;
-  const QRectF box = QRectF(At(X1, Y1), At(X2, Y2)).normalized();
-  const double cx = (static_cast<double>(X1) + X2) / 2;
-  const double cy = (static_cast<double>(Y1) + Y2) / 2;
-  const double a = std::fabs(static_cast<double>(X2) - X1) / 2;
-  const double b = std::fabs(static_cast<double>(Y2) - Y1) / 2;
-  const double start = ParameterOfRay(cx, cy, a, b, X3, Y3);
-  double sweep = ParameterOfRay(cx, cy, a, b, X4, Y4) - start;
-  if (sweep <= 0) // counterclockwise on screen, and the same ray twice is the whole ellipse
-    sweep += 2 * std::numbers::pi;
+  // The ellipse of the rectangle itself: a vector path has no pixels to fit.
+  const view::TEllipse ellipse{(static_cast<double>(X1) + X2) / 2, (static_cast<double>(Y1) + Y2) / 2,
+                               std::fabs(static_cast<double>(X2) - X1) / 2,
+                               std::fabs(static_cast<double>(Y2) - Y1) / 2};
+  const view::TArcSpan span = view::SpanBetweenRays(ellipse, X3, Y3, X4, Y4);
 
   QPainterPath path;
-  path.arcMoveTo(box, start * DegreesPerRadian);
-  path.arcTo(box, start * DegreesPerRadian, sweep * DegreesPerRadian);
+  if (ellipse.IsFlat()) {
+    // Qt's arc of a rectangle with no height is not promised to follow the
+    // segment; its straight pieces are exact.
+    path.moveTo(At(ellipse.At(span.Start)));
+    for (const view::TArcSpan& piece : view::PiecesOneWay(ellipse, span))
+      path.lineTo(At(ellipse.At(piece.Start + piece.Sweep)));
+  } else {
+    // Qt's arc angles are the ellipse's parameter, not the rays' own angles.
+    const QRectF box = QRectF(At(X1, Y1), At(X2, Y2)).normalized();
+    path.arcMoveTo(box, span.Start * DegreesPerRadian);
+    path.arcTo(box, span.Start * DegreesPerRadian, span.Sweep * DegreesPerRadian);
+  }
   Painter.drawPath(path);
 }
 

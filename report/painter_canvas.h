@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/canvas.h"
+#include "view/elliptic_arc.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -28,7 +29,8 @@ public:
   void LineTo(int X, int Y) override;
 
 private:
-  QPointF At(int x, int y) const { return {Origin.x() + x, Origin.y() + y}; }
+  QPointF At(double x, double y) const { return {Origin.x() + x, Origin.y() + y}; }
+  QPointF At(const view::TPoint& p) const { return At(p.X, p.Y); }
 
   QPainter& Painter;
   QPointF Origin;

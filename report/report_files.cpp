@@ -5,6 +5,7 @@
 #include "model/tank.h"
 #include "report/calibration_curve.h"
 #include "report/report_style.h"
+#include "report/title_text.h"
 #include "save/save_file.h"
 
 #include <QFile>
@@ -55,21 +56,37 @@ private:
 // points and millimetres come out as in the certificate.
 constexpr int CurveDotsPerMeter = 8000;
 
-void PaintCurvePicture(QPainter& painter, const TCertificateInput& input, const TCertificateFigures& figures,
+// The title: one line from 11 points down to 9, else wrapped at 9.
+constexpr double CurveTitlePoints = 11;
+constexpr double LeastCurveTitlePoints = 9;
+constexpr int CurveTitleLines = 3;
+
+QString CurveCaption(const std::string& serial) {
+  return serial.empty() ? TCalibrationCurve::tr("Градуировочная кривая")
+                        : TCalibrationCurve::tr("Градуировочная кривая № %1").arg(QString::fromStdString(serial));
+}
+
+// Checks the serial and fits the title before the file is opened: a title
+// that cannot be printed writes nothing.
+TFittedTitle CurveTitle(QPaintDevice& device, const std::string& serial) {
+  CheckSerial(serial);
+  const TPaper mm(device);
+  TFittedTitle title(CurveCaption(serial), CurvePictureWidth - mm(5) - mm(3), CurveTitlePoints, LeastCurveTitlePoints,
+                     CurveTitleLines, &device);
+  if (!title.Fits())
+    throw Exception("The serial number is too long to fit in three lines of the curve's title");
+  return title;
+}
+
+void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const TCertificateFigures& figures,
                        const TReportLocale& locale) {
   const TPaper mm(*painter.device());
   const QRectF page(0, 0, CurvePictureWidth, CurvePictureHeight);
   painter.fillRect(page, Qt::white);
-  const QFont titleFont = ReportFont(11, true);
-  const QFontMetricsF title(titleFont, painter.device());
-  painter.setFont(titleFont);
   painter.setPen(Qt::black);
-  const QString caption = input.Serial.empty()
-                              ? TCalibrationCurve::tr("Градуировочная кривая")
-                              : TCalibrationCurve::tr("Градуировочная кривая № %1").arg(QString::fromStdString(input.Serial));
-  painter.drawText(QPointF(mm(5), mm(4) + title.ascent()), caption);
+  title.Draw(painter, QPointF(mm(5), mm(4)));
   const TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator);
-  curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.height(), -mm(2), -mm(3)));
+  curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.Height(), -mm(2), -mm(3)));
 }
 
 // A4 portrait with the certificate's own margins, at 1200 dots per inch.
@@ -168,17 +185,21 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
   figures.FillLimit = FillLevelAtPercent(figures.Profile, input.FillPercent);
   figures.Curve = MakeCalibrationCurve(figures.Profile);
 
+  // The PNG's own resolution sets the sizes of text; the SVG is laid out as
+  // the PNG is, so that both show the same picture.
+  QImage image(CurvePictureWidth, CurvePictureHeight, QImage::Format_RGB32);
+  image.setDotsPerMeterX(CurveDotsPerMeter);
+  image.setDotsPerMeterY(CurveDotsPerMeter);
+  const TFittedTitle title = CurveTitle(image, input.Serial);
+
   save::SaveFile(path, [&](const save::TSaveSpace& space) {
     TOutputFile file(space.FilePath, path);
     if (*format == TPictureFormat::Png) {
-      QImage image(CurvePictureWidth, CurvePictureHeight, QImage::Format_RGB32);
-      image.setDotsPerMeterX(CurveDotsPerMeter);
-      image.setDotsPerMeterY(CurveDotsPerMeter);
       {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        PaintCurvePicture(painter, input, figures, locale);
+        PaintCurvePicture(painter, title, figures, locale);
       }
       QImageWriter writer(&file.Device(), "png");
       if (!writer.write(image))
@@ -193,7 +214,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
       QPainter painter;
       if (!painter.begin(&svg))
         FailToWrite(path, QStringLiteral("the SVG writer did not start"));
-      PaintCurvePicture(painter, input, figures, locale);
+      PaintCurvePicture(painter, title, figures, locale);
       painter.end();
     }
     file.Finish();

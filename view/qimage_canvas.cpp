@@ -1,6 +1,7 @@
 #include "view/qimage_canvas.h"
 
 #include "view/cross_section.h"
+#include "view/elliptic_arc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,10 +38,6 @@ long long RoundedQuotient(Int128 num, Int128 den) {
   return static_cast<long long>(q);
 }
 
-struct TPoint {
-  double X, Y;
-};
-
 struct TPixel {
   long long X, Y;
   bool operator==(const TPixel&) const = default;
@@ -64,26 +61,6 @@ void FitAxis(long long edge1, long long edge2, double& centre, double& semiAxis)
   semiAxis = extent == 0 ? 0.0 : (extent - 1) / 2.0;
   centre = low + semiAxis;
 }
-
-// x = Cx + A cos t, y = Cy - B sin t: t grows counterclockwise on screen.
-struct TEllipse {
-  double Cx, Cy, A, B;
-
-  TPoint At(double t) const { return {Cx + A * std::cos(t), Cy - B * std::sin(t)}; }
-
-  // The parameter of the point where the ray from the centre through (x, y)
-  // meets the ellipse. For a flattened ellipse, or a ray with no direction, the
-  // ray's own angle picks the end or the middle of the segment.
-  double AngleOfRay(double x, double y) const {
-    const double dx = x - Cx;
-    const double up = Cy - y;
-    const double u = dx * B;
-    const double v = up * A;
-    if (u == 0 && v == 0)
-      return std::atan2(up, dx);
-    return std::atan2(v, u);
-  }
-};
 
 // Spans of the parameter, relative to `start`, in which the arc lies inside
 // `box`. Between two crossings of the box's edge lines the arc stays on one
@@ -221,19 +198,14 @@ void TQImageCanvas::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, 
   FitAxis(X1, X2, e.Cx, e.A);
   FitAxis(Y1, Y2, e.Cy, e.B);
 
-  const double start = e.AngleOfRay(X3, Y3);
-  double sweep = e.AngleOfRay(X4, Y4) - start;
-  if (sweep <= 0)
-    sweep += TwoPi;
-  if (sweep <= 0) // the same ray twice: the whole ellipse
-    sweep = TwoPi;
-
-  // A margin of two pixels keeps the clipped ends of the trace continuous.
-  const auto spans = VisibleSpans(e, start, sweep, -2.0, -2.0, Image.width() + 1.0,
-                                  Image.height() + 1.0);
-  for (const auto& [from, to] : spans)
-    for (const TPixel& p : TracePixels(e, start, from, to))
-      Plot(p.X, p.Y);
+  for (const auto& [start, sweep] : PiecesOneWay(e, SpanBetweenRays(e, X3, Y3, X4, Y4))) {
+    // A margin of two pixels keeps the clipped ends of the trace continuous.
+    const auto spans = VisibleSpans(e, start, sweep, -2.0, -2.0, Image.width() + 1.0,
+                                    Image.height() + 1.0);
+    for (const auto& [from, to] : spans)
+      for (const TPixel& p : TracePixels(e, start, from, to))
+        Plot(p.X, p.Y);
+  }
 }
 
 void TQImageCanvas::MoveTo(int X, int Y) {

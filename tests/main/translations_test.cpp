@@ -50,7 +50,8 @@ constexpr Texts English = {"Outer diameter (mm):", "Inner diameter (mm):", "Heig
                            "Fullness:",            "Wall thickness (mm):", "Volume (l):"};
 
 const TLanguageCase Languages[] = {
-    {"C_UTF_8", {"C"}, Original, "Экспорт в Excel", {"№", "Литры", "мм"}, "Save", "Cancel"},
+    // The window speaks Russian under C.UTF-8, and so do Qt's own dialogs.
+    {"C_UTF_8", {"C"}, Original, "Экспорт в Excel", {"№", "Литры", "мм"}, "Сохранить", "Отмена"},
     {"ru_RU", {"ru-RU", "ru-Cyrl-RU", "ru"}, Original, "Экспорт в Excel", {"№", "Литры", "мм"}, "Сохранить",
      "Отмена"},
     {"uk_UA", {"uk-UA", "uk-Cyrl-UA", "uk"}, Ukrainian, "Експорт до Excel", {"№", "Літри", "мм"}, "Зберегти",

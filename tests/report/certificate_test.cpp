@@ -18,7 +18,10 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace torotare::report {
@@ -27,6 +30,7 @@ namespace {
 using testing::PdfFonts;
 using testing::PdfPageCount;
 using testing::PdfText;
+using testing::PdfWords;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -148,6 +152,66 @@ TEST(CertificateWriter, AppendsCertificatesOnOnePdf) {
   EXPECT_EQ(TableLines(PdfText(path, 4)), ModelRows(tall, ","));
 }
 
+// Serials as a user's data brings them. The title shrinks, then wraps, so as
+// to stay on the paper and clear of the page number, whatever the script.
+TEST(CertificateTitleTest, StaysOnThePaperBesideThePageNumber) {
+  const struct {
+    const char* Name;
+    std::string Serial;
+    bool Ltr; // read back in the order typed
+  } cases[] = {
+      {"60 Cyrillic letters", "ТК6504200СЕРИЙНЫЙНОМЕРЦИСТЕРНЫПРОПАНБУТАНАБВГДЕЖЗИКЛМНОПРСТУ", true},
+      {"32 characters", "ТК-650/42-2026-СЕРИЯ-Б-ПАРТИЯ-7", true},
+      {"85 Latin characters", "TT-650-ROUNDED-TOROIDAL-LPG-TANK-FOR-SPARE-WHEEL-WELL-BATCH-2026-12-15-SERIES-B-NO-42", true},
+      {"words", "Тороидальный баллон для сжиженного газа, модель ТК-650, партия 42 от 15 декабря 2026 года", true},
+      {"combining marks", "Cafe\u0301-Е\u0308лка-И\u0306-a\u0308\u0323-650", true},
+      {"right to left", "מיכל גז טורואידלי 650/42 דגם ב", false},
+  };
+  QTemporaryDir folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = folder.filePath("c.pdf");
+    WriteCertificatePdf(path.toStdString(), {DefaultTank(), 5, c.Serial, 80}, {",", "15.12.2026"});
+    for (const int page : {1, PdfPageCount(path)}) {
+      SCOPED_TRACE(page);
+      auto words = PdfWords(path, page);
+      // The heading's words lie above the date's line; among them, the page
+      // number is "стр. N из M".
+      double dateTop = 0;
+      for (const auto& word : words)
+        if (word.Text == QStringLiteral("Дата")) {
+          dateTop = word.Box.top();
+          break;
+        }
+      ASSERT_GT(dateTop, 0);
+      std::erase_if(words, [&](const auto& word) { return word.Box.bottom() > dateTop + 0.5; });
+      std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+        return std::pair(std::lround(a.Box.top()), a.Box.left()) < std::pair(std::lround(b.Box.top()), b.Box.left());
+      });
+      const auto pageNumber = std::find_if(words.begin(), words.end(),
+                                           [](const auto& word) { return word.Text == QStringLiteral("стр."); });
+      ASSERT_LE(pageNumber + 4, words.end());
+      QRectF number;
+      for (auto it = pageNumber; it != pageNumber + 4; ++it)
+        number |= it->Box;
+      words.erase(pageNumber, pageNumber + 4);
+      QString title;
+      for (const auto& word : words) {
+        title += word.Text;
+        // A4's 595 points less the margins of 15 mm, 42.5 points.
+        EXPECT_GE(word.Box.left(), 42) << word.Text.toStdString();
+        EXPECT_LE(word.Box.right(), 553) << word.Text.toStdString() << " runs off the paper";
+        EXPECT_FALSE(word.Box.intersects(number)) << word.Text.toStdString() << " runs into the page number";
+      }
+      if (c.Ltr) {
+        QString typed = QStringLiteral("Градуировочная таблица № ") + Q(c.Serial);
+        EXPECT_EQ(title.normalized(QString::NormalizationForm_C).toStdString(),
+                  typed.remove(u' ').normalized(QString::NormalizationForm_C).toStdString());
+      }
+    }
+  }
+}
+
 class CertificateFailureTest : public ::testing::Test {
 protected:
   QTemporaryDir Folder;
@@ -187,6 +251,61 @@ TEST_F(CertificateFailureTest, RefusedTankKeepsTheOldFile) {
     EXPECT_THROW(WriteCertificatePdf(path, input, Locale), Exception);
     EXPECT_EQ(Contents(path), "the old certificate");
     EXPECT_EQ(Entries(), 1);
+  }
+}
+
+// What cannot be printed is refused, naming it, and nothing is written.
+TEST_F(CertificateFailureTest, SerialThatCannotBePrintedKeepsTheOldFile) {
+  const std::string path = PutOldFile();
+  const struct {
+    const char* Name;
+    std::string Serial;
+    const char* Named; // in the message
+  } cases[] = {
+      {"bell", "ТК\a650", "U+0007"},
+      {"tab", "ТК\t650", "U+0009"},
+      {"line feed", "ТК\n650", "U+000A"},
+      {"delete", "ТК\x7F", "U+007F"},
+      {"C1 next line", "ТК\u0085", "U+0085"},
+      {"line separator", "ТК\u2028650", "U+2028"},
+      {"noncharacter", "ТК\uFFFF", "U+FFFF"},
+      {"not UTF-8", "\xFF\xFE", "UTF-8"},
+      // Unassigned: no font has it, here or anywhere.
+      {"unassigned", "ТК-\u0378", "U+0378"},
+      {"too long", std::string(400, 'W'), "too long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TCertificateInput input = Input;
+    input.Serial = c.Serial;
+    try {
+      WriteCertificatePdf(path, input, Locale);
+      ADD_FAILURE() << "printed";
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find(c.Named), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Contents(path), "the old certificate");
+    EXPECT_EQ(Entries(), 1);
+  }
+}
+
+// A script the machine may or may not have a font for: printed with that font
+// embedded, or refused by name; never an empty box.
+TEST_F(CertificateFailureTest, SerialInAScriptWithoutFontsIsRefusedOrPrinted) {
+  const std::string path = PutOldFile();
+  for (const std::string serial : {"漢字-650", "ถังแก๊ส-650"}) {
+    SCOPED_TRACE(serial);
+    TCertificateInput input = Input;
+    input.Serial = serial;
+    try {
+      WriteCertificatePdf(path, input, Locale);
+      EXPECT_TRUE(PdfText(Q(path), 1, 1).contains(Q(serial)));
+      for (const auto& [name, embedded] : PdfFonts(Q(path)))
+        EXPECT_TRUE(embedded) << name.toStdString();
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("no installed font"), std::string::npos) << e.what();
+      EXPECT_EQ(Contents(path), "the old certificate");
+    }
   }
 }
 

@@ -107,5 +107,48 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"tall_corners", 10, 0, 3.0, {5, 5}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// With room on every side, as on the certificate's page, a corner of no
+// height or no width lies along the box of the cavity: nothing reaches out of
+// it, and its four sides are drawn whole.
+TEST(PainterCanvas, CornersOfNoHeightOrNoWidthStayOnTheCavitysBox) {
+  const struct {
+    int Shape, Fullness;
+  } cases[] = {{0, 200}, {77, 200}, {100, 200}, {150, 200}, {200, 200}, {200, 80}, {200, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "shape " << c.Shape << ", fullness " << c.Fullness);
+    TTankInputs inputs = DefaultTankInputs(".");
+    inputs.ShapePosition = c.Shape;
+    inputs.FullnessPosition = c.Fullness;
+    const TCavityProfile profile = ProfileFromInputs(inputs, ".");
+    const QPoint origin(400, 100); // more room to the left than the cavity is wide
+    const double scale = 1.5;
+    QImage painted(1000, 500, QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    {
+      QPainter painter(&painted);
+      painter.setPen(QPen(Qt::black, 1));
+      TPainterCanvas canvas(painter, origin, QRectF(painted.rect()));
+      view::DrawProfile(canvas, profile, scale);
+    }
+    // The box of the cavity, in the canvas's whole pixels.
+    const QRect box(origin, QPoint(origin.x() + static_cast<int>(scale * (profile.OuterRadius - profile.InnerRadius)),
+                                   origin.y() + static_cast<int>(scale * profile.Height)));
+    int outside = 0;
+    for (int y = 0; y < painted.height(); ++y)
+      for (int x = 0; x < painted.width(); ++x)
+        if (qGray(painted.pixel(x, y)) < 128 && !box.adjusted(-1, -1, 1, 1).contains(x, y))
+          ++outside;
+    EXPECT_EQ(outside, 0) << "pixels beyond the cavity's box";
+    for (int x = box.left(); x <= box.right(); ++x) {
+      EXPECT_TRUE(DarkNear(painted, x, box.top(), 1)) << "roof, x = " << x;
+      EXPECT_TRUE(DarkNear(painted, x, box.bottom(), 1)) << "floor, x = " << x;
+    }
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      EXPECT_TRUE(DarkNear(painted, box.left(), y, 1)) << "outer wall, y = " << y;
+      EXPECT_TRUE(DarkNear(painted, box.right(), y, 1)) << "inner wall, y = " << y;
+    }
+  }
+}
+
 } // namespace
 } // namespace torotare::report

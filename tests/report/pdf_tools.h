@@ -3,6 +3,7 @@
 // A PDF read back through poppler's command-line tools, as a user checks one.
 
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,27 @@ inline std::vector<std::pair<QString, bool>> PdfFonts(const QString& path) {
       fonts.emplace_back(fields.front(), fields[fields.size() - 5] == "yes");
   }
   return fonts;
+}
+
+// Each word of a page with its box in points (pdftotext -bbox), in drawing
+// order.
+struct TPdfWord {
+  QString Text;
+  QRectF Box;
+};
+
+inline std::vector<TPdfWord> PdfWords(const QString& path, int page) {
+  static const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  std::vector<TPdfWord> words;
+  const QString html =
+      RunTool("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+  }
+  return words;
 }
 
 } // namespace torotare::report::testing

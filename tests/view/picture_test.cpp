@@ -101,18 +101,38 @@ TEST(PictureTest, FlatRoofAndFloorJoinTheirArcs) {
   EXPECT_EQ(BlackGroups(image), 1);
 }
 
-TEST(PictureTest, SquareCornersGiveABox) {
-  TCavityProfile profile = DefaultProfile();
-  profile.OuterCornerHeight = profile.InnerCornerHeight = 0; // fullness 200
-  const QImage image = Picture(profile, 3.0);
-  // Walls from 0 to 590 at x = 0 and 645; the flattened arcs lie along the
-  // roof and the floor and stop a column short of the inner wall.
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const bool wall = (x == 0 || x == 645) && y <= 590;
-      const bool roofOrFloor = (y == 0 || y == 591) && x <= 644;
-      ASSERT_EQ(IsBlack(image, x, y), wall || roofOrFloor) << x << ", " << y;
-    }
+TEST(PictureTest, CornersOfNoHeightOrNoWidthGiveABoxAtAnyShape) {
+  // Each corner's arc flattens onto a wall, the roof or the floor and must
+  // draw only its own quarter of that line: the box, whole, and nothing else.
+  // The default tank, with the sliders as given.
+  struct TCase {
+    int Shape, Fullness;
+    double Scale;
+  };
+  const TCase cases[] = {
+      {77, 200, 3.0}, {0, 200, 3.0},  {30, 200, 2.2}, {100, 200, 3.0}, {122, 200, 3.8651467551711418},
+      {150, 200, 3.0}, {199, 200, 2.5}, {200, 200, 3.0}, {200, 0, 3.0},  {200, 57, 2.0},
+      {200, 80, 3.0},  {200, 199, 4.2},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "shape " << c.Shape << ", fullness " << c.Fullness << ", scale " << c.Scale);
+    const TCavityProfile profile = MakeCavityProfile(
+        {600, 160, 202, 2.5, SliderFraction(c.Shape, 200), SliderFraction(c.Fullness, 200)});
+    const QImage image = Picture(profile, c.Scale);
+    const int right = static_cast<int>(c.Scale * (profile.OuterRadius - profile.InnerRadius));
+    const int bottom = static_cast<int>(c.Scale * profile.Height);
+    // Walls from the roof to the floor; the roof and the floor stop a column
+    // short of the inner wall, whose line leaves out its end pixel.
+    int wrong = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const bool wall = (x == 0 || x == right) && y < bottom;
+        const bool roofOrFloor = (y == 0 || y == bottom) && x < right;
+        if (IsBlack(image, x, y) != (wall || roofOrFloor) && ++wrong <= 5)
+          ADD_FAILURE() << (IsBlack(image, x, y) ? "stray" : "missing") << " pixel " << x << ", " << y;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 TEST(PictureTest, FigureLargerThanThePictureIsCutAtItsEdges) {

@@ -239,15 +239,29 @@ TEST(TQImageCanvasTest, FlatArcsDrawTheirSegmentAndEmptyOnesNothing) {
     int X1, Y1, X2, Y2, X3, Y3, X4, Y4;
     TPixels Expected;
   };
-  TPixels row, column;
-  for (int x = 2; x <= 7; ++x)
-    row.insert({x, 4});
-  for (int y = 1; y <= 6; ++y)
-    column.insert({3, y});
+  const auto Row = [](int from, int to, int y) {
+    TPixels pixels;
+    for (int x = from; x <= to; ++x)
+      pixels.insert({x, y});
+    return pixels;
+  };
+  const auto Column = [](int x, int from, int to) {
+    TPixels pixels;
+    for (int y = from; y <= to; ++y)
+      pixels.insert({x, y});
+    return pixels;
+  };
+  const TPixels row = Row(2, 7, 4), column = Column(3, 1, 6);
   const TCase cases[] = {
       {"no height", 2, 4, 8, 4, 9, 4, 0, 4, row},
       {"no width", 3, 1, 3, 7, 3, 0, 3, 9, column},
       {"no width, the other way round", 3, 1, 3, 7, 3, 9, 3, 0, column},
+      // A corner of no height, from its end to the ray through its centre,
+      // is the half of the segment between them, as an ever flatter quarter.
+      {"no height, a quarter", 0, 4, 10, 4, 10, 4, 5, 4, Row(5, 9, 4)},
+      {"no height, the other quarter", 0, 4, 10, 4, 5, 4, -1, 4, Row(0, 5, 4)},
+      {"no width, a quarter", 3, 1, 3, 7, 3, 0, 3, 4, Column(3, 1, 4)},
+      {"no height, the same ray twice", 2, 4, 8, 4, 9, 4, 9, 4, row},
       {"empty both ways", 3, 3, 3, 3, 9, 3, 0, 3, {}},
   };
   for (const auto& c : cases) {
