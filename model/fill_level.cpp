@@ -4,6 +4,7 @@
 #include "model/level_for_volume.h"
 #include "model/tare_table.h"
 #include "model/volume.h"
+#include "model/volume_curve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,14 +22,18 @@ double PercentOfTotal(double volumeMm3, double totalMm3) {
 }
 
 TFillLevel FillLevelForVolume(const TCavityProfile& profile, double volumeMm3) {
-  const double total = CavityTotal(profile);
+  return FillLevelForVolume(LevelCurve(profile), volumeMm3);
+}
+
+TFillLevel FillLevelForVolume(const TVolumeCurve& curve, double volumeMm3) {
+  const double total = CurveTotalMm3(curve);
   // The total as shown (44,522 litres) is rounded to the millilitre and may
   // lie a little above the exact one: asking for it means the full tank.
   double volume = volumeMm3;
   if (volume > total && MillilitresOf(std::min(volume, 2 * total)) == MillilitresOf(total))
     volume = total;
   TFillLevel fill;
-  fill.LevelMm = RoundToHundredth(LevelForVolume(profile, volume));
+  fill.LevelMm = RoundToHundredth(CurveLevelForVolume(curve, volume));
   fill.Millilitres = MillilitresOf(volumeMm3);
   fill.Litres = LitresOf(fill.Millilitres);
   fill.Percent = PercentOfTotal(volume, total);
@@ -36,19 +41,27 @@ TFillLevel FillLevelForVolume(const TCavityProfile& profile, double volumeMm3) {
 }
 
 TFillLevel FillLevelAtPercent(const TCavityProfile& profile, double percent) {
+  return FillLevelAtPercent(LevelCurve(profile), percent);
+}
+
+TFillLevel FillLevelAtPercent(const TVolumeCurve& curve, double percent) {
   if (!(percent >= 0 && percent <= 100))
     throw EVolumeOutOfRange("The percentage must be from 0 to 100");
-  const double total = CavityTotal(profile);
+  const double total = CurveTotalMm3(curve);
   // 100 % is the total itself, to the last bit, and so the full height.
   const double volume = percent == 100 ? total : static_cast<double>(total * static_cast<long double>(percent) / 100);
-  TFillLevel fill = FillLevelForVolume(profile, volume);
+  TFillLevel fill = FillLevelForVolume(curve, volume);
   fill.Percent = percent;
   return fill;
 }
 
 TFillLevel FillLevelAtLevel(const TCavityProfile& profile, double levelMm) {
-  const double total = CavityTotal(profile);
-  const double volume = GuardedValue<double>([&] { return VolumeAtLevel(profile, levelMm); });
+  return FillLevelAtLevel(LevelCurve(profile), levelMm);
+}
+
+TFillLevel FillLevelAtLevel(const TVolumeCurve& curve, double levelMm) {
+  const double total = CurveTotalMm3(curve);
+  const double volume = GuardedValue<double>([&] { return CurveVolumeMm3(curve, levelMm); });
   TFillLevel fill;
   fill.LevelMm = RoundToHundredth(levelMm);
   fill.Millilitres = MillilitresOf(volume);

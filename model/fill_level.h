@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/profile.h"
+#include "model/volume_curve.h"
 
 #include <cstdint>
 
@@ -25,17 +26,20 @@ struct TFillLevel {
 // EVolumeOutOfRange for a percentage outside 0 … 100 and EEmptyCavity for a
 // cavity that holds nothing (see LevelForVolume).
 TFillLevel FillLevelAtPercent(const TCavityProfile& profile, double percent);
+TFillLevel FillLevelAtPercent(const TVolumeCurve& curve, double percent);
 
 // The level at which the tank holds `volumeMm3`, with the share of the total
 // it is; the millilitres are those of `volumeMm3`. A volume that rounds to the
 // total's millilitres is the full tank. Raises as LevelForVolume.
 TFillLevel FillLevelForVolume(const TCavityProfile& profile, double volumeMm3);
+TFillLevel FillLevelForVolume(const TVolumeCurve& curve, double volumeMm3);
 
 // What the tank holds at `levelMm` (any level: clamped as VolumeAtLevel
 // clamps it), and the share of the total; LevelMm is `levelMm` rounded.
 // Raises EEmptyCavity for a cavity that holds nothing, and the floating-point
 // errors of absurd profiles.
 TFillLevel FillLevelAtLevel(const TCavityProfile& profile, double levelMm);
+TFillLevel FillLevelAtLevel(const TVolumeCurve& curve, double levelMm);
 
 // Whole millilitres as the tare table's litres: times the extended-precision
 // 0.001, rounded to a double.

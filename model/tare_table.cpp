@@ -4,6 +4,7 @@
 #include "model/float_guard.h"
 #include "model/number_text.h"
 #include "model/volume.h"
+#include "model/volume_curve.h"
 
 #include <cassert>
 #include <charconv>
@@ -37,8 +38,10 @@ std::int64_t MillilitresOf(double volumeMm3) {
   return static_cast<std::int64_t>(rounded);
 }
 
-TTareTable::TTareTable(const TCavityProfile& profile, int levelStepMm)
-    : Profile(profile), LevelStepMm(levelStepMm), Rows(TareRowCount(profile.Height, levelStepMm)) {
+TTareTable::TTareTable(const TCavityProfile& profile, int levelStepMm) : TTareTable(LevelCurve(profile), levelStepMm) {}
+
+TTareTable::TTareTable(const TVolumeCurve& curve, int levelStepMm)
+    : Curve(curve), LevelStepMm(levelStepMm), Rows(TareRowCount(curve.Profile.Height, levelStepMm)) {
   if (Rows > MaxTareRows)
     throw ETableTooLong("The tare table would exceed " + std::to_string(MaxTareRows) +
                         " rows: the height is too large");
@@ -48,16 +51,17 @@ TTareRow TTareTable::Next() {
   assert(!Finished);
   TTareRow row;
   row.Number = NextNumber;
-  if (Level > Profile.Height)
-    Level = Profile.Height;
+  const double height = Curve.Profile.Height;
+  if (Level > height)
+    Level = height;
   row.LevelMm = Level;
 
-  const double volume = GuardedValue<double>([&] { return VolumeAtLevel(Profile, Level); });
+  const double volume = GuardedValue<double>([&] { return CurveVolumeMm3(Curve, Level); });
   row.Millilitres = MillilitresOf(volume);
   // Any whole number of millilitres gives finite litres: nothing left to check.
   row.Litres = static_cast<double>(row.Millilitres * Thousandth);
 
-  if (Level >= Profile.Height) {
+  if (Level >= height) {
     Finished = true;
   } else {
     ++NextNumber;

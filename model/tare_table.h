@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/profile.h"
+#include "model/volume_curve.h"
 
 #include <array>
 #include <cstddef>
@@ -39,6 +40,8 @@ std::int64_t MillilitresOf(double volumeMm3);
 class TTareTable {
 public:
   TTareTable(const TCavityProfile& profile, int levelStepMm = DefaultLevelStepMm);
+  // The rows at the gauge's readings 0, step, … and the height, of any curve.
+  TTareTable(const TVolumeCurve& curve, int levelStepMm = DefaultLevelStepMm);
 
   std::int64_t RowCount() const { return Rows; }
   bool Done() const { return Finished; }
@@ -47,7 +50,7 @@ public:
   TTareRow Next();
 
 private:
-  TCavityProfile Profile;
+  TVolumeCurve Curve;
   int LevelStepMm;
   std::int64_t Rows;
   std::int64_t NextNumber = 1;

@@ -30,10 +30,13 @@ std::int64_t StepRowCount(double totalMm3, long double stepMm3) {
 } // namespace
 
 TVolumeStepTable::TVolumeStepTable(const TCavityProfile& profile, long double stepLitres)
-    : Profile(profile), StepMm3(stepLitres * Mm3PerLitre) {
+    : TVolumeStepTable(LevelCurve(profile), stepLitres) {}
+
+TVolumeStepTable::TVolumeStepTable(const TVolumeCurve& curve, long double stepLitres)
+    : Curve(curve), StepMm3(stepLitres * Mm3PerLitre) {
   if (!(stepLitres > 0))
     throw EVolumeOutOfRange("The step must be more than 0 litres");
-  TotalMm3 = CavityTotal(profile);
+  TotalMm3 = CurveTotalMm3(curve);
   Rows = StepRowCount(TotalMm3, StepMm3) + 1;
 }
 
@@ -45,7 +48,7 @@ TTareRow TVolumeStepTable::Next() {
     // The tare table's total, at the full height, rounded as every level here.
     row.Millilitres = MillilitresOf(TotalMm3);
     row.Litres = LitresOf(row.Millilitres);
-    row.LevelMm = RoundToHundredth(Profile.Height);
+    row.LevelMm = RoundToHundredth(IsPlain(Curve) ? Curve.Profile.Height : CurveRange(Curve).FullMm);
     return row;
   }
   const std::int64_t k = row.Number - 1;
@@ -55,14 +58,16 @@ TTareRow TVolumeStepTable::Next() {
   const double volume = static_cast<double>(std::min<long double>(k * StepMm3, TotalMm3));
   row.Millilitres = MillilitresOf(volume);
   row.Litres = LitresOf(row.Millilitres);
-  row.LevelMm = RoundToHundredth(LevelForVolume(Profile, volume));
+  row.LevelMm = RoundToHundredth(CurveLevelForVolume(Curve, volume));
   return row;
 }
 
-TGaugeTable::TGaugeTable(const TCavityProfile& profile, int divisions)
-    : Profile(profile), Divisions(divisions), TotalMm3(CavityTotal(profile)) {
+TGaugeTable::TGaugeTable(const TCavityProfile& profile, int divisions) : TGaugeTable(LevelCurve(profile), divisions) {}
+
+TGaugeTable::TGaugeTable(const TVolumeCurve& curve, int divisions)
+    : Curve(curve), Divisions(divisions), TotalMm3(CurveTotalMm3(curve)) {
   assert(divisions >= 1 && divisions <= MaxGaugeDivisions);
-  const std::int64_t finest = MaxGaugeDivisionsOf(profile);
+  const std::int64_t finest = MaxGaugeDivisionsOf(curve.Profile);
   if (divisions > finest)
     throw ETableTooFine("The gauge's levels would be closer than 0.01 mm: " +
                         (finest == 0 ? std::string("the cavity is less than 0.01 mm high")
@@ -81,9 +86,10 @@ TGaugeRow TGaugeTable::Next() {
   row.Number = NextNumber++;
   const std::int64_t i = row.Number - 1;
   // The last level is the height itself, not a product that may miss it.
+  const double height = Curve.Profile.Height;
   const double level =
-      i == Divisions ? Profile.Height : static_cast<double>(static_cast<long double>(Profile.Height) * i / Divisions);
-  const double volume = GuardedValue<double>([&] { return VolumeAtLevel(Profile, level); });
+      i == Divisions ? height : static_cast<double>(static_cast<long double>(height) * i / Divisions);
+  const double volume = GuardedValue<double>([&] { return CurveVolumeMm3(Curve, level); });
   row.LevelPercent = RoundToHundredth(static_cast<double>(100.0L * i / Divisions));
   row.VolumePercent = PercentOfTotal(volume, TotalMm3);
   row.LevelMm = RoundToHundredth(level);

@@ -3,6 +3,7 @@
 #include "model/errors.h"
 #include "model/profile.h"
 #include "model/tare_table.h"
+#include "model/volume_curve.h"
 
 #include <array>
 #include <cstddef>
@@ -22,13 +23,15 @@ public:
   // number), EEmptyCavity for a cavity that holds nothing and ETableTooLong,
   // before any row, when the table would exceed MaxTareRows.
   TVolumeStepTable(const TCavityProfile& profile, long double stepLitres);
+  // The same for any curve; the last row is the full tank at the reading that first holds it.
+  TVolumeStepTable(const TVolumeCurve& curve, long double stepLitres);
 
   std::int64_t RowCount() const { return Rows; }
   bool Done() const { return NextNumber > Rows; }
   TTareRow Next();
 
 private:
-  TCavityProfile Profile;
+  TVolumeCurve Curve;
   long double StepMm3;
   double TotalMm3;
   std::int64_t Rows;
@@ -69,6 +72,8 @@ public:
   // cavity that holds nothing, and ETableTooFine when its steps would be
   // finer than 0.01 mm (see MaxGaugeDivisionsOf).
   TGaugeTable(const TCavityProfile& profile, int divisions);
+  // The same for any curve, at equal steps of the gauge's scale.
+  TGaugeTable(const TVolumeCurve& curve, int divisions);
 
   std::int64_t RowCount() const { return Divisions + 1; }
   bool Done() const { return NextNumber > RowCount(); }
@@ -76,7 +81,7 @@ public:
   TGaugeRow Next();
 
 private:
-  TCavityProfile Profile;
+  TVolumeCurve Curve;
   int Divisions;
   double TotalMm3;
   std::int64_t NextNumber = 1;
