@@ -19,7 +19,7 @@ enum class TLineWorkbookLayout {
   // one row per level with the model's name, the row number, the litres and
   // the level in mm. When the format's rows run out, the sheet goes on in
   // "Tare tables (2)", "Tare tables (3)" …, a model never split between two.
-  OneSheet,
+  LongSheet,
 };
 
 inline constexpr std::string_view LongSheetName = "Tare tables";

@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cerrno>
+#include <cctype>
 #include <charconv>
 #include <unordered_map>
 #include <vector>
@@ -62,11 +63,12 @@ public:
   }
 
   // Text for an element or an attribute, as the format escapes it: markup
-  // characters as entities; characters XML cannot carry (controls other than
-  // tab and line feed, a carriage return, which readers would turn into a line
-  // feed, U+FFFE and U+FFFF) as "_xHHHH_", and an underscore that would begin
-  // such an escape as "_x005F_", as Excel reads and writes them. Malformed
-  // UTF-8 reads as U+FFFD, as in the checks.
+  // characters as entities, and a carriage return as a character reference,
+  // which readers keep rather than turn into a line feed; characters XML
+  // cannot carry at all (the other controls but tab and line feed, U+FFFE
+  // and U+FFFF) as "_xHHHH_", and an underscore that would begin such an
+  // escape as "_x005F_", as Excel and LibreOffice read and write them.
+  // Malformed UTF-8 reads as U+FFFD, as in the checks.
   void PutText(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
       const TUtf8Char c = DecodeUtf8(text, at);
@@ -75,6 +77,7 @@ public:
       case U'<': Put("&lt;"); break;
       case U'>': Put("&gt;"); break;
       case U'"': Put("&quot;"); break;
+      case U'\r': Put("&#13;"); break;
       case U'_': Put(LooksLikeEscape(text.substr(at)) ? "_x005F_" : "_"); break;
       default:
         if ((c.Code < 0x20 && c.Code != U'\t' && c.Code != U'\n') || c.Code == 0xFFFE || c.Code == 0xFFFF) {

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     for (const char* extension : {".xlsx", ".xls"}) {
       cli::WriteLineWorkbook(folder + "/line" + extension, argv[1], rows, 80, ".",
                              cli::TLineWorkbookLayout::SheetPerModel);
-      cli::WriteLineWorkbook(folder + "/long" + extension, argv[1], rows, 80, ".", cli::TLineWorkbookLayout::OneSheet);
+      cli::WriteLineWorkbook(folder + "/long" + extension, argv[1], rows, 80, ".", cli::TLineWorkbookLayout::LongSheet);
     }
   } catch (const Exception& e) {
     std::cerr << "line_workbook_sample: " << e.what() << "\n";
