@@ -359,6 +359,7 @@ TEST_F(WorkbookFiles, RefusesWhatTheFormatCannotHold) {
       {"slash", TFileFormat::Xls, MakeSheet(1, 1, "a/b"), "cannot contain"},
       {"bracket", TFileFormat::Xlsx, MakeSheet(1, 1, "[a]"), "cannot contain"},
       {"apostrophe", TFileFormat::Xls, MakeSheet(1, 1, "'a"), "apostrophe"},
+      {"control character", TFileFormat::Xlsx, MakeSheet(1, 1, "a\tb"), "control characters"},
       {"NaN", TFileFormat::Xlsx, notANumber, "Cell B3"},
       {"infinity", TFileFormat::Xls, infinite, "Cell C1"},
       {"long text", TFileFormat::Xlsx, longText, "cell A2 is longer than the 32767"},
