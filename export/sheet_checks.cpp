@@ -37,7 +37,6 @@ TSheetFacts CheckSheet(const TSheetSource& sheet, const TSheetLimits& limits) {
 
   TSheetFacts facts;
   sheet.ReadRows([&](int row, std::span<const TCellView> cells) {
-    bool any = false;
     for (std::size_t col = 0; col < cells.size(); ++col) {
       const TCellView& cell = cells[col];
       if (cell.Kind == TCell::TKind::Number && !std::isfinite(cell.Number))
@@ -47,9 +46,7 @@ TSheetFacts CheckSheet(const TSheetSource& sheet, const TSheetLimits& limits) {
         throw save::ESaveError("The text in cell " + CellReference(row, static_cast<int>(col)) +
                                " is longer than the " + std::to_string(MaxCellTextLength) +
                                " characters a cell holds.");
-      any = any || cell.Written();
     }
-    if (any) ++facts.RowsWithCells;
     TakeInWrittenCells(facts.Written, row, cells);
   });
   return facts;

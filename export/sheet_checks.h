@@ -14,8 +14,7 @@ namespace torotare::xls {
 // What the checks learn of a sheet on their way through it, which a writer
 // needs before it writes the sheet's first row.
 struct TSheetFacts {
-  TCellRange Written;    // the smallest block that holds every written cell
-  long RowsWithCells = 0; // rows holding at least one written cell
+  TCellRange Written; // the smallest block that holds every written cell
 };
 
 // Refuses a sheet name Excel rejects, with a message saying why. Throws save::ESaveError.
