@@ -1,8 +1,12 @@
 // One export as the button runs it: the grid's texts into the server, the
 // server's cells into a workbook file, the file checked and renamed into
-// place. Beside it, the floor: libxlsxwriter writing the same numbers
-// directly, with nothing else around it.
+// place. Beside it, the direct writer: libxlsxwriter writing the same numbers
+// straight, with nothing else around it; and the product line's writer,
+// which writes the same table from its numbers.
 
+#include "cli/line_summary.h"
+#include "cli/line_workbook.h"
+#include "cli/product_line.h"
 #include "export/Unit_xls.h"
 #include "export/spreadsheet_server.h"
 #include "export/tare_grid.h"
@@ -12,6 +16,7 @@
 #include <xlsxwriter.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -19,7 +24,7 @@ namespace {
 
 using namespace torotare;
 
-// Heights giving the default 41 rows and 65,000 rows.
+// Overall heights giving the default 41 rows, 65,000 rows and 1,000,000 rows.
 xls::TTareGridCells TareGrid(std::int64_t heightMm) {
   TTankInputs inputs = DefaultTankInputs(",");
   inputs.OverallHeight = std::to_string(heightMm);
@@ -44,14 +49,16 @@ void BM_ExportGridToExcel(benchmark::State& state, const char* extension) {
   std::filesystem::remove(path);
   state.counters["rows"] = grid.RowCount() - 1;
 }
-BENCHMARK_CAPTURE(BM_ExportGridToExcel, xlsx, ".xlsx")->Arg(202)->Arg(325'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportGridToExcel, xlsx, ".xlsx")
+    ->Arg(202)->Arg(325'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ExportGridToExcel, xls, ".xls")->Arg(202)->Arg(325'000)->Unit(benchmark::kMillisecond);
 
-// The floor: the same litres and levels written by libxlsxwriter alone, in
-// its constant-memory mode, without the texts, the server or the checks.
-void BM_XlsxDirectFloor(benchmark::State& state) {
+// The direct writer: the same litres and levels written by libxlsxwriter
+// alone, in its constant-memory mode, without the texts, the server, the
+// checks, the save's private folder and fsync or the read-back.
+void BM_DirectWriter(benchmark::State& state) {
   const xls::TTareGridCells grid = TareGrid(state.range(0));
-  const std::string path = BenchPath("-floor.xlsx");
+  const std::string path = BenchPath("-direct.xlsx");
   for (auto _ : state) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
@@ -67,7 +74,20 @@ void BM_XlsxDirectFloor(benchmark::State& state) {
   std::filesystem::remove(path);
   state.counters["rows"] = grid.RowCount() - 1;
 }
-BENCHMARK(BM_XlsxDirectFloor)->Arg(202)->Arg(325'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectWriter)->Arg(202)->Arg(325'000)->Unit(benchmark::kMillisecond);
+
+// The same table as a product line of one model writes it: Summary, then the
+// model's sheet, its rows computed as they are written.
+void BM_LineWorkbook(benchmark::State& state, const char* extension) {
+  std::istringstream models("model,outer,inner,height,wall\nT,600,160," + std::to_string(state.range(0)) + ",2.5\n");
+  cli::TProductLineReader reader(models, "models.csv", ".");
+  const std::vector<cli::TModelSummary> line = cli::SummarizeProductLine(reader, 80, ".");
+  const std::string path = BenchPath(extension);
+  for (auto _ : state) cli::WriteLineWorkbook(path, "models.csv", line, 80, ".");
+  std::filesystem::remove(path);
+  state.counters["rows"] = static_cast<double>(line.front().RowCount);
+}
+BENCHMARK_CAPTURE(BM_LineWorkbook, xlsx, ".xlsx")->Arg(325'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,11 +3,10 @@
 #include "cli/sheet_names.h"
 #include "export/grid_sheet.h"
 #include "export/sheet_checks.h"
-#include "export/tare_grid.h"
 #include "export/workbook_save.h"
+#include "model/tare_table.h"
 
-#include <sys/resource.h>
-
+#include <array>
 #include <variant>
 
 namespace torotare::cli {
@@ -15,79 +14,137 @@ namespace torotare::cli {
 namespace {
 
 using xls::TCell;
-using xls::TSheet;
+using xls::TCellView;
+using xls::TSheetSource;
 
-TSheet SummarySheet(const std::vector<TModelSummary>& rows, double fillLimitPercent,
-                    const std::string& decimalSeparator) {
-  TSheet sheet;
-  sheet.Name = std::string(SummarySheetName);
-  sheet.RowCount = static_cast<int>(rows.size()) + 1;
-  sheet.ColCount = SummaryColumnCount;
-  sheet.Cells.reserve(static_cast<std::size_t>(sheet.RowCount) * SummaryColumnCount);
-  for (const std::string& title : SummaryHeader(fillLimitPercent, decimalSeparator)) {
-    TCell cell;
-    cell.Kind = TCell::TKind::Text;
-    cell.Text = title;
-    sheet.Cells.push_back(std::move(cell));
-  }
-  for (const TModelSummary& row : rows)
-    for (int column = 0; column < SummaryColumnCount; ++column) {
-      TCell cell;
-      const TSummaryCell value = SummaryCell(row, column);
-      if (const auto* number = std::get_if<double>(&value)) {
-        cell.Kind = TCell::TKind::Number;
-        cell.Number = *number;
-      } else {
-        cell.Kind = TCell::TKind::Text;
-        cell.Text = std::string(std::get<std::string_view>(value));
+TCellView TextCell(std::string_view text) { return {TCell::TKind::Text, 0, text}; }
+TCellView NumberCell(double number) { return {TCell::TKind::Number, number, {}}; }
+
+class TSummarySheet final : public TSheetSource {
+public:
+  TSummarySheet(const std::vector<TModelSummary>& rows, double fillLimitPercent, const std::string& decimalSeparator)
+      : Models(rows), Header(SummaryHeader(fillLimitPercent, decimalSeparator)) {}
+  const std::string& Name() const override { return SheetName; }
+  int RowCount() const override { return static_cast<int>(Models.size()) + 1; }
+  int ColCount() const override { return SummaryColumnCount; }
+  void ReadRows(const TRowReader& take) const override {
+    std::array<TCellView, SummaryColumnCount> cells;
+    for (int column = 0; column < SummaryColumnCount; ++column)
+      cells[static_cast<std::size_t>(column)] = TextCell(Header[static_cast<std::size_t>(column)]);
+    take(0, cells);
+    for (std::size_t model = 0; model < Models.size(); ++model) {
+      for (int column = 0; column < SummaryColumnCount; ++column) {
+        const TSummaryCell value = SummaryCell(Models[model], column);
+        const auto* number = std::get_if<double>(&value);
+        cells[static_cast<std::size_t>(column)] =
+            number ? NumberCell(*number) : TextCell(std::get<std::string_view>(value));
       }
-      sheet.Cells.push_back(std::move(cell));
+      take(static_cast<int>(model) + 1, cells);
     }
-  return sheet;
-}
+  }
 
-// libxlsxwriter keeps one temporary file open per sheet until the workbook
-// is closed, so a line of a thousand models needs a thousand descriptors:
-// more than the usual soft limit of 1,024, well within the hard one.
-void AllowOneFilePerSheet(std::size_t sheets) {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-    return;
-  const rlim_t wanted = static_cast<rlim_t>(sheets) + 64;
-  if (limit.rlim_cur >= wanted)
-    return;
-  limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || limit.rlim_max > wanted ? wanted : limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
-}
+private:
+  const std::string SheetName{SummarySheetName};
+  const std::vector<TModelSummary>& Models;
+  std::vector<std::string> Header;
+};
+
+// Models [First, Last) of the line in one long sheet.
+class TLongSheet final : public TSheetSource {
+public:
+  TLongSheet(std::string name, const std::vector<TModelSummary>& models, std::size_t first, std::size_t last)
+      : SheetName(std::move(name)), Models(models), First(first), Last(last) {
+    for (std::size_t model = first; model < last; ++model) Rows += models[model].RowCount;
+  }
+  const std::string& Name() const override { return SheetName; }
+  int RowCount() const override { return static_cast<int>(Rows); }
+  int ColCount() const override { return 4; }
+  void ReadRows(const TRowReader& take) const override {
+    std::array<TCellView, 4> cells = {TextCell("model"), TextCell("row"), TextCell("litres"), TextCell("level (mm)")};
+    int row = 0;
+    take(row++, cells);
+    for (std::size_t model = First; model < Last; ++model) {
+      const TModelSummary& summary = Models[model];
+      TTareTable table(summary.Profile, summary.LevelStepMm);
+      while (!table.Done()) {
+        const TTareRow values = table.Next();
+        // The litres and level exactly as the model's own export holds them.
+        cells = {TextCell(summary.Name), NumberCell(static_cast<double>(values.Number)),
+                 NumberCell(xls::ExportedNumber(values.Litres)), NumberCell(xls::ExportedNumber(values.LevelMm))};
+        take(row++, cells);
+      }
+    }
+  }
+
+private:
+  std::string SheetName;
+  const std::vector<TModelSummary>& Models;
+  std::size_t First, Last;
+  std::int64_t Rows = 1; // the header
+};
+
+class TLineWorkbook final : public xls::TWorkbookSource {
+public:
+  TLineWorkbook(const std::vector<TModelSummary>& models, double fillLimitPercent, const std::string& decimalSeparator,
+                TLineWorkbookLayout layout, const xls::TSheetLimits& limits)
+      : Models(models), FillLimitPercent(fillLimitPercent), DecimalSeparator(decimalSeparator), Layout(layout) {
+    if (layout == TLineWorkbookLayout::SheetPerModel) {
+      TSheetNames names;
+      SheetNames.reserve(models.size());
+      for (const TModelSummary& model : models) SheetNames.push_back(names.Take(model.Name));
+      return;
+    }
+    // As many models to a sheet as its rows hold, below the header.
+    const std::int64_t capacity = limits.MaxRows - 1;
+    std::int64_t used = capacity;
+    for (std::size_t model = 0; model < models.size(); ++model) {
+      if (used + models[model].RowCount > capacity) {
+        GroupStarts.push_back(model);
+        used = 0;
+      }
+      used += models[model].RowCount;
+    }
+  }
+
+  std::size_t SheetCount() const override {
+    return 1 + (Layout == TLineWorkbookLayout::SheetPerModel ? Models.size() : GroupStarts.size());
+  }
+
+  std::unique_ptr<const TSheetSource> Sheet(std::size_t index) const override {
+    if (index == 0) return std::make_unique<TSummarySheet>(Models, FillLimitPercent, DecimalSeparator);
+    const std::size_t k = index - 1;
+    if (Layout == TLineWorkbookLayout::SheetPerModel)
+      return std::make_unique<xls::TTareTableSheet>(SheetNames[k], Models[k].Profile, Models[k].LevelStepMm);
+    const std::string name =
+        k == 0 ? std::string(LongSheetName) : std::string(LongSheetName) + " (" + std::to_string(k + 1) + ")";
+    const std::size_t last = k + 1 < GroupStarts.size() ? GroupStarts[k + 1] : Models.size();
+    return std::make_unique<TLongSheet>(name, Models, GroupStarts[k], last);
+  }
+
+private:
+  const std::vector<TModelSummary>& Models;
+  double FillLimitPercent;
+  const std::string& DecimalSeparator;
+  TLineWorkbookLayout Layout;
+  std::vector<std::string> SheetNames;    // of the models' sheets, one a model
+  std::vector<std::size_t> GroupStarts;   // the first model of each long sheet
+};
 
 } // namespace
 
 void WriteLineWorkbook(const std::string& path, std::string_view fileName, const std::vector<TModelSummary>& rows,
-                       double fillLimitPercent, const std::string& decimalSeparator) {
+                       double fillLimitPercent, const std::string& decimalSeparator, TLineWorkbookLayout layout) {
   // The single export's rule: exactly ".xlsx" gets the newer format.
-  const xls::TFileFormat format =
-      path.ends_with(".xlsx") ? xls::TFileFormat::Xlsx : xls::TFileFormat::Xls;
+  const xls::TFileFormat format = path.ends_with(".xlsx") ? xls::TFileFormat::Xlsx : xls::TFileFormat::Xls;
   const xls::TSheetLimits& limits = xls::LimitsOf(format);
-  xls::CheckSheetCount(rows.size() + 1, limits);
+  if (layout == TLineWorkbookLayout::SheetPerModel) xls::CheckSheetCount(rows.size() + 1, limits);
   for (const TModelSummary& row : rows)
     if (row.RowCount + 1 > limits.MaxRows)
       throw EProductLineError(fileName, row.LineNumber, "height",
                               "the table's " + std::to_string(row.RowCount + 1) + " rows do not fit one sheet: " +
                                   limits.FormatName + " holds at most " + std::to_string(limits.MaxRows) +
                                   " rows." + limits.Advice);
-
-  std::vector<TSheet> sheets;
-  sheets.reserve(rows.size() + 1);
-  sheets.push_back(SummarySheet(rows, fillLimitPercent, decimalSeparator));
-  TSheetNames names;
-  for (const TModelSummary& row : rows) {
-    // The same grid and the same text-to-number rule as the model's own export.
-    const xls::TTareGridCells grid = xls::TTareGridCells::ForTable(row.Profile, row.LevelStepMm, decimalSeparator);
-    sheets.push_back(xls::SheetFromGrid(grid, names.Take(row.Name)));
-  }
-  if (format == xls::TFileFormat::Xlsx)
-    AllowOneFilePerSheet(sheets.size());
-  xls::SaveWorkbook(sheets, path, format);
+  xls::SaveWorkbook(TLineWorkbook(rows, fillLimitPercent, decimalSeparator, layout, limits), path, format);
 }
 
 } // namespace torotare::cli

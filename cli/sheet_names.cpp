@@ -4,6 +4,9 @@
 #include "export/utf8_text.h"
 
 #include <cstddef>
+#include <memory>
+
+#include <glib.h>
 
 namespace torotare::cli {
 
@@ -11,6 +14,11 @@ namespace {
 
 using xls::DecodeUtf8;
 using xls::MaxSheetNameLength;
+
+struct TGlibFree {
+  void operator()(gchar* text) const { g_free(text); }
+};
+using TGlibText = std::unique_ptr<gchar, TGlibFree>;
 
 void AppendUtf8(std::string& out, char32_t code) {
   if (code < 0x80) {
@@ -27,32 +35,6 @@ void AppendUtf8(std::string& out, char32_t code) {
     out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
-char32_t LowerCase(char32_t c) {
-  // Capital and small letter side by side, the capital first (even code).
-  const auto paired = [&](char32_t first, char32_t last) { return c >= first && c <= last && c % 2 == first % 2; };
-  if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-    return c + 0x20;
-  if (paired(0x100, 0x137) || paired(0x14A, 0x177) || paired(0x460, 0x481) || paired(0x48A, 0x4BF) ||
-      paired(0x4D0, 0x52F))
-    return c + 1;
-  if (paired(0x139, 0x148) || paired(0x179, 0x17E) || paired(0x4C1, 0x4CE))
-    return c + 1;
-  if (c == 0x178)
-    return 0xFF;
-  if ((c >= 0x391 && c <= 0x3A9 && c != 0x3A2) || (c >= 0x410 && c <= 0x42F))
-    return c + 0x20;
-  if (c >= 0x400 && c <= 0x40F)
-    return c + 0x50;
-  switch (c) {
-  case 0x386: return 0x3AC;
-  case 0x388: case 0x389: case 0x38A: return c + 0x25;
-  case 0x38C: return 0x3CC;
-  case 0x38E: case 0x38F: return c + 0x3F;
-  case 0x4C0: return 0x4CF;
-  default: return c;
   }
 }
 
@@ -78,15 +60,25 @@ std::string CutTo(const std::string& name, std::size_t units) {
 } // namespace
 
 std::string FoldCase(std::string_view text) {
-  const std::string source(text);
-  std::string folded;
-  folded.reserve(source.size());
-  for (std::size_t at = 0; at < source.size();) {
-    const xls::TUtf8Char c = DecodeUtf8(source, at);
-    AppendUtf8(folded, LowerCase(c.Code));
+  std::string valid;
+  valid.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const xls::TUtf8Char c = DecodeUtf8(text, at);
+    AppendUtf8(valid, c.Code);
     at += c.Length;
   }
-  return folded;
+  // Decomposed on both sides of the folding, as Unicode's canonical caseless
+  // match asks: a folded letter may compose differently from its source.
+  const TGlibText decomposed(g_utf8_normalize(valid.data(), static_cast<gssize>(valid.size()), G_NORMALIZE_NFD));
+  const TGlibText folded(g_utf8_casefold(decomposed.get(), -1));
+  // GLib folds the Cherokee letters crosswise (Ꭰ to ꭰ, ꭰ to Ꭰ, where Unicode
+  // folds both to Ꭰ): the lower case of each folded letter gives the pair one
+  // form and leaves every other folded letter as it is.
+  std::string lower;
+  for (const gchar* at = folded.get(); *at != '\0'; at = g_utf8_next_char(at))
+    AppendUtf8(lower, g_unichar_tolower(g_utf8_get_char(at)));
+  const TGlibText again(g_utf8_normalize(lower.c_str(), -1, G_NORMALIZE_NFD));
+  return again.get();
 }
 
 std::string ValidSheetName(std::string_view modelName) {

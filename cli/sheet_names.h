@@ -30,11 +30,11 @@ private:
   std::unordered_set<std::string> Taken; // as FoldCase gives them
 };
 
-// `text` with its letters in one case, so that names Excel takes for the same
-// compare equal: ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic. A hand
-// table rather than Qt's case folding, which would bring Qt into the command
-// line's library for one comparison: these scripts are where tank makers'
-// model names come from; letters of other scripts compare as written.
+// `text` in the form in which names that Excel, LibreOffice or Gnumeric take
+// for the same sheet compare equal: Unicode's canonical caseless match, the
+// text decomposed (NFD), case-folded in full (ß as ss, Ǆ as ǆ, full-width
+// letters as their small forms, any script) and decomposed again, with GLib's
+// tables. Malformed UTF-8 reads as U+FFFD, as in the checks.
 std::string FoldCase(std::string_view text);
 
 } // namespace torotare::cli

@@ -25,7 +25,10 @@ protected:
   // Arguments in call order: args[0] is the first argument of the call.
   using TArgs = std::vector<OleVariant>;
   using TGetter = std::function<OleVariant(const TArgs& args)>;
-  using TSetter = std::function<void(const TArgs& args, const OleVariant& value)>;
+  // A put's value is the call's own argument, which the automation layer
+  // releases when the call returns (its caller's value was copied or moved
+  // into it): a setter may keep it by moving it out rather than copy it.
+  using TSetter = std::function<void(const TArgs& args, OleVariant& value)>;
   using TMethod = std::function<void(const TArgs& args)>;
 
   // Names match without regard to ASCII case, as automation names do. A

@@ -2,55 +2,62 @@
 
 #include "model/errors.h"
 #include "model/number_text.h"
+#include "model/tare_table.h"
 
-#include <algorithm>
+#include <array>
+#include <cassert>
 #include <cmath>
 
 namespace torotare::xls {
 
-using xls::TCell;
+std::optional<double> NumberFromText(const std::string& text, const std::string& decimalSeparator) {
+  if (text.empty()) return std::nullopt;
+  try {
+    const double number = static_cast<double>(StrToFloat(text, decimalSeparator));
+    if (std::isfinite(number)) return number;
+  } catch (const EConvertError&) {
+  }
+  return std::nullopt;
+}
 
 TCell CellFromText(const std::string& text, const std::string& decimalSeparator) {
   TCell cell;
-  if (text.empty())
+  if (text.empty()) return cell;
+  if (const std::optional<double> number = NumberFromText(text, decimalSeparator)) {
+    cell.Kind = TCell::TKind::Number;
+    cell.Number = *number;
     return cell;
-  try {
-    const double number = static_cast<double>(StrToFloat(text, decimalSeparator));
-    if (std::isfinite(number)) {
-      cell.Kind = TCell::TKind::Number;
-      cell.Number = number;
-      return cell;
-    }
-  } catch (const EConvertError&) {
   }
   cell.Kind = TCell::TKind::Text;
   cell.Text = text;
   return cell;
 }
 
-xls::TSheet SheetFromGrid(const TTareGridCells& grid, std::string name) {
-  // The export hands the server grid row r, column c (the header row and the
-  // row-number column left out) for cell (r − 1, c − 1); the server keeps A1
-  // to the last row and column that hold something.
-  const int rows = grid.RowCount() - 1, cols = grid.ColCount() - 1;
-  const auto text = [&](int row, int col) { return grid.Cell(col + 1, row + 1); };
-  const auto holdsSomething = [](const std::string& cell) { return !cell.empty() && cell.front() != '\0'; };
-  int usedRows = 0, usedCols = 0;
-  for (int row = 0; row < rows; ++row)
-    for (int col = 0; col < cols; ++col)
-      if (holdsSomething(text(row, col))) {
-        usedRows = row + 1;
-        usedCols = std::max(usedCols, col + 1);
-      }
-  xls::TSheet sheet;
-  sheet.Name = std::move(name);
-  sheet.RowCount = usedRows;
-  sheet.ColCount = usedCols;
-  sheet.Cells.reserve(static_cast<std::size_t>(usedRows) * static_cast<std::size_t>(usedCols));
-  for (int row = 0; row < usedRows; ++row)
-    for (int col = 0; col < usedCols; ++col)
-      sheet.Cells.push_back(CellFromText(text(row, col), grid.DecimalSeparator()));
-  return sheet;
+double ExportedNumber(double value) {
+  // The very texts and reading the export goes through: the separator changes
+  // neither the digits nor the number they read as.
+  char text[GeneralFormatMaxChars + 1];
+  const std::size_t length = FormatGeneral(value, ".", text);
+  const double number = static_cast<double>(StrToFloat(std::string_view(text, length), "."));
+  assert(std::isfinite(number));
+  return number;
+}
+
+TTareTableSheet::TTareTableSheet(std::string name, const TCavityProfile& profile, int levelStepMm)
+    : SheetName(std::move(name)), Profile(profile), LevelStepMm(levelStepMm),
+      Rows(static_cast<int>(TareRowCount(profile.Height, levelStepMm))) {
+  assert(TareRowCount(profile.Height, levelStepMm) <= MaxTareRows);
+}
+
+void TTareTableSheet::ReadRows(const TRowReader& take) const {
+  TTareTable table(Profile, LevelStepMm);
+  std::array<TCellView, 2> cells;
+  for (int row = 0; !table.Done(); ++row) {
+    const TTareRow values = table.Next();
+    cells[0] = {TCell::TKind::Number, ExportedNumber(values.Litres), {}};
+    cells[1] = {TCell::TKind::Number, ExportedNumber(values.LevelMm), {}};
+    take(row, cells);
+  }
 }
 
 } // namespace torotare::xls

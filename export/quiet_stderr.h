@@ -1,7 +1,7 @@
 #pragma once
 
 // The file libraries print their own diagnostics to the standard error
-// stream (libxlsxwriter's "[ERROR]…" lines, GLib's warnings). The program
+// stream (libgsf's and GLib's warnings). The program
 // reports every failure itself in one message, so while one of these holds,
 // whatever reaches file descriptor 2 goes nowhere. The descriptor is the
 // process's, so other threads' output is lost for as long; the writers hold

@@ -6,7 +6,9 @@
 
 #include <cassert>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +62,16 @@ struct TCell {
   bool Written() const { return Kind == TKind::Number || (Kind == TKind::Text && !StoredText().empty()); }
 };
 
+// A cell as a writer reads it, its text borrowed from wherever the sheet keeps it.
+struct TCellView {
+  TCell::TKind Kind = TCell::TKind::Empty;
+  double Number = 0;
+  std::string_view Text; // already cut at its first NUL, as TCell::StoredText
+
+  bool Written() const { return Kind == TCell::TKind::Number || (Kind == TCell::TKind::Text && !Text.empty()); }
+  static TCellView Of(const TCell& cell) { return {cell.Kind, cell.Number, cell.StoredText()}; }
+};
+
 struct TSheet {
   std::string Name; // UTF-8
   int RowCount = 0, ColCount = 0;
@@ -75,14 +87,66 @@ struct TSheet {
   }
 };
 
+// One worksheet as the checks and the writers read it: its name, its size
+// (A1 to the last row and column that may hold a written cell) and its rows
+// in order. A sheet is read more than once (checked, then written), and gives
+// the same cells each time; a source may make its rows as they are read, so
+// that no more than one row of it need be held.
+class TSheetSource {
+public:
+  virtual ~TSheetSource() = default;
+  virtual const std::string& Name() const = 0;
+  virtual int RowCount() const = 0;
+  virtual int ColCount() const = 0;
+  // Calls `take(row, cells)` for each row from 0 to RowCount() − 1, with the
+  // row's ColCount() cells; the cells last only for the call.
+  using TRowReader = std::function<void(int row, std::span<const TCellView> cells)>;
+  virtual void ReadRows(const TRowReader& take) const = 0;
+};
+
+// The sheets of one workbook, in order, each made only when asked for, so that
+// a workbook of thousands of sheets holds one of them at a time.
+class TWorkbookSource {
+public:
+  virtual ~TWorkbookSource() = default;
+  virtual std::size_t SheetCount() const = 0;
+  virtual std::unique_ptr<const TSheetSource> Sheet(std::size_t index) const = 0;
+};
+
+// A TSheet read as a source; it must outlive the source.
+class TSheetCells final : public TSheetSource {
+public:
+  explicit TSheetCells(const TSheet& sheet) : Cells(sheet) {}
+  const std::string& Name() const override { return Cells.Name; }
+  int RowCount() const override { return Cells.RowCount; }
+  int ColCount() const override { return Cells.ColCount; }
+  void ReadRows(const TRowReader& take) const override;
+
+private:
+  const TSheet& Cells;
+};
+
+// Sheets held whole, for small workbooks and tests; they must outlive it.
+class TSheetList final : public TWorkbookSource {
+public:
+  explicit TSheetList(std::span<const TSheet> sheets) : Sheets(sheets) {}
+  std::size_t SheetCount() const override { return Sheets.size(); }
+  std::unique_ptr<const TSheetSource> Sheet(std::size_t index) const override {
+    return std::make_unique<TSheetCells>(Sheets[index]);
+  }
+
+private:
+  std::span<const TSheet> Sheets;
+};
+
 // A block of cells, inclusive; empty when LastRow < FirstRow.
 struct TCellRange {
   int FirstRow = 0, LastRow = -1, FirstCol = 0, LastCol = -1;
   bool Empty() const { return LastRow < FirstRow; }
 };
 
-// The smallest block that holds every written cell.
-TCellRange WrittenRange(const TSheet& sheet);
+// Widens `range` to take in the written cells of `row`.
+void TakeInWrittenCells(TCellRange& range, int row, std::span<const TCellView> cells);
 
 // What one workbook format holds, and how a refusal names it.
 struct TSheetLimits {

@@ -19,14 +19,17 @@ namespace torotare::xls {
 
 namespace {
 
-using xls::TCell;
-using xls::TSheet;
 
 constexpr const char* ServerName = "torotare spreadsheet";
 
-// A new workbook holds one worksheet, which takes one range of values from A1.
+// A new workbook holds one worksheet, which takes one range of values from
+// A1. The worksheet keeps the values in the very array the range received,
+// each text that reads as a number turned into that number in its own
+// element, and the saved sheet is read from it: a table is held once.
 struct TWorkbookData {
-  TSheet Sheet;
+  std::string Name = "Sheet1";
+  OleVariant Values; // the received array; empty until the range is filled
+  int UsedRows = 0, UsedCols = 0; // A1 to the last row and column that hold something
   bool Filled = false;
 };
 
@@ -45,33 +48,6 @@ using TState = std::shared_ptr<TApplicationState>;
 
 DispatchRef Object(std::shared_ptr<IDispatch> object) { return object; }
 
-// Typed text becomes a number when it reads as one, as in a spreadsheet.
-TCell CellFromValue(const OleVariant& value, const std::string& decimalSeparator) {
-  TCell cell;
-  switch (value.GetType()) {
-  case VT_EMPTY:
-    break;
-  case VT_I4:
-    cell.Kind = TCell::TKind::Number;
-    cell.Number = value.GetInt();
-    break;
-  case VT_R8:
-    cell.Kind = TCell::TKind::Number;
-    cell.Number = value.GetDouble();
-    break;
-  case VT_BOOL:
-    cell.Kind = TCell::TKind::Text;
-    cell.Text = value.GetBool() ? "TRUE" : "FALSE";
-    break;
-  case VT_BSTR:
-    cell = xls::CellFromText(value.GetText(), decimalSeparator);
-    break;
-  default:
-    throw EOleSysError(DISP_E_TYPEMISMATCH);
-  }
-  return cell;
-}
-
 // Whether a value becomes a written cell (TCell::Written), known before the
 // text is read as a number.
 bool HoldsSomething(const OleVariant& value) {
@@ -81,6 +57,69 @@ bool HoldsSomething(const OleVariant& value) {
   default: return true;
   }
 }
+
+// Makes an element what its cell will hold: typed text becomes a number when
+// it reads as one, as in a spreadsheet, and a flag its text; numbers and other
+// texts stay. Objects and arrays cannot go into a cell.
+void SettleElement(OleVariant& element, const std::string& decimalSeparator) {
+  switch (element.GetType()) {
+  case VT_EMPTY:
+  case VT_I4:
+  case VT_R8:
+    break;
+  case VT_BOOL:
+    element = OleVariant(element.GetBool() ? "TRUE" : "FALSE");
+    break;
+  case VT_BSTR:
+    if (const std::optional<double> number = xls::NumberFromText(element.GetText(), decimalSeparator))
+      element = OleVariant(*number);
+    break;
+  default:
+    throw EOleSysError(DISP_E_TYPEMISMATCH);
+  }
+}
+
+// The worksheet as the writers read it, straight from the held array.
+class TArraySheet final : public TSheetSource {
+public:
+  explicit TArraySheet(std::shared_ptr<const TWorkbookData> book) : Book(std::move(book)) {}
+  const std::string& Name() const override { return Book->Name; }
+  int RowCount() const override { return Book->UsedRows; }
+  int ColCount() const override { return Book->UsedCols; }
+  void ReadRows(const TRowReader& take) const override {
+    if (Book->UsedRows == 0) return;
+    const OleArray& array = Book->Values.GetArray();
+    const std::int32_t firstRow = array.GetRowBounds().Low, firstCol = array.GetColumnBounds().Low;
+    std::vector<TCellView> cells(static_cast<std::size_t>(Book->UsedCols));
+    for (int r = 0; r < Book->UsedRows; ++r) {
+      for (int c = 0; c < Book->UsedCols; ++c) {
+        const OleVariant& element = array.At(firstRow + r, firstCol + c);
+        TCellView& cell = cells[static_cast<std::size_t>(c)];
+        switch (element.GetType()) {
+        case VT_I4: cell = {TCell::TKind::Number, static_cast<double>(element.GetInt()), {}}; break;
+        case VT_R8: cell = {TCell::TKind::Number, element.GetDouble(), {}}; break;
+        // A cell's text ends at its first NUL (TCell::StoredText).
+        case VT_BSTR: cell = {TCell::TKind::Text, 0, element.GetText().c_str()}; break;
+        default: cell = {}; break;
+        }
+      }
+      take(r, cells);
+    }
+  }
+
+private:
+  std::shared_ptr<const TWorkbookData> Book;
+};
+
+class TOneSheetWorkbook final : public TWorkbookSource {
+public:
+  explicit TOneSheetWorkbook(std::shared_ptr<const TWorkbookData> book) : Book(std::move(book)) {}
+  std::size_t SheetCount() const override { return 1; }
+  std::unique_ptr<const TSheetSource> Sheet(std::size_t) const override { return std::make_unique<TArraySheet>(Book); }
+
+private:
+  std::shared_ptr<const TWorkbookData> Book;
+};
 
 // "C42" → zero-based row 41, column 2; nullopt for anything else.
 struct TCellPosition {
@@ -103,21 +142,23 @@ std::optional<TCellPosition> ParseCellReference(const std::string& text) {
 class TRange final : public TAutomationObject {
 public:
   TRange(TState state, std::shared_ptr<TWorkbookData> book, int rows, int cols) : TAutomationObject(ServerName) {
-    Property("Value", nullptr, [=](const TArgs& args, const OleVariant& value) {
+    Property("Value", nullptr, [=](const TArgs& args, OleVariant& value) {
       ExpectArgs(args, 0);
       state->RequireRunning();
       if (value.GetType() != (VT_ARRAY | VT_VARIANT))
         throw Exception("A range takes its values as an array of rows and columns.");
-      const OleArray& array = value.GetArray();
-      const ArrayBounds rowBounds = array.GetRowBounds(), colBounds = array.GetColumnBounds();
+      const ArrayBounds rowBounds = value.GetArray().GetRowBounds(), colBounds = value.GetArray().GetColumnBounds();
       if (rowBounds.Count() != rows || colBounds.Count() != cols)
         throw Exception("The values do not fit the range: " + std::to_string(rowBounds.Count()) + " × " +
                         std::to_string(colBounds.Count()) + " values for " + std::to_string(rows) + " × " +
                         std::to_string(cols) + " cells.");
       if (book->Filled)
         throw Exception("The worksheet already holds its values: it takes one range, written at once.");
+      // Kept rather than copied: the export's array is its largest allocation.
+      OleVariant values = std::move(value);
+      OleArray& array = values.GetArray();
       // The sheet holds A1 to the last row and column that hold something,
-      // as it is saved; the rest of the range stays empty and costs nothing.
+      // as it is saved; the rest of the range is never read.
       int usedRows = 0, usedCols = 0;
       for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
@@ -125,14 +166,12 @@ public:
             usedRows = r + 1;
             usedCols = std::max(usedCols, c + 1);
           }
-      TSheet& sheet = book->Sheet;
-      sheet.RowCount = usedRows;
-      sheet.ColCount = usedCols;
-      sheet.Cells.clear();
-      sheet.Cells.reserve(static_cast<std::size_t>(usedRows) * usedCols);
       for (int r = 0; r < usedRows; ++r)
         for (int c = 0; c < usedCols; ++c)
-          sheet.Cells.push_back(CellFromValue(array.At(rowBounds.Low + r, colBounds.Low + c), state->DecimalSeparator));
+          SettleElement(array.At(rowBounds.Low + r, colBounds.Low + c), state->DecimalSeparator);
+      book->Values = std::move(values);
+      book->UsedRows = usedRows;
+      book->UsedCols = usedCols;
       book->Filled = true;
     });
   }
@@ -141,12 +180,12 @@ public:
 class TWorksheet final : public TAutomationObject {
 public:
   TWorksheet(TState state, std::shared_ptr<TWorkbookData> book) : TAutomationObject(ServerName) {
-    Property("Name", nullptr, [=](const TArgs& args, const OleVariant& value) {
+    Property("Name", nullptr, [=](const TArgs& args, OleVariant& value) {
       ExpectArgs(args, 0);
       state->RequireRunning();
       const std::string& name = value.GetText();
       xls::CheckSheetName(name);
-      book->Sheet.Name = name;
+      book->Name = name;
     });
     Property("Range", [=](const TArgs& args) {
       ExpectArgs(args, 2);
@@ -195,8 +234,8 @@ public:
                         std::to_string(Excel8Workbook) + " (Excel 97-2003 workbook, .xls).");
       if (fileName.empty())
         throw Exception("The file name is empty. Choose a file name.");
-      xls::SaveWorkbook(book->Sheet, fileName,
-                             formatNumber == OpenXmlWorkbook ? xls::TFileFormat::Xlsx : xls::TFileFormat::Xls);
+      xls::SaveWorkbook(TOneSheetWorkbook(book), fileName,
+                        formatNumber == OpenXmlWorkbook ? xls::TFileFormat::Xlsx : xls::TFileFormat::Xls);
     });
   }
 };
@@ -211,7 +250,6 @@ public:
         throw Exception("Only new workbooks of a single worksheet (template " + std::to_string(OneWorksheetWorkbook) +
                         ") can be added.");
       auto book = std::make_shared<TWorkbookData>();
-      book->Sheet.Name = "Sheet1";
       state->Workbooks.push_back(std::move(book));
     });
     Property("Item", [=](const TArgs& args) {
@@ -232,11 +270,11 @@ public:
     state->DecimalSeparator = std::move(decimalSeparator);
     // The server has no window and asks nothing: both flags are taken and
     // change nothing.
-    Property("Visible", nullptr, [](const TArgs& args, const OleVariant& value) {
+    Property("Visible", nullptr, [](const TArgs& args, OleVariant& value) {
       ExpectArgs(args, 0);
       (void)value.GetBool();
     });
-    Property("DisplayAlerts", nullptr, [](const TArgs& args, const OleVariant& value) {
+    Property("DisplayAlerts", nullptr, [](const TArgs& args, OleVariant& value) {
       ExpectArgs(args, 0);
       (void)value.GetBool();
     });

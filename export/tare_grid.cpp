@@ -18,7 +18,12 @@ std::string TTareGridCells::Cell(int column, int row) const {
   if (row == 0)
     return Header[static_cast<std::size_t>(column)];
   const std::optional<TTareRow>& values = Row(row);
-  return values ? TareCellText(*values, column, Separator) : std::string();
+  if (!values) return {};
+  // Made to its length, so that a short text stays inside the string: the
+  // export holds two of these a row.
+  char text[TareCellMaxChars + 8];
+  if (Separator.size() > 8) return TareCellText(*values, column, Separator);
+  return std::string(text, FormatTareCell(*values, column, Separator, text));
 }
 
 void TTareGridCells::SetRowCount(int rowCount) { Rows.resize(static_cast<std::size_t>(std::max(rowCount, 1) - 1)); }

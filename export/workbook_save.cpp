@@ -1,34 +1,39 @@
 #include "export/workbook_save.h"
 
-#include "save/save_file.h"
 #include "export/sheet_checks.h"
 #include "export/xls_writer.h"
 #include "export/xlsx_writer.h"
+#include "save/save_error.h"
+#include "save/save_file.h"
+
+#include <cerrno>
+#include <new>
 
 namespace torotare::xls {
 
 const TSheetLimits& LimitsOf(TFileFormat format) { return format == TFileFormat::Xls ? XlsLimits : XlsxLimits; }
 
+void SaveWorkbook(const TWorkbookSource& book, const std::string& path, TFileFormat format) {
+  try {
+    const std::vector<TSheetFacts> facts = CheckWorkbook(book, LimitsOf(format));
+    save::SaveFile(path, [&](const save::TSaveSpace& space) {
+      if (format == TFileFormat::Xls)
+        WriteXls(book, facts, space.FilePath, path);
+      else
+        WriteXlsx(book, facts, space.FilePath, path);
+    });
+  } catch (const std::bad_alloc&) {
+    // By now the save has removed whatever it had written.
+    throw save::ESaveError(save::WriteErrorMessage(path, ENOMEM));
+  }
+}
+
 void SaveWorkbook(std::span<const TSheet> sheets, const std::string& path, TFileFormat format) {
-  CheckSheetCount(sheets.size(), LimitsOf(format));
-  for (const TSheet& sheet : sheets)
-    CheckSheet(sheet, LimitsOf(format));
-  save::SaveFile(path, [&](const save::TSaveSpace& space) {
-    if (format == TFileFormat::Xls)
-      WriteXls(sheets, space.FilePath, path);
-    else
-      WriteXlsx(sheets, space.FilePath, space.ScratchFolder, path);
-  });
+  SaveWorkbook(TSheetList(sheets), path, format);
 }
 
 void SaveWorkbook(const TSheet& sheet, const std::string& path, TFileFormat format) {
-  CheckSheet(sheet, LimitsOf(format));
-  save::SaveFile(path, [&](const save::TSaveSpace& space) {
-    if (format == TFileFormat::Xls)
-      WriteXls(sheet, space.FilePath, path);
-    else
-      WriteXlsx(sheet, space.FilePath, space.ScratchFolder, path);
-  });
+  SaveWorkbook(std::span<const TSheet>(&sheet, 1), path, format);
 }
 
 } // namespace torotare::xls

@@ -1,8 +1,8 @@
 #pragma once
 
-// Saving a one-sheet workbook: the sheet checked against the format, written
-// by that format's writer into the save's private folder, and only then put
-// in the place of the user's file.
+// Saving a workbook: every sheet checked against the format, then written by
+// that format's writer into the save's private folder, and only then put in
+// the place of the user's file.
 
 #include "export/sheet.h"
 
@@ -15,12 +15,15 @@ enum class TFileFormat { Xlsx, Xls };
 
 const TSheetLimits& LimitsOf(TFileFormat format);
 
-// Writes `sheet` to `path` in `format`. On any failure the file at `path` is
-// left as it was and nothing else remains. Throws save::ESaveError.
-void SaveWorkbook(const TSheet& sheet, const std::string& path, TFileFormat format);
+// Writes the sheets of `book`, in order, to `path` in `format`; every sheet is
+// checked before anything is written, and sheets are made one at a time as
+// the writer reads them. Their names must differ, ignoring case. On any
+// failure the file at `path` is left as it was and nothing else remains; a
+// shortage of memory or of open files is named as such. Throws save::ESaveError.
+void SaveWorkbook(const TWorkbookSource& book, const std::string& path, TFileFormat format);
 
-// The same for a workbook of several sheets, in order; every sheet is checked
-// before anything is written. Their names must differ.
+// The same for sheets held whole.
+void SaveWorkbook(const TSheet& sheet, const std::string& path, TFileFormat format);
 void SaveWorkbook(std::span<const TSheet> sheets, const std::string& path, TFileFormat format);
 
 } // namespace torotare::xls

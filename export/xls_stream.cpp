@@ -1,11 +1,13 @@
 #include "export/xls_stream.h"
 
 #include "export/utf8_text.h"
+#include "save/save_error.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -313,35 +315,29 @@ void ExtSstRecord(TByteBuffer& stream, std::size_t strings, const std::vector<TB
   Record(stream, Id::ExtSst, payload.Data);
 }
 
-// The texts of the sheet in the order they first appear, each once, and for
-// every written text cell its index among them.
-struct TSharedStrings {
-  std::vector<std::u16string> Strings;
-  std::uint32_t References = 0;
-};
-
-// One string table for every sheet; each sheet's cells index into it.
-// `cellIndexes` gets, per sheet and per cell (row-major), the string's index;
-// only text cells' entries are used.
-TSharedStrings CollectStrings(std::span<const TSheet> sheets, std::vector<std::vector<std::uint32_t>>& cellIndexes) {
-  TSharedStrings shared;
-  std::unordered_map<std::u16string, std::uint32_t> indexOf;
-  cellIndexes.assign(sheets.size(), {});
-  for (std::size_t s = 0; s < sheets.size(); ++s) {
-    const TSheet& sheet = sheets[s];
-    for (std::size_t i = 0; i < sheet.Cells.size(); ++i) {
-      const TCell& cell = sheet.Cells[i];
-      if (cell.Kind != TCell::TKind::Text || !cell.Written()) continue;
-      if (cellIndexes[s].empty()) cellIndexes[s].resize(sheet.Cells.size());
-      auto [position, added] =
-          indexOf.try_emplace(Utf16FromUtf8(cell.StoredText()), static_cast<std::uint32_t>(shared.Strings.size()));
-      if (added) shared.Strings.push_back(position->first);
-      cellIndexes[s][i] = position->second;
-      ++shared.References;
-    }
+// One string table for every sheet, each text once, in the order the texts
+// first appear; each sheet's text cells index into it.
+class TSharedStrings {
+public:
+  // The index of `text`, added at the end when it is new.
+  std::uint32_t Add(std::u16string text) {
+    ++References;
+    const auto [position, added] = IndexOf.try_emplace(std::move(text), static_cast<std::uint32_t>(Strings.size()));
+    if (added) Strings.push_back(position->first);
+    return position->second;
   }
-  return shared;
-}
+  std::uint32_t Find(const std::u16string& text) const {
+    const auto position = IndexOf.find(text);
+    assert(position != IndexOf.end() && "every text was added before the sheets are written");
+    return position->second;
+  }
+
+  std::vector<std::u16string> Strings;
+  std::uint32_t References = 0; // text cells in all sheets
+
+private:
+  std::unordered_map<std::u16string, std::uint32_t> IndexOf;
+};
 
 void WorksheetGlobals(TByteBuffer& stream) {
   U16Record(stream, Id::CalcMode, 1);    // automatic
@@ -409,17 +405,20 @@ void DimensionsRecord(TByteBuffer& stream, const TCellRange& range) {
   Record(stream, Id::Dimensions, payload.Data);
 }
 
-void RowRecord(TByteBuffer& stream, const TSheet& sheet, int row, const TCellRange& range) {
-  int first = -1, last = -1;
-  for (int col = range.FirstCol; col <= range.LastCol; ++col)
-    if (sheet.At(row, col).Written()) {
-      if (first < 0) first = col;
-      last = col;
-    }
+// One written cell of a row block, its text already an index into the
+// string table.
+struct TBlockCell {
+  int Row, Col;
+  bool IsNumber;
+  double Number;
+  std::uint32_t String;
+};
+
+void RowRecord(TByteBuffer& stream, int row, std::span<const TBlockCell> cells) {
   TByteBuffer payload;
   payload.U16(static_cast<std::uint16_t>(row));
-  payload.U16(static_cast<std::uint16_t>(first < 0 ? 0 : first));
-  payload.U16(static_cast<std::uint16_t>(first < 0 ? 0 : last + 1));
+  payload.U16(static_cast<std::uint16_t>(cells.empty() ? 0 : cells.front().Col));
+  payload.U16(static_cast<std::uint16_t>(cells.empty() ? 0 : cells.back().Col + 1));
   payload.U16(255);    // the default height, in twips
   payload.U32(0);      // reserved
   payload.U16(0x0100); // no outline, default height and format
@@ -428,53 +427,86 @@ void RowRecord(TByteBuffer& stream, const TSheet& sheet, int row, const TCellRan
   Record(stream, Id::Row, payload.Data);
 }
 
-void CellRecords(TByteBuffer& stream, const TSheet& sheet, int row, const TCellRange& range,
-                 const std::vector<std::uint32_t>& cellIndex) {
-  for (int col = range.FirstCol; col <= range.LastCol; ++col) {
-    const TCell& cell = sheet.At(row, col);
-    if (!cell.Written()) continue;
+void CellRecords(TByteBuffer& stream, std::span<const TBlockCell> cells) {
+  for (const TBlockCell& cell : cells) {
     TByteBuffer payload;
-    payload.U16(static_cast<std::uint16_t>(row));
-    payload.U16(static_cast<std::uint16_t>(col));
+    payload.U16(static_cast<std::uint16_t>(cell.Row));
+    payload.U16(static_cast<std::uint16_t>(cell.Col));
     payload.U16(CellXf);
-    if (cell.Kind == TCell::TKind::Number) {
+    if (cell.IsNumber) {
       payload.F64(cell.Number);
       Record(stream, Id::Number, payload.Data);
     } else {
-      payload.U32(cellIndex[static_cast<std::size_t>(row) * sheet.ColCount + col]);
+      payload.U32(cell.String);
       Record(stream, Id::LabelSst, payload.Data);
     }
   }
 }
 
-// The cell table: per block of 32 rows, the ROW records, the cells, and a
-// DBCELL record that points back at them. Every row of the written range has
-// a ROW record, so that no block is empty. Returns where each DBCELL went.
-std::vector<std::uint32_t> CellTable(TByteBuffer& stream, const TSheet& sheet, const TCellRange& range,
-                                     const std::vector<std::uint32_t>& cellIndex) {
-  std::vector<std::uint32_t> dbCells;
-  if (range.Empty()) return dbCells;
-  for (int blockStart = range.FirstRow; blockStart <= range.LastRow;) {
-    const int blockEnd = std::min(range.LastRow + 1, (blockStart / RowsPerBlock + 1) * RowsPerBlock);
-    const std::size_t firstRowRecord = stream.Size();
-    for (int row = blockStart; row < blockEnd; ++row) RowRecord(stream, sheet, row, range);
+// The cell table, one block of 32 rows at a time as the rows are read: the
+// block's ROW records, its cells, and a DBCELL record that points back at
+// them. Every row of the written range has a ROW record, so that no block is
+// empty. `start` is where the substream begins in the whole stream.
+class TCellTable {
+public:
+  TCellTable(TByteBuffer& stream, std::size_t start, const TCellRange& range)
+      : Stream(stream), Start(start), Range(range) {}
 
+  void Take(int row, std::span<const TCellView> cells, const std::function<std::uint32_t(std::string_view)>& index) {
+    if (Range.Empty() || row < Range.FirstRow || row > Range.LastRow) return;
+    if (!Rows.empty() && row / RowsPerBlock != Rows.front() / RowsPerBlock) Flush();
+    Rows.push_back(row);
+    RowEnds.push_back(Cells.size());
+    for (int col = Range.FirstCol; col <= Range.LastCol; ++col) {
+      const TCellView& cell = cells[static_cast<std::size_t>(col)];
+      if (!cell.Written()) continue;
+      const bool number = cell.Kind == TCell::TKind::Number;
+      Cells.push_back({row, col, number, number ? cell.Number : 0, number ? 0 : index(cell.Text)});
+      ++RowEnds.back();
+    }
+  }
+
+  // Closes the last block; returns where each DBCELL went in the whole stream.
+  std::vector<std::uint32_t> Finish() {
+    Flush();
+    return DbCells;
+  }
+
+private:
+  std::span<const TBlockCell> CellsOfRow(std::size_t k) const {
+    const std::size_t begin = k == 0 ? 0 : RowEnds[k - 1];
+    return std::span<const TBlockCell>(Cells).subspan(begin, RowEnds[k] - begin);
+  }
+
+  void Flush() {
+    if (Rows.empty()) return;
+    const std::size_t firstRowRecord = Stream.Size();
+    for (std::size_t k = 0; k < Rows.size(); ++k) RowRecord(Stream, Rows[k], CellsOfRow(k));
     TByteBuffer dbCell;
     std::size_t previous = firstRowRecord + RowRecordSize;
-    for (int row = blockStart; row < blockEnd; ++row) {
-      dbCell.U16(static_cast<std::uint16_t>(stream.Size() - previous));
-      previous = stream.Size();
-      CellRecords(stream, sheet, row, range, cellIndex);
+    for (std::size_t k = 0; k < Rows.size(); ++k) {
+      dbCell.U16(static_cast<std::uint16_t>(Stream.Size() - previous));
+      previous = Stream.Size();
+      CellRecords(Stream, CellsOfRow(k));
     }
     TByteBuffer payload;
-    payload.U32(static_cast<std::uint32_t>(stream.Size() - firstRowRecord));
+    payload.U32(static_cast<std::uint32_t>(Stream.Size() - firstRowRecord));
     payload.Data += dbCell.Data;
-    dbCells.push_back(static_cast<std::uint32_t>(stream.Size()));
-    Record(stream, Id::DbCell, payload.Data);
-    blockStart = blockEnd;
+    DbCells.push_back(static_cast<std::uint32_t>(Start + Stream.Size()));
+    Record(Stream, Id::DbCell, payload.Data);
+    Rows.clear();
+    RowEnds.clear();
+    Cells.clear();
   }
-  return dbCells;
-}
+
+  TByteBuffer& Stream;
+  std::size_t Start;
+  TCellRange Range;
+  std::vector<int> Rows;             // of the block so far
+  std::vector<std::size_t> RowEnds;  // where each row's cells end in Cells
+  std::vector<TBlockCell> Cells;
+  std::vector<std::uint32_t> DbCells;
+};
 
 void Window2Record(TByteBuffer& stream, bool selected) {
   TByteBuffer payload;
@@ -491,58 +523,107 @@ void Window2Record(TByteBuffer& stream, bool selected) {
   Record(stream, Id::Window2, payload.Data);
 }
 
+
+// The worksheet substream of `sheet` into `stream` (which holds it alone),
+// for a substream that begins at `start` in the whole stream. Each text
+// cell's string index comes from `index`.
+void WorksheetSubstream(TByteBuffer& stream, std::size_t start, const TSheetSource& sheet, const TCellRange& range,
+                        bool selected, const std::function<std::uint32_t(std::string_view)>& index) {
+  BofRecord(stream, 0x0010);
+  // INDEX: the rows in use and, filled in below, where DEFCOLWIDTH and each
+  // DBCELL record sit.
+  const int blocks = range.Empty() ? 0 : range.LastRow / RowsPerBlock - range.FirstRow / RowsPerBlock + 1;
+  const std::size_t indexPosition = stream.Size();
+  {
+    TByteBuffer payload;
+    payload.U32(0);
+    payload.U32(range.Empty() ? 0 : static_cast<std::uint32_t>(range.FirstRow));
+    payload.U32(range.Empty() ? 0 : static_cast<std::uint32_t>(range.LastRow + 1));
+    payload.U32(0);
+    for (int i = 0; i < blocks; ++i) payload.U32(0);
+    Record(stream, Id::Index, payload.Data);
+  }
+  WorksheetGlobals(stream);
+  stream.PatchU32(indexPosition + 4 + 12, static_cast<std::uint32_t>(start + stream.Size()));
+  U16Record(stream, Id::DefColWidth, 8); // characters
+  DimensionsRecord(stream, range);
+  TCellTable table(stream, start, range);
+  sheet.ReadRows([&](int row, std::span<const TCellView> cells) { table.Take(row, cells, index); });
+  const std::vector<std::uint32_t> dbCells = table.Finish();
+  assert(dbCells.size() == static_cast<std::size_t>(blocks));
+  for (std::size_t i = 0; i < dbCells.size(); ++i) stream.PatchU32(indexPosition + 4 + 16 + 4 * i, dbCells[i]);
+  Window2Record(stream, selected);
+  Record(stream, Id::Eof, {});
+}
+
 } // namespace
 
-std::string XlsWorkbookStream(const TSheet& sheet) { return XlsWorkbookStream(std::span<const TSheet>(&sheet, 1)); }
+void WriteXlsWorkbookStream(const TWorkbookSource& book, std::span<const TSheetFacts> facts,
+                            const TStreamSink& emit) {
+  assert(facts.size() == book.SheetCount());
+  // First every sheet once, to gather the string table, which comes before
+  // the sheets, and each substream's size, which BOUNDSHEET gives as a
+  // position; then the globals; then every sheet again, each emitted as soon
+  // as it is made.
+  TSharedStrings shared;
+  std::vector<std::u16string> names;
+  std::vector<std::size_t> sizes;
+  names.reserve(book.SheetCount());
+  sizes.reserve(book.SheetCount());
+  TByteBuffer scratch;
+  for (std::size_t s = 0; s < book.SheetCount(); ++s) {
+    const std::unique_ptr<const TSheetSource> sheet = book.Sheet(s);
+    names.push_back(Utf16FromUtf8(sheet->Name()));
+    scratch.Data.clear();
+    WorksheetSubstream(scratch, 0, *sheet, facts[s].Written, s == 0,
+                       [&](std::string_view text) { return shared.Add(Utf16FromUtf8(text)); });
+    sizes.push_back(scratch.Size());
+  }
 
-std::string XlsWorkbookStream(std::span<const TSheet> sheets) {
-  std::vector<std::vector<std::uint32_t>> cellIndexes;
-  const TSharedStrings shared = CollectStrings(sheets, cellIndexes);
-
-  TByteBuffer stream;
-  GlobalsHead(stream);
+  TByteBuffer globals;
+  GlobalsHead(globals);
   std::vector<std::size_t> sheetOffsetPositions;
-  for (const TSheet& sheet : sheets)
-    sheetOffsetPositions.push_back(BoundSheetRecord(stream, Utf16FromUtf8(sheet.Name)));
+  for (const std::u16string& name : names) sheetOffsetPositions.push_back(BoundSheetRecord(globals, name));
   {
     TByteBuffer payload;
     payload.U16(1); // United States, as the formats above are
     payload.U16(1);
-    Record(stream, Id::Country, payload.Data);
+    Record(globals, Id::Country, payload.Data);
   }
-  const std::vector<TBucketStart> buckets = SstRecords(stream, shared.Strings, shared.References);
-  ExtSstRecord(stream, shared.Strings.size(), buckets);
-  Record(stream, Id::Eof, {});
+  const std::vector<TBucketStart> buckets = SstRecords(globals, shared.Strings, shared.References);
+  ExtSstRecord(globals, shared.Strings.size(), buckets);
+  Record(globals, Id::Eof, {});
+  std::size_t start = globals.Size();
+  for (std::size_t s = 0; s < names.size(); ++s) {
+    globals.PatchU32(sheetOffsetPositions[s], static_cast<std::uint32_t>(start));
+    start += sizes[s];
+  }
+  // BIFF8 gives stream positions in 32 bits.
+  if (start > std::numeric_limits<std::uint32_t>::max())
+    throw save::ESaveError(std::string("The workbook would take ") + std::to_string(start >> 20) + " MB. " +
+                           XlsLimits.FormatName + " holds at most 4096 MB." + XlsLimits.Advice);
+  emit(globals.Data);
 
-  for (std::size_t s = 0; s < sheets.size(); ++s) {
-    const TSheet& sheet = sheets[s];
-    const TCellRange range = WrittenRange(sheet);
-    stream.PatchU32(sheetOffsetPositions[s], static_cast<std::uint32_t>(stream.Size()));
-    BofRecord(stream, 0x0010);
-    // INDEX: the rows in use and, filled in below, where DEFCOLWIDTH and each
-    // DBCELL record sit.
-    const int blocks = range.Empty() ? 0 : range.LastRow / RowsPerBlock - range.FirstRow / RowsPerBlock + 1;
-    const std::size_t indexPosition = stream.Size();
-    {
-      TByteBuffer payload;
-      payload.U32(0);
-      payload.U32(range.Empty() ? 0 : static_cast<std::uint32_t>(range.FirstRow));
-      payload.U32(range.Empty() ? 0 : static_cast<std::uint32_t>(range.LastRow + 1));
-      payload.U32(0);
-      for (int i = 0; i < blocks; ++i) payload.U32(0);
-      Record(stream, Id::Index, payload.Data);
-    }
-    WorksheetGlobals(stream);
-    stream.PatchU32(indexPosition + 4 + 12, static_cast<std::uint32_t>(stream.Size()));
-    U16Record(stream, Id::DefColWidth, 8); // characters
-    DimensionsRecord(stream, range);
-    const std::vector<std::uint32_t> dbCells = CellTable(stream, sheet, range, cellIndexes[s]);
-    assert(dbCells.size() == static_cast<std::size_t>(blocks));
-    for (std::size_t i = 0; i < dbCells.size(); ++i) stream.PatchU32(indexPosition + 4 + 16 + 4 * i, dbCells[i]);
-    Window2Record(stream, s == 0);
-    Record(stream, Id::Eof, {});
+  start = globals.Size();
+  globals = {};
+  for (std::size_t s = 0; s < book.SheetCount(); ++s) {
+    scratch.Data.clear();
+    WorksheetSubstream(scratch, start, *book.Sheet(s), facts[s].Written, s == 0,
+                       [&](std::string_view text) { return shared.Find(Utf16FromUtf8(text)); });
+    assert(scratch.Size() == sizes[s] && "a sheet gives the same cells each time it is read");
+    emit(scratch.Data);
+    start += scratch.Size();
   }
-  return std::move(stream.Data);
 }
+
+std::string XlsWorkbookStream(std::span<const TSheet> sheets) {
+  const TSheetList book(sheets);
+  const std::vector<TSheetFacts> facts = CheckWorkbook(book, XlsLimits);
+  std::string stream;
+  WriteXlsWorkbookStream(book, facts, [&](std::string_view piece) { stream.append(piece); });
+  return stream;
+}
+
+std::string XlsWorkbookStream(const TSheet& sheet) { return XlsWorkbookStream(std::span<const TSheet>(&sheet, 1)); }
 
 } // namespace torotare::xls

@@ -16,6 +16,13 @@ std::string WriteErrorMessage(const std::string& path, int error) {
   case EACCES:
   case EPERM: return "You have no permission to write " + quoted + ". Choose another folder or file name.";
   case EROFS: return quoted + " is on a read-only disk. Choose another folder.";
+  case EMFILE:
+  case ENFILE:
+    return "The file " + quoted + " could not be saved: too many files are open" +
+           (error == EMFILE ? " in this program" : " on this system") +
+           ". Close some files or programs, or raise the limit of open files, and try again.";
+  case ENOMEM:
+    return "There is not enough memory to save " + quoted + ". Close some programs and try again.";
   default:
     return "The file " + quoted + " could not be saved: " + std::generic_category().message(error) +
            ". Check the disk and try again.";

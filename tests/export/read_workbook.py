@@ -8,7 +8,6 @@ usage: read_workbook.py MANIFEST xls|xlsx
 
 import io
 import json
-import math
 import os
 import sys
 
@@ -55,13 +54,10 @@ def read_xlsx(path):
     return names, (sheet.max_row, sheet.max_column), cells
 
 
-def same_number(found, expected, exact):
-    if isinstance(found, str):
-        return False
-    if exact:
-        return float(found) == expected
-    # libxlsxwriter writes 16 significant digits, not always enough to round-trip.
-    return math.isclose(float(found), expected, rel_tol=1e-15, abs_tol=1e-300)
+def same_number(found, expected):
+    # Both formats carry the double itself: .xls its eight bytes, .xlsx the
+    # shortest text that reads back as it.
+    return not isinstance(found, str) and float(found) == expected
 
 
 def check(entry, folder, fmt):
@@ -83,12 +79,12 @@ def check(entry, folder, fmt):
         elif isinstance(value, str):
             if cells[key] != value:
                 problems.append(f"cell {key}: {cells[key]!r:.60}, expected {value!r:.60}")
-        elif not same_number(cells[key], value, fmt == "xls"):
+        elif not same_number(cells[key], value):
             problems.append(f"cell {key}: {cells[key]!r}, expected {value!r}")
 
     if entry["file"].startswith("tare."):
         for key, value in TARE_SPOT_CHECKS.items():
-            if not same_number(cells.get(key, ""), value, True):
+            if not same_number(cells.get(key, ""), value):
                 problems.append(f"tare cell {key}: {cells.get(key)!r}, expected {value}")
         if size != (41, 2):
             problems.append(f"tare table size {size}, expected (41, 2)")

@@ -226,9 +226,9 @@ private:
   void (*PreviousHandler)(int) = nullptr;
 };
 
-// libxlsxwriter does not check its writes into temporary files: a sheet cut
-// off there used to become a broken workbook, saved over the user's file and
-// reported as saved.
+// A write that fails midway (a sheet cut off in a temporary file, which
+// libxlsxwriter did not check) must never become a broken workbook saved over
+// the user's file and reported as saved.
 TEST_F(WorkbookFiles, AWriteThatFailsMidwayNeverReplacesTheFile) {
   TSheet sheet = MakeSheet(20000, 2);
   for (int row = 0; row < sheet.RowCount; ++row) {
@@ -242,6 +242,89 @@ TEST_F(WorkbookFiles, AWriteThatFailsMidwayNeverReplacesTheFile) {
     const TFileSizeLimit limit(64 * 1024);
     ExpectFailureLeavesFolder([&] { SaveWorkbook(sheet, target.string(), format); }, "could not be saved");
   }
+}
+
+// A product line's workbook: many sheets, each of 40 rows of litres and
+// levels, made only when the writer asks for it.
+class TManySheets final : public TWorkbookSource {
+public:
+  explicit TManySheets(std::size_t count) : Count(count) {}
+  std::size_t SheetCount() const override { return Count; }
+  std::unique_ptr<const TSheetSource> Sheet(std::size_t index) const override {
+    auto sheet = std::make_unique<TOwnedSheet>();
+    sheet->Cells = MakeSheet(40, 2, "T-" + std::to_string(index + 1));
+    for (int row = 0; row < 40; ++row) {
+      CellAt(sheet->Cells, row, 0) = {TCell::TKind::Number, row * 1.125 + static_cast<double>(index), {}};
+      CellAt(sheet->Cells, row, 1) = {TCell::TKind::Number, row * 5.0, {}};
+    }
+    return sheet;
+  }
+
+private:
+  struct TOwnedSheet final : TSheetSource {
+    TSheet Cells;
+    const std::string& Name() const override { return Cells.Name; }
+    int RowCount() const override { return Cells.RowCount; }
+    int ColCount() const override { return Cells.ColCount; }
+    void ReadRows(const TRowReader& take) const override { TSheetCells(Cells).ReadRows(take); }
+  };
+  std::size_t Count;
+};
+
+// Lowers this process's limit of open files (soft and hard alike, as a
+// container or a service manager sets it) so that at most `spare` more can
+// open: the limit bounds the descriptors' numbers, and a new one takes the
+// lowest number free.
+void LimitOpenFiles(int spare) {
+  const int lowestFree = ::dup(STDIN_FILENO);
+  ::close(lowestFree);
+  const rlimit limit{static_cast<rlim_t>(lowestFree + spare), static_cast<rlim_t>(lowestFree + spare)};
+  if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) std::_Exit(3);
+}
+
+// More sheets than the usual limit of 1,024 open files: a writer that keeps a
+// file per sheet fails at the 1,025th. Each save runs in a child process,
+// whose limit the test can lower for good.
+TEST_F(WorkbookFiles, ManySheetsNeedOnlyAFewOpenFiles) {
+  for (TFileFormat format : BothFormats) {
+    SCOPED_TRACE(FormatName(format));
+    const fs::path target = Folder / (std::string("line.") + FormatName(format));
+    EXPECT_EXIT(
+        {
+          LimitOpenFiles(8);
+          try {
+            SaveWorkbook(TManySheets(1100), target.string(), format);
+          } catch (const save::ESaveError& error) {
+            std::fprintf(stderr, "%s\n", error.GetMessage().c_str());
+            std::_Exit(1);
+          }
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_GT(fs::file_size(target), 1100u * 200);
+  }
+  EXPECT_EQ(Listing(Folder), (std::set<std::string>{"line.xls", "line.xlsx"}));
+}
+
+// With no file left to open, the save says so, and leaves nothing behind.
+TEST_F(WorkbookFiles, AShortageOfOpenFilesIsNamed) {
+  for (TFileFormat format : BothFormats) {
+    SCOPED_TRACE(FormatName(format));
+    const fs::path target = Folder / (std::string("line.") + FormatName(format));
+    EXPECT_EXIT(
+        {
+          LimitOpenFiles(0);
+          try {
+            SaveWorkbook(TManySheets(3), target.string(), format);
+          } catch (const save::ESaveError& error) {
+            std::fprintf(stderr, "%s\n", error.GetMessage().c_str());
+            std::_Exit(1);
+          }
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(1), "could not be saved: too many files are open in this program");
+  }
+  EXPECT_EQ(Listing(Folder), std::set<std::string>{});
 }
 
 // What either format cannot hold is refused, never cut: limits one past the
@@ -276,6 +359,7 @@ TEST_F(WorkbookFiles, RefusesWhatTheFormatCannotHold) {
       {"slash", TFileFormat::Xls, MakeSheet(1, 1, "a/b"), "cannot contain"},
       {"bracket", TFileFormat::Xlsx, MakeSheet(1, 1, "[a]"), "cannot contain"},
       {"apostrophe", TFileFormat::Xls, MakeSheet(1, 1, "'a"), "apostrophe"},
+      {"control character", TFileFormat::Xlsx, MakeSheet(1, 1, "a\tb"), "control characters"},
       {"NaN", TFileFormat::Xlsx, notANumber, "Cell B3"},
       {"infinity", TFileFormat::Xls, infinite, "Cell C1"},
       {"long text", TFileFormat::Xlsx, longText, "cell A2 is longer than the 32767"},
