@@ -4,9 +4,9 @@
 // straight, with nothing else around it; and the product line's writer,
 // which writes the same table from its numbers.
 
-#include "cli/line_summary.h"
-#include "cli/line_workbook.h"
-#include "cli/product_line.h"
+#include "line/line_summary.h"
+#include "line/line_workbook.h"
+#include "line/product_line.h"
 #include "export/Unit_xls.h"
 #include "export/spreadsheet_server.h"
 #include "export/tare_grid.h"
@@ -80,10 +80,10 @@ BENCHMARK(BM_DirectWriter)->Arg(202)->Arg(325'000)->Unit(benchmark::kMillisecond
 // model's sheet, its rows computed as they are written.
 void BM_LineWorkbook(benchmark::State& state, const char* extension) {
   std::istringstream models("model,outer,inner,height,wall\nT,600,160," + std::to_string(state.range(0)) + ",2.5\n");
-  cli::TProductLineReader reader(models, "models.csv", ".");
-  const std::vector<cli::TModelSummary> line = cli::SummarizeProductLine(reader, 80, ".");
+  line::TProductLineReader reader(models, "models.csv", ".");
+  const std::vector<line::TModelSummary> line = line::SummarizeProductLine(reader, 80, ".");
   const std::string path = BenchPath(extension);
-  for (auto _ : state) cli::WriteLineWorkbook(path, "models.csv", line, 80, ".");
+  for (auto _ : state) line::WriteLineWorkbook(path, "models.csv", line, 80, ".");
   std::filesystem::remove(path);
   state.counters["rows"] = static_cast<double>(line.front().RowCount);
 }

@@ -1,12 +1,12 @@
 // torotare-table: the tare table of a toroidal tank on the command line.
 
-#include "cli/line_summary.h"
-#include "cli/line_workbook.h"
+#include "line/line_summary.h"
+#include "line/line_workbook.h"
 #include "cli/options.h"
-#include "cli/product_line.h"
+#include "line/product_line.h"
 #include "cli/report_output.h"
-#include "cli/table_writer.h"
-#include "cli/text_output.h"
+#include "tables/table_writer.h"
+#include "tables/text_output.h"
 #include "export/Unit_xls.h"
 #include "save/save_file.h"
 #include "export/spreadsheet_server.h"
@@ -38,7 +38,7 @@ using namespace torotare;
 constexpr const char* ProgramName = "torotare-table";
 
 int Fail(const std::string& message, int status) {
-  std::fprintf(stderr, "%s: %s\n", ProgramName, cli::OneLine(message).c_str());
+  std::fprintf(stderr, "%s: %s\n", ProgramName, tables::OneLine(message).c_str());
   return status;
 }
 
@@ -71,23 +71,24 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
   if (!standardInput) {
     std::error_code error;
     if (std::filesystem::is_directory(name, error))
-      throw cli::EProductLineError(name, 0, "", "a folder, not a file");
+      throw line::EProductLineError(name, 0, "", "a folder, not a file");
     file.open(name, std::ios::binary);
     if (!file)
-      throw cli::EProductLineError(name, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
+      throw line::EProductLineError(name, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
   }
-  cli::TProductLineReader reader(standardInput ? std::cin : file, name, separator);
-  const std::vector<cli::TModelSummary> rows = cli::SummarizeProductLine(reader, options.FillLimitPercent);
+  line::TProductLineReader reader(standardInput ? std::cin : file, name, separator);
+  const std::vector<line::TModelSummary> rows = line::SummarizeProductLine(reader, options.FillLimitPercent);
 
   // The workbook and the certificates are written both or neither.
   save::TSaveTogether together;
   if (!options.WorkbookPath.empty())
-    cli::WriteLineWorkbook(options.WorkbookPath, name, rows, options.FillLimitPercent, separator);
+    line::WriteLineWorkbook(options.WorkbookPath, name, rows, options.FillLimitPercent, separator,
+                            options.WorkbookLayout);
   if (!options.PdfPath.empty())
     cli::WriteLineCertificates(options.PdfPath, rows, options.FillLimitPercent, separator);
   together.Commit();
   if (options.WorkbookPath.empty())
-    cli::WriteSummary(stdout, rows, options.FillLimitPercent, options.Format, separator);
+    line::WriteSummary(stdout, rows, options.FillLimitPercent, options.Format, separator);
   return 0;
 }
 
@@ -105,7 +106,7 @@ double LitresAtLevel(const TCavityProfile& profile, long double levelMm, const s
 double RequestedValue(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
   switch (options.Question) {
   case cli::TQuestion::Total:
-    return cli::TareTableTotal(profile, options.LevelStepMm);
+    return tables::TareTableTotal(profile, options.LevelStepMm);
   case cli::TQuestion::VolumeAt:
     return LitresAtLevel(profile, options.RequestNumber, separator);
   case cli::TQuestion::LevelFor:
@@ -154,15 +155,15 @@ int Run(int argc, char** argv, const std::string& separator) {
   together.Commit();
 
   if (oneValue) {
-    cli::WriteValue(stdout, value, separator);
+    tables::WriteValue(stdout, value, separator);
   } else if (outputs & cli::PrintedTareTable) {
-    cli::WriteTareTable(stdout, profile, options.LevelStepMm, options.Format, separator);
+    tables::WriteTareTable(stdout, profile, options.LevelStepMm, options.Format, separator);
   } else if (outputs & cli::PrintedVolumeTable) {
     TVolumeStepTable table(profile, options.RequestNumber);
-    cli::WriteTable(stdout, TareHeader, table, options.Format, separator);
+    tables::WriteTable(stdout, TareHeader, table, options.Format, separator);
   } else if (outputs & cli::PrintedGaugeTable) {
     TGaugeTable table(profile, options.GaugeDivisions);
-    cli::WriteTable(stdout, GaugeHeader, table, options.Format, separator);
+    tables::WriteTable(stdout, GaugeHeader, table, options.Format, separator);
   }
   return 0;
 }

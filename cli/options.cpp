@@ -16,6 +16,9 @@ namespace {
 
 constexpr TChoice FormatChoices[] = {{"table", "tab-separated, default"}, {"csv", ""}};
 constexpr std::string_view PictureExtensions[] = {".png", ".svg"};
+// In the order of line::TLineWorkbookLayout.
+constexpr TChoice LayoutChoices[] = {{"per-model", "a sheet per model, default"},
+                                     {"long", "every table in one long sheet of model, row, litres and level (mm)"}};
 
 constexpr TOutputs TareTables = PrintedTareTable | TareWorkbook | Certificate;
 constexpr TOutputs PrintedTables = PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | PrintedSummary;
@@ -36,15 +39,17 @@ constexpr TOptionSpec Table[] = {
     {.Name = "--wall", .ValueName = "MM", .Group = Tank, .Help = "wall thickness", .Default = "2.5",
      .Kind = Number, .Target = TTankField::WallThickness, .AppliesTo = OneTankOutputs},
     {.Name = "--shape", .ValueName = "POS", .Group = Tank, .Help = "corner shape slider", .Default = "77",
-     .Kind = Whole, .Rule = SliderPositionRule, .Target = TTankField::Shape, .AppliesTo = OneTankOutputs},
+     .Kind = Whole, .Rule = tables::SliderPositionRule, .Target = TTankField::Shape, .AppliesTo = OneTankOutputs},
     {.Name = "--fullness", .ValueName = "POS", .Group = Tank, .Help = "corner fullness slider", .Default = "80",
-     .Kind = Whole, .Rule = SliderPositionRule, .Target = TTankField::Fullness, .AppliesTo = OneTankOutputs},
+     .Kind = Whole, .Rule = tables::SliderPositionRule, .Target = TTankField::Fullness, .AppliesTo = OneTankOutputs},
 
     {.Name = "--step", .ValueName = "MM", .Group = Output, .Help = "level step of the tare table, in whole mm",
-     .Default = "5", .Kind = Whole, .Rule = LevelStepRule, .Target = &TOptions::LevelStepMm,
+     .Default = "5", .Kind = Whole, .Rule = tables::LevelStepRule, .Target = &TOptions::LevelStepMm,
      .AppliesTo = TareTables | PrintedTotal, .Scope = "is the tare table's level step"},
     {.Name = "--format", .ValueName = "FORMAT", .Group = Output, .Help = "for a table printed on standard output",
-     .Kind = Choice, .Choices = FormatChoices, .Target = &TOptions::Format, .AppliesTo = PrintedTables,
+     .Kind = Choice, .Choices = FormatChoices,
+     .Target = TChooser{[](TOptions& o, std::size_t i) { o.Format = static_cast<tables::TOutputFormat>(i); }},
+     .AppliesTo = PrintedTables,
      .Scope = "sets how a table is printed"},
     {.Name = "--total", .Group = Output, .Help = "print only the total volume in litres",
      .Asks = TQuestion::Total, .AppliesTo = PrintedTotal},
@@ -104,9 +109,18 @@ constexpr TOptionSpec Table[] = {
      .Help = "compute every model of a CSV file (- for standard input; columns model, outer, inner, height, "
              "wall; optional shape, fullness, step) and print one summary line per model: its inputs, total "
              "litres, and the level and litres at the filling limit; with --output, a workbook of the summary "
-             "and one sheet per model instead; with --pdf, one certificate per model as well, the model's name "
+             "and one sheet per model instead (or one long sheet, --workbook-layout long); with --pdf, one "
+             "certificate per model as well, the model's name "
              "as its serial",
      .Kind = File, .Asks = TQuestion::ProductLine, .Target = &TOptions::BatchPath, .AppliesTo = LineOutputs},
+    {.Name = "--workbook-layout", .ValueName = "LAYOUT", .Group = ProductLine,
+     .Help = "where a product line's workbook puts the models' tables after the summary; a workbook of a sheet "
+             "per model opens slowly beyond some hundred models (LibreOffice needs a minute and 1.5 GB for "
+             "1,000, Gnumeric 45 s and 0.9 GB for 10,000): choose 'long' for large lines, which goes on in "
+             "\"Tare tables (2)\" when the format's rows run out",
+     .Kind = Choice, .Choices = LayoutChoices,
+     .Target = TChooser{[](TOptions& o, std::size_t i) { o.WorkbookLayout = static_cast<line::TLineWorkbookLayout>(i); }},
+     .AppliesTo = LineWorkbook, .Scope = "lays out a product line's workbook"},
 };
 
 const TOptionSpec* Find(std::string_view name) {
@@ -218,7 +232,7 @@ TOptions TParser::Parse(std::span<const std::string_view> args) {
 
 void TParser::Store(const TOptionSpec& spec, std::string_view text) {
   const std::string name(spec.Name);
-  const auto refuse = [&] { throw EUsageError(name + " " + TakesNot(spec.Rule, text, Separator)); };
+  const auto refuse = [&] { throw EUsageError(name + " " + tables::TakesNot(spec.Rule, text, Separator)); };
   std::visit(
       [&](auto target) {
         using T = decltype(target);
@@ -233,7 +247,7 @@ void TParser::Store(const TOptionSpec& spec, std::string_view text) {
           case TTankField::WallThickness: TankTexts.WallThickness = text; break;
           case TTankField::Shape:
           case TTankField::Fullness: {
-            const std::optional<int> position = ReadWhole(text, spec.Rule);
+            const std::optional<int> position = tables::ReadWhole(text, spec.Rule);
             if (!position)
               refuse();
             (target == TTankField::Shape ? TankTexts.ShapePosition : TankTexts.FullnessPosition) = *position;
@@ -241,7 +255,7 @@ void TParser::Store(const TOptionSpec& spec, std::string_view text) {
           }
           }
         } else if constexpr (std::is_same_v<T, int TOptions::*>) {
-          const std::optional<int> value = ReadWhole(text, spec.Rule);
+          const std::optional<int> value = tables::ReadWhole(text, spec.Rule);
           if (!value)
             refuse();
           Options.*target = *value;
@@ -258,11 +272,11 @@ void TParser::Store(const TOptionSpec& spec, std::string_view text) {
           if (!spec.Rule.Range.Contains(value))
             refuse();
           Options.*target = static_cast<std::remove_reference_t<decltype(Options.*target)>>(value);
-        } else if constexpr (std::is_same_v<T, TOutputFormat TOptions::*>) {
+        } else if constexpr (std::is_same_v<T, TChooser>) {
           const auto chosen = std::ranges::find(spec.Choices, text, &TChoice::Word);
           if (chosen == spec.Choices.end())
             throw EUsageError(name + " is " + ChoiceWords(spec.Choices, false) + ", not '" + std::string(text) + "'");
-          Options.*target = static_cast<TOutputFormat>(chosen - spec.Choices.begin());
+          target.Set(Options, static_cast<std::size_t>(chosen - spec.Choices.begin()));
         } else if constexpr (std::is_same_v<T, std::string TOptions::*>) {
           if (spec.Kind == File && text.empty())
             throw EUsageError(name + " needs a file name");
@@ -405,7 +419,7 @@ std::string HelpLine(const TOptionSpec& spec) {
   if (!spec.Choices.empty())
     text = ChoiceWords(spec.Choices, true) + (spec.Help.empty() ? "" : ", ");
   text += spec.Help;
-  std::string note = spec.Kind == Number || spec.Kind == Whole ? RangeNote(spec.Rule.Range) : "";
+  std::string note = spec.Kind == Number || spec.Kind == Whole ? tables::RangeNote(spec.Rule.Range) : "";
   if (!spec.Default.empty())
     note += (note.empty() ? "default " : ", default ") + std::string(spec.Default);
   if (!note.empty())

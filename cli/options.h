@@ -12,7 +12,9 @@
 // every CLI11 failure, and the refusal of options that apply to nothing asked
 // (OutputsOf) has no counterpart there.
 
-#include "cli/value_rules.h"
+#include "line/line_workbook.h"
+#include "tables/text_output.h"
+#include "tables/value_rules.h"
 #include "model/errors.h"
 #include "model/field_blame.h"
 #include "model/fill_level.h"
@@ -33,8 +35,6 @@ public:
   using Exception::Exception;
 };
 
-enum class TOutputFormat { Table, Csv };
-
 // The one question a run answers: the tare table, unless an option asks
 // another.
 enum class TQuestion {
@@ -52,7 +52,8 @@ enum class TQuestion {
 struct TOptions {
   TTank Tank = DefaultTank();
   int LevelStepMm = DefaultLevelStepMm;
-  TOutputFormat Format = TOutputFormat::Table;
+  tables::TOutputFormat Format = tables::TOutputFormat::Table;
+  line::TLineWorkbookLayout WorkbookLayout = line::TLineWorkbookLayout::SheetPerModel; // --workbook-layout
   TQuestion Question = TQuestion::TareTable;
   long double RequestNumber = 0; // the mm, litres or per cent the question gives
   int GaugeDivisions = 0;        // --gauge N
@@ -113,11 +114,16 @@ struct TChoice {
   std::string_view Note; // shown in brackets after the word in --help; may be empty
 };
 
+// Where a choice goes: the setter is handed the index of the word chosen.
+struct TChooser {
+  void (*Set)(TOptions& options, std::size_t choice);
+};
+
 // Where a value goes: a field of the options, or one of the tank's inputs
 // (read together, once the command line is understood, as the window reads
 // its fields).
 using TTarget = std::variant<std::monostate, TTankField, bool TOptions::*, int TOptions::*, double TOptions::*,
-                             long double TOptions::*, std::string TOptions::*, TOutputFormat TOptions::*>;
+                             long double TOptions::*, std::string TOptions::*, TChooser>;
 
 struct TOptionSpec {
   std::string_view Name{};      // "--outer"
@@ -126,7 +132,7 @@ struct TOptionSpec {
   std::string_view Help{};      // one line of --help, wrapped there; its range and default follow it
   std::string_view Default{}; // as --help shows it
   TValueKind Kind = TValueKind::Switch;
-  TValueRule Rule{};          // Number and Whole: what the value is and its range
+  tables::TValueRule Rule{};          // Number and Whole: what the value is and its range
   std::span<const TChoice> Choices{};
   std::span<const std::string_view> Extensions{};
   std::optional<TQuestion> Asks{}; // the question the option asks, if it asks one

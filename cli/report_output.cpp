@@ -58,7 +58,7 @@ void WriteReports(const TOptions& options, const std::string& decimalSeparator) 
     report::WriteCurvePicture(options.PlotPath, input, locale);
 }
 
-void WriteLineCertificates(const std::string& pdfPath, const std::vector<TModelSummary>& models,
+void WriteLineCertificates(const std::string& pdfPath, const std::vector<line::TModelSummary>& models,
                            double fillLimitPercent, const std::string& decimalSeparator) {
   const auto application = StartFonts();
   const platform::TTranslations translations;

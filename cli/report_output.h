@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/line_summary.h"
+#include "line/line_summary.h"
 #include "cli/options.h"
 
 #include <string>
@@ -20,7 +20,7 @@ void WriteReports(const TOptions& options, const std::string& decimalSeparator);
 // in file order, each on new pages with the model's name as its serial. The
 // models have been computed whole before; one certificate's table is held at
 // a time.
-void WriteLineCertificates(const std::string& pdfPath, const std::vector<TModelSummary>& models,
+void WriteLineCertificates(const std::string& pdfPath, const std::vector<line::TModelSummary>& models,
                            double fillLimitPercent, const std::string& decimalSeparator);
 
 } // namespace torotare::cli

@@ -5,7 +5,7 @@
 // profile ends in an answer or a refusal.
 
 #include "cli/options.h"
-#include "cli/table_writer.h"
+#include "tables/table_writer.h"
 #include "fuzz/fuzz_support.h"
 #include "model/errors.h"
 #include "model/fill_level.h"
@@ -43,7 +43,7 @@ void AnswerRequest(const TCavityProfile& profile, const cli::TOptions& options, 
     switch (options.Question) {
     case cli::TQuestion::Total:
       if (TareRowCount(profile.Height, options.LevelStepMm) <= MaxRowsWritten)
-        cli::WriteValue(Discard(), cli::TareTableTotal(profile, options.LevelStepMm), separator);
+        tables::WriteValue(Discard(), tables::TareTableTotal(profile, options.LevelStepMm), separator);
       break;
     case cli::TQuestion::VolumeAt:
       (void)FillLevelAtLevel(profile, static_cast<double>(options.RequestNumber));
@@ -59,12 +59,12 @@ void AnswerRequest(const TCavityProfile& profile, const cli::TOptions& options, 
     case cli::TQuestion::VolumeStep: {
       TVolumeStepTable table(profile, options.RequestNumber);
       if (table.RowCount() <= MaxRowsWritten)
-        cli::WriteTable(Discard(), TareHeader, table, options.Format, separator);
+        tables::WriteTable(Discard(), TareHeader, table, options.Format, separator);
       break;
     }
     case cli::TQuestion::Gauge: {
       TGaugeTable table(profile, options.GaugeDivisions);
-      cli::WriteTable(Discard(), GaugeHeader, table, options.Format, separator);
+      tables::WriteTable(Discard(), GaugeHeader, table, options.Format, separator);
       break;
     }
     case cli::TQuestion::TareTable:
@@ -102,7 +102,7 @@ void Run(std::string_view separator, const std::vector<std::string_view>& args) 
   if (TareRowCount(profile.Height, options.LevelStepMm) > MaxRowsWritten)
     return;
   try {
-    cli::WriteTareTable(Discard(), profile, options.LevelStepMm, options.Format, separator);
+    tables::WriteTareTable(Discard(), profile, options.LevelStepMm, options.Format, separator);
   } catch (const EMathError&) {
     // A volume beyond the double range, or beyond whole millilitres.
   }

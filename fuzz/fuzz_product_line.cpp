@@ -3,9 +3,9 @@
 // or raises the same; and the sheet names handed out for the models are ones
 // Excel accepts, unique ignoring case.
 
-#include "cli/line_summary.h"
-#include "cli/product_line.h"
-#include "cli/sheet_names.h"
+#include "line/line_summary.h"
+#include "line/product_line.h"
+#include "line/sheet_names.h"
 #include "save/save_error.h"
 #include "export/sheet_checks.h"
 #include "fuzz/fuzz_support.h"
@@ -29,7 +29,7 @@ constexpr std::int64_t MaxRowsComputed = 2000;
 
 constexpr std::string_view Separators[] = {".", ",", "\xd9\xab"};
 
-void CheckModel(const cli::TProductModel& model) {
+void CheckModel(const line::TProductModel& model) {
   fuzz::Require(!model.Name.empty(), "a model without a name was accepted");
   for (char c : model.Name)
     fuzz::Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a name with a control character", model.Name);
@@ -52,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string separator(Separators[data[0] % std::size(Separators)]);
   std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
 
-  cli::TSheetNames sheetNames;
-  std::set<std::string> folded{cli::FoldCase(cli::SummarySheetName)};
+  line::TSheetNames sheetNames;
+  std::set<std::string> folded{line::FoldCase(line::SummarySheetName)};
   try {
-    cli::TProductLineReader reader(in, "fuzz.csv", separator);
+    line::TProductLineReader reader(in, "fuzz.csv", separator);
     while (const auto model = reader.Next()) {
       CheckModel(*model);
       const std::string sheet = sheetNames.Take(model->Name);
@@ -64,16 +64,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       } catch (const save::ESaveError& e) {
         fuzz::Fail("a sheet name Excel refuses", e.what());
       }
-      fuzz::Require(folded.insert(cli::FoldCase(sheet)).second, "two sheets of one name", sheet);
+      fuzz::Require(folded.insert(line::FoldCase(sheet)).second, "two sheets of one name", sheet);
       try {
         const TCavityProfile profile = ProfileOf(model->Tank);
         if (TareRowCount(profile.Height, model->LevelStepMm) > MaxRowsComputed)
           continue;
       } catch (const EMathError&) {
       }
-      (void)cli::SummarizeModel(*model, "fuzz.csv", 80);
+      (void)line::SummarizeModel(*model, "fuzz.csv", 80);
     }
-  } catch (const cli::EProductLineError&) {
+  } catch (const line::EProductLineError&) {
   }
   return 0;
 }

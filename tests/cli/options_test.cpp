@@ -62,6 +62,7 @@ const struct {
     {"--volume-step 5", /*         */ "+--+-++-+-"},
     {"--gauge 5", /*               */ "+---++--+-"},
     {"--batch n.csv", /*           */ "+-----++-+"},
+    {"--workbook-layout long", /*  */ "----------"},
 };
 
 TEST(Options, EveryOptionAppliesToWhatIsAskedOrIsRefused) {

@@ -1,4 +1,4 @@
-#include "cli/product_line.h"
+#include "line/product_line.h"
 #include "model/tank.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace torotare::cli {
+namespace torotare::line {
 namespace {
 
 struct TRead {
@@ -185,4 +185,4 @@ TEST(ProductLineReader, RefusesWithOneLineNamingTheLineAndColumn) {
 }
 
 } // namespace
-} // namespace torotare::cli
+} // namespace torotare::line

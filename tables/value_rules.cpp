@@ -1,10 +1,10 @@
-#include "cli/value_rules.h"
+#include "tables/value_rules.h"
 
 #include "model/number_text.h"
 
 #include <charconv>
 
-namespace torotare::cli {
+namespace torotare::tables {
 
 namespace {
 
@@ -47,4 +47,4 @@ std::string TakesNot(const TValueRule& rule, std::string_view text, std::string_
 
 std::string RangeNote(const TRange& range) { return RangeWords(range, ".", true); }
 
-} // namespace torotare::cli
+} // namespace torotare::tables

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cli/options.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -8,7 +7,10 @@
 #include <string>
 #include <string_view>
 
-namespace torotare::cli {
+namespace torotare::tables {
+
+// How a table is printed: tab-separated, or RFC 4180 CSV.
+enum class TOutputFormat { Table, Csv };
 
 // Collects output in a fixed buffer and hands it to stdio in large blocks.
 // Raises Exception when the output cannot be written.
@@ -69,4 +71,4 @@ void AppendField(TOutputBuffer& out, const TLayout& layout, std::string_view tex
 // cannot split the one line a failure gets.
 std::string OneLine(std::string_view text);
 
-} // namespace torotare::cli
+} // namespace torotare::tables

@@ -1,4 +1,4 @@
-#include "cli/sheet_names.h"
+#include "line/sheet_names.h"
 
 #include "export/sheet.h"
 #include "export/utf8_text.h"
@@ -8,7 +8,7 @@
 
 #include <glib.h>
 
-namespace torotare::cli {
+namespace torotare::line {
 
 namespace {
 
@@ -117,4 +117,4 @@ std::string TSheetNames::Take(std::string_view modelName) {
   return name;
 }
 
-} // namespace torotare::cli
+} // namespace torotare::line

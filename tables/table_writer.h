@@ -1,13 +1,13 @@
 #pragma once
 
-#include "cli/options.h"
+#include "tables/text_output.h"
 #include "model/profile.h"
 
 #include <cstdio>
 #include <span>
 #include <string_view>
 
-namespace torotare::cli {
+namespace torotare::tables {
 
 // Streams the header and the rows to `out` as `table` computes them (its
 // Done() and Next()), so memory stays flat whatever the row count.
@@ -30,4 +30,4 @@ void WriteValue(std::FILE* out, double value, std::string_view decimalSeparator)
 // field shows it. The step matters only for the row limit the table is held to.
 double TareTableTotal(const TCavityProfile& profile, int levelStepMm);
 
-} // namespace torotare::cli
+} // namespace torotare::tables

@@ -2,7 +2,7 @@
 
 // The JSON forms of a level sender's points, written by Qt's JSON classes
 // (QtCore). Only builds with Qt (TOROTARE_GUI) compile this file, into
-// torotare_cli_json; the rest of cli/ stays free of Qt.
+// torotare_tables_json; the rest of tables/ stays free of Qt.
 
 #include "model/sender_points.h"
 #include "model/tank.h"
@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace torotare::cli {
+namespace torotare::tables {
 
 // One object: the tank's inputs (when given) in the length unit, the units,
 // the height and total, the columns and the rows as JSON numbers, and the
@@ -24,4 +24,4 @@ std::string PointsJson(const TSenderTable& table, const std::optional<TTank>& ta
 // convert-units package) do not have.
 std::string NodeRedFlow(const TSenderTable& table);
 
-} // namespace torotare::cli
+} // namespace torotare::tables

@@ -1,11 +1,11 @@
-#include "cli/text_output.h"
+#include "tables/text_output.h"
 
 #include "model/errors.h"
 
 #include <cerrno>
 #include <string>
 
-namespace torotare::cli {
+namespace torotare::tables {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::string OneLine(std::string_view text) {
   return line;
 }
 
-} // namespace torotare::cli
+} // namespace torotare::tables

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace torotare::cli {
+namespace torotare::tables {
 
 // The values an option or a product-line cell allows; an absent bound leaves
 // that side open. Both bounds belong to the range.
@@ -43,4 +43,4 @@ std::string TakesNot(const TValueRule& rule, std::string_view text, std::string_
 // "" for none. Bounds with a point, as every number of the help.
 std::string RangeNote(const TRange& range);
 
-} // namespace torotare::cli
+} // namespace torotare::tables

@@ -1,6 +1,6 @@
-#include "cli/line_workbook.h"
+#include "line/line_workbook.h"
 
-#include "cli/sheet_names.h"
+#include "line/sheet_names.h"
 #include "export/grid_sheet.h"
 #include "export/sheet_checks.h"
 #include "export/workbook_save.h"
@@ -9,7 +9,7 @@
 #include <array>
 #include <variant>
 
-namespace torotare::cli {
+namespace torotare::line {
 
 namespace {
 
@@ -147,4 +147,4 @@ void WriteLineWorkbook(const std::string& path, std::string_view fileName, const
   xls::SaveWorkbook(TLineWorkbook(rows, fillLimitPercent, decimalSeparator, layout, limits), path, format);
 }
 
-} // namespace torotare::cli
+} // namespace torotare::line

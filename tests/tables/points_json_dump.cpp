@@ -2,8 +2,8 @@
 // line "---", the same points as CSV, for check_points_json.py to compare
 // with Python's own JSON reader. Arguments: count, length unit, volume unit,
 // json | node-red.
-#include "cli/point_formats.h"
-#include "cli/point_formats_json.h"
+#include "tables/point_formats.h"
+#include "tables/point_formats_json.h"
 #include "model/tank.h"
 
 #include <cstdio>
@@ -19,13 +19,13 @@ int main(int argc, char** argv) {
   const TSenderTable table = OptimalSenderTable(ProfileOf(DefaultTank()), std::atoi(argv[1]), units);
   try {
     const std::string json =
-        std::string_view(argv[4]) == "node-red" ? cli::NodeRedFlow(table) : cli::PointsJson(table, DefaultTank());
+        std::string_view(argv[4]) == "node-red" ? tables::NodeRedFlow(table) : tables::PointsJson(table, DefaultTank());
     std::fputs(json.c_str(), stdout);
-  } catch (const cli::EDeviceLimit& e) {
+  } catch (const tables::EDeviceLimit& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
   std::fputs("---\n", stdout);
-  std::fputs(cli::PointsCsv(table, ".").c_str(), stdout);
+  std::fputs(tables::PointsCsv(table, ".").c_str(), stdout);
   return 0;
 }

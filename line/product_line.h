@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace torotare::cli {
+namespace torotare::line {
 
 // The columns a product-line file may name in its header row, in the order
 // the summary shows them.
@@ -93,4 +93,4 @@ private:
   std::unordered_map<std::string, int> LineOfName;
 };
 
-} // namespace torotare::cli
+} // namespace torotare::line

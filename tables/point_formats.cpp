@@ -1,12 +1,12 @@
-#include "cli/point_formats.h"
+#include "tables/point_formats.h"
 
-#include "cli/text_output.h"
+#include "tables/text_output.h"
 #include "model/number_text.h"
 
 #include <cmath>
 #include <string>
 
-namespace torotare::cli {
+namespace torotare::tables {
 
 namespace {
 
@@ -142,4 +142,4 @@ std::string EspHomeFilter(const TSenderTable& table) {
   return out;
 }
 
-} // namespace torotare::cli
+} // namespace torotare::tables

@@ -2,9 +2,9 @@
 // check_line_layouts.py to read back: line.xlsx, line.xls (a sheet per model)
 // and long.xlsx, long.xls (one long sheet), in the folder given.
 
-#include "cli/line_summary.h"
-#include "cli/line_workbook.h"
-#include "cli/product_line.h"
+#include "line/line_summary.h"
+#include "line/line_workbook.h"
+#include "line/product_line.h"
 
 #include <fstream>
 #include <iostream>
@@ -18,13 +18,13 @@ int main(int argc, char** argv) {
   }
   try {
     std::ifstream file(argv[1], std::ios::binary);
-    cli::TProductLineReader reader(file, argv[1], ".");
-    const std::vector<cli::TModelSummary> rows = cli::SummarizeProductLine(reader, 80, ".");
+    line::TProductLineReader reader(file, argv[1], ".");
+    const std::vector<line::TModelSummary> rows = line::SummarizeProductLine(reader, 80);
     const std::string folder = argv[2];
     for (const char* extension : {".xlsx", ".xls"}) {
-      cli::WriteLineWorkbook(folder + "/line" + extension, argv[1], rows, 80, ".",
-                             cli::TLineWorkbookLayout::SheetPerModel);
-      cli::WriteLineWorkbook(folder + "/long" + extension, argv[1], rows, 80, ".", cli::TLineWorkbookLayout::LongSheet);
+      line::WriteLineWorkbook(folder + "/line" + extension, argv[1], rows, 80, ".",
+                             line::TLineWorkbookLayout::SheetPerModel);
+      line::WriteLineWorkbook(folder + "/long" + extension, argv[1], rows, 80, ".", line::TLineWorkbookLayout::LongSheet);
     }
   } catch (const Exception& e) {
     std::cerr << "line_workbook_sample: " << e.what() << "\n";

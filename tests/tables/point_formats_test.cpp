@@ -1,4 +1,4 @@
-#include "cli/point_formats.h"
+#include "tables/point_formats.h"
 #include "model/tank.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace torotare::cli {
+namespace torotare::tables {
 namespace {
 
 TSenderTable DefaultNine() { return OptimalSenderTable(ProfileOf(DefaultTank()), 9); }
@@ -116,4 +116,4 @@ TEST(PointFormats, EspHomeExactDatapoints) {
 }
 
 } // namespace
-} // namespace torotare::cli
+} // namespace torotare::tables

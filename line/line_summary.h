@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/options.h"
-#include "cli/product_line.h"
+#include "tables/text_output.h"
+#include "line/product_line.h"
 #include "model/profile.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-namespace torotare::cli {
+namespace torotare::line {
 
 // What a product line's summary shows of one model, as plain numbers, and
 // the tank and profile its own table and certificate are built from again
@@ -54,6 +54,6 @@ TSummaryCell SummaryCell(const TModelSummary& row, int column);
 // The header and one line per model, numbers in the general format with the
 // user's separator: tab-separated for `Table`, RFC 4180 CSV for `Csv`.
 void WriteSummary(std::FILE* out, const std::vector<TModelSummary>& rows, double fillLimitPercent,
-                  TOutputFormat format, std::string_view decimalSeparator);
+                  tables::TOutputFormat format, std::string_view decimalSeparator);
 
-} // namespace torotare::cli
+} // namespace torotare::line

@@ -1,6 +1,6 @@
-#include "cli/line_summary.h"
+#include "line/line_summary.h"
 
-#include "cli/text_output.h"
+#include "tables/text_output.h"
 #include "model/fill_level.h"
 #include "model/level_for_volume.h"
 #include "model/number_text.h"
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <optional>
 
-namespace torotare::cli {
+namespace torotare::line {
 
 namespace {
 
@@ -145,33 +145,33 @@ TSummaryCell SummaryCell(const TModelSummary& row, int column) {
 }
 
 void WriteSummary(std::FILE* out, const std::vector<TModelSummary>& rows, double fillLimitPercent,
-                  TOutputFormat format, std::string_view decimalSeparator) {
-  const TLayout layout = LayoutFor(format, decimalSeparator);
-  TOutputBuffer buffer(out);
+                  tables::TOutputFormat format, std::string_view decimalSeparator) {
+  const tables::TLayout layout = tables::LayoutFor(format, decimalSeparator);
+  tables::TOutputBuffer buffer(out);
   const auto endLine = [&] { buffer.Append(layout.LineEnd); };
 
   const std::vector<std::string> header = SummaryHeader(fillLimitPercent, decimalSeparator);
   for (int column = 0; column < SummaryColumnCount; ++column) {
     if (column != 0)
       buffer.Append(layout.FieldSeparator);
-    AppendField(buffer, layout, header[static_cast<std::size_t>(column)]);
+    tables::AppendField(buffer, layout, header[static_cast<std::size_t>(column)]);
   }
   endLine();
 
   std::string number(GeneralFormatMaxChars + decimalSeparator.size(), '\0');
-  const bool numbersNeedQuoting = NeedsQuotes(layout, decimalSeparator);
+  const bool numbersNeedQuoting = tables::NeedsQuotes(layout, decimalSeparator);
   for (const TModelSummary& row : rows) {
     for (int column = 0; column < SummaryColumnCount; ++column) {
       if (column != 0)
         buffer.Append(layout.FieldSeparator);
       const TSummaryCell cell = SummaryCell(row, column);
       if (const auto* text = std::get_if<std::string_view>(&cell)) {
-        AppendField(buffer, layout, *text);
+        tables::AppendField(buffer, layout, *text);
         continue;
       }
       const std::string_view digits(number.data(), FormatGeneral(std::get<double>(cell), decimalSeparator, number.data()));
       if (numbersNeedQuoting)
-        AppendField(buffer, layout, digits);
+        tables::AppendField(buffer, layout, digits);
       else
         buffer.Append(digits);
     }
@@ -180,4 +180,4 @@ void WriteSummary(std::FILE* out, const std::vector<TModelSummary>& rows, double
   buffer.Finish();
 }
 
-} // namespace torotare::cli
+} // namespace torotare::line

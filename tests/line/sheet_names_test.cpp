@@ -1,11 +1,11 @@
-#include "cli/sheet_names.h"
+#include "line/sheet_names.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace torotare::cli {
+namespace torotare::line {
 namespace {
 
 TEST(ValidSheetName, MakesAnyModelNameAcceptable) {
@@ -108,4 +108,4 @@ TEST(SheetNames, CountsPastNine) {
 }
 
 } // namespace
-} // namespace torotare::cli
+} // namespace torotare::line

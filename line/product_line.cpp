@@ -1,13 +1,13 @@
-#include "cli/product_line.h"
+#include "line/product_line.h"
 
-#include "cli/text_output.h"
-#include "cli/value_rules.h"
+#include "tables/text_output.h"
+#include "tables/value_rules.h"
 #include "export/utf8_text.h"
 #include "model/number_text.h"
 
 #include <algorithm>
 
-namespace torotare::cli {
+namespace torotare::line {
 
 namespace {
 
@@ -65,7 +65,7 @@ std::string_view ColumnName(TLineColumn column) { return LineColumnNames[static_
 
 EProductLineError::EProductLineError(std::string_view fileName, int lineNumber, std::string_view column,
                                      std::string_view what)
-    : Exception(OneLine(std::string(fileName) + (lineNumber > 0 ? ":" + std::to_string(lineNumber) : std::string()) +
+    : Exception(tables::OneLine(std::string(fileName) + (lineNumber > 0 ? ":" + std::to_string(lineNumber) : std::string()) +
                         ": " + (column.empty() ? std::string() : "column '" + std::string(column) + "': ") +
                         std::string(what))) {}
 
@@ -207,12 +207,12 @@ void TProductLineReader::ReadHeader() {
 void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColumn column, const TField& field) {
   const std::string_view name = ColumnName(column);
   const std::string_view text = Trimmed(field.Text);
-  const auto whole = [&](int& target, const TValueRule& rule) {
+  const auto whole = [&](int& target, const tables::TValueRule& rule) {
     if (text.empty())
       return; // the default
-    const std::optional<int> value = ReadWhole(text, rule);
+    const std::optional<int> value = tables::ReadWhole(text, rule);
     if (!value)
-      Fail(field.LineNumber, name, TakesNot(rule, text, DecimalSeparator));
+      Fail(field.LineNumber, name, tables::TakesNot(rule, text, DecimalSeparator));
     target = *value;
   };
   const auto length = [&] {
@@ -245,9 +245,9 @@ void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColu
     }
     break;
   }
-  case TLineColumn::Shape: whole(cells.Shape, SliderPositionRule); break;
-  case TLineColumn::Fullness: whole(cells.Fullness, SliderPositionRule); break;
-  case TLineColumn::Step: whole(model.LevelStepMm, LevelStepRule); break;
+  case TLineColumn::Shape: whole(cells.Shape, tables::SliderPositionRule); break;
+  case TLineColumn::Fullness: whole(cells.Fullness, tables::SliderPositionRule); break;
+  case TLineColumn::Step: whole(model.LevelStepMm, tables::LevelStepRule); break;
   }
 }
 
@@ -286,4 +286,4 @@ std::optional<TProductModel> TProductLineReader::Next() {
   return model;
 }
 
-} // namespace torotare::cli
+} // namespace torotare::line

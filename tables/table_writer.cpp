@@ -1,6 +1,6 @@
-#include "cli/table_writer.h"
+#include "tables/table_writer.h"
 
-#include "cli/text_output.h"
+#include "tables/text_output.h"
 #include "model/number_text.h"
 #include "model/tare_table.h"
 #include "model/volume_tables.h"
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-namespace torotare::cli {
+namespace torotare::tables {
 
 namespace {
 
@@ -87,4 +87,4 @@ double TareTableTotal(const TCavityProfile& profile, int levelStepMm) {
   return last.Litres;
 }
 
-} // namespace torotare::cli
+} // namespace torotare::tables

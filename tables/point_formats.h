@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace torotare::cli {
+namespace torotare::tables {
 
 // The forms in which a level sender's few points are written, each as the
 // device's own documentation gives it (see the README).
@@ -50,4 +50,4 @@ std::string VictronShape(const TSenderTable& table);
 // filter, cannot hold to the digits shown.
 std::string EspHomeFilter(const TSenderTable& table);
 
-} // namespace torotare::cli
+} // namespace torotare::tables

@@ -1,6 +1,6 @@
-#include "cli/point_formats_json.h"
+#include "tables/point_formats_json.h"
 
-#include "cli/point_formats.h"
+#include "tables/point_formats.h"
 #include "model/units.h"
 
 #include <QJsonArray>
@@ -8,7 +8,7 @@
 #include <QJsonObject>
 #include <QString>
 
-namespace torotare::cli {
+namespace torotare::tables {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::string NodeRedFlow(const TSenderTable& table) {
   return Written(QJsonDocument(QJsonArray{node}));
 }
 
-} // namespace torotare::cli
+} // namespace torotare::tables

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_set>
 
-namespace torotare::cli {
+namespace torotare::line {
 
 // The product line's workbook opens with this sheet; the models' sheets follow.
 inline constexpr std::string_view SummarySheetName = "Summary";
@@ -37,4 +37,4 @@ private:
 // tables. Malformed UTF-8 reads as U+FFFD, as in the checks.
 std::string FoldCase(std::string_view text);
 
-} // namespace torotare::cli
+} // namespace torotare::line

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "cli/line_summary.h"
+#include "line/line_summary.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace torotare::cli {
+namespace torotare::line {
 
 // How a product line's workbook lays out the models' tare tables after its
 // "Summary" sheet.
@@ -36,4 +36,4 @@ void WriteLineWorkbook(const std::string& path, std::string_view fileName, const
                        double fillLimitPercent, const std::string& decimalSeparator,
                        TLineWorkbookLayout layout = TLineWorkbookLayout::SheetPerModel);
 
-} // namespace torotare::cli
+} // namespace torotare::line
