@@ -131,7 +131,7 @@ const TOptionSpec* Find(std::string_view name) {
 }
 
 // A file the run writes, not one it reads.
-bool WritesFile(const TOptionSpec& spec) { return spec.Kind == File && !spec.Asks; }
+bool WritesFile(const TOptionSpec& spec) { return spec.Kind == File && !spec.Asks && !spec.Reads; }
 
 bool EndsWithAnyCase(std::string_view text, std::string_view ending) {
   return text.size() >= ending.size() &&
@@ -259,7 +259,8 @@ void TParser::Store(const TOptionSpec& spec, std::string_view text) {
           if (!value)
             refuse();
           Options.*target = *value;
-        } else if constexpr (std::is_same_v<T, double TOptions::*> || std::is_same_v<T, long double TOptions::*>) {
+        } else if constexpr (std::is_same_v<T, double TOptions::*> || std::is_same_v<T, long double TOptions::*> ||
+                             std::is_same_v<T, std::optional<double> TOptions::*>) {
           long double value = 0;
           try {
             value = StrToFloat(text, Separator);
@@ -271,7 +272,10 @@ void TParser::Store(const TOptionSpec& spec, std::string_view text) {
           }
           if (!spec.Rule.Range.Contains(value))
             refuse();
-          Options.*target = static_cast<std::remove_reference_t<decltype(Options.*target)>>(value);
+          if constexpr (std::is_same_v<T, std::optional<double> TOptions::*>)
+            Options.*target = static_cast<double>(value);
+          else
+            Options.*target = static_cast<std::remove_reference_t<decltype(Options.*target)>>(value);
         } else if constexpr (std::is_same_v<T, TChooser>) {
           const auto chosen = std::ranges::find(spec.Choices, text, &TChoice::Word);
           if (chosen == spec.Choices.end())
@@ -369,7 +373,7 @@ void TParser::CheckFilesDiffer() const {
     if (spec->Kind != File)
       continue;
     const std::string& path = Options.*std::get<std::string TOptions::*>(spec->Target);
-    if (spec->Asks && path == "-")
+    if ((spec->Asks || spec->Reads) && path == "-")
       continue; // standard input
     std::error_code error;
     fs::path normal = fs::weakly_canonical(fs::absolute(path, error), error);

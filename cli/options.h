@@ -123,7 +123,7 @@ struct TChooser {
 // (read together, once the command line is understood, as the window reads
 // its fields).
 using TTarget = std::variant<std::monostate, TTankField, bool TOptions::*, int TOptions::*, double TOptions::*,
-                             long double TOptions::*, std::string TOptions::*, TChooser>;
+                             long double TOptions::*, std::optional<double> TOptions::*, std::string TOptions::*, TChooser>;
 
 struct TOptionSpec {
   std::string_view Name{};      // "--outer"
@@ -140,6 +140,7 @@ struct TOptionSpec {
   TOutputs AppliesTo = 0;     // what it writes or changes; 0 for --help and --version, which end the run
   std::string_view Scope{};   // what it is for, where a refusal explains it: "applies to the picture"
   std::string_view Alias{};   // another spelling, not shown
+  bool Reads = false;         // a File the run reads, not one it writes
 };
 
 // Every option, in the order --help lists them.
