@@ -5,6 +5,7 @@
 #include "cli/options.h"
 #include "line/product_line.h"
 #include "cli/report_output.h"
+#include "tables/lookups.h"
 #include "tables/table_writer.h"
 #include "tables/text_output.h"
 #include "export/Unit_xls.h"
@@ -92,27 +93,18 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
   return 0;
 }
 
-// Levels are shown to 0.01 mm: one that rounds to the cavity's height is the
-// full height, as the table's last row states it.
-double LitresAtLevel(const TCavityProfile& profile, long double levelMm, const std::string& separator) {
-  const TFillLevel fill = FillLevelAtLevel(profile, static_cast<double>(levelMm));
-  const double height = RoundToHundredth(profile.Height);
-  if (RoundToHundredth(static_cast<double>(levelMm)) > height)
-    throw Exception("The level is above the cavity: its height is " + FloatToStr(height, separator) + " mm");
-  return fill.Litres;
-}
-
 // The answer to a question of one number.
 double RequestedValue(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
+  const TVolumeCurve curve = LevelCurve(profile);
   switch (options.Question) {
   case cli::TQuestion::Total:
     return tables::TareTableTotal(profile, options.LevelStepMm);
   case cli::TQuestion::VolumeAt:
-    return LitresAtLevel(profile, options.RequestNumber, separator);
+    return tables::LitresAtLevel(curve, options.RequestNumber, separator);
   case cli::TQuestion::LevelFor:
-    return FillLevelForVolume(profile, static_cast<double>(options.RequestNumber * 1e6L)).LevelMm;
+    return tables::LevelForLitres(curve, options.RequestNumber);
   default:
-    return FillLevelAtPercent(profile, static_cast<double>(options.RequestNumber)).LevelMm;
+    return tables::LevelForPercent(curve, options.RequestNumber);
   }
 }
 

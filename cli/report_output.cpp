@@ -1,5 +1,6 @@
 #include "cli/report_output.h"
 
+#include "line/line_certificates.h"
 #include "platform/translations.h"
 #include "platform/user_locale.h"
 #include "report/report_files.h"
@@ -63,19 +64,7 @@ void WriteLineCertificates(const std::string& pdfPath, const std::vector<line::T
   const auto application = StartFonts();
   const platform::TTranslations translations;
   const report::TReportLocale locale{decimalSeparator, QString::fromStdString(platform::UserDateToday())};
-  auto model = models.begin();
-  report::WriteCertificatesPdf(pdfPath, report::CertificateTitle(""),
-                               [&](report::TCertificateInput& input) {
-                                 if (model == models.end())
-                                   return false;
-                                 input.Tank = model->Tank;
-                                 input.LevelStepMm = model->LevelStepMm;
-                                 input.Serial = model->Name;
-                                 input.FillPercent = fillLimitPercent;
-                                 ++model;
-                                 return true;
-                               },
-                               locale);
+  line::WriteLineCertificates(pdfPath, models, fillLimitPercent, locale);
 }
 
 } // namespace torotare::cli

@@ -13,6 +13,8 @@ namespace torotare::xls {
 
 const TSheetLimits& LimitsOf(TFileFormat format) { return format == TFileFormat::Xls ? XlsLimits : XlsxLimits; }
 
+int SheetReadsOf(TFileFormat format) { return format == TFileFormat::Xls ? 3 : 2; }
+
 void SaveWorkbook(const TWorkbookSource& book, const std::string& path, TFileFormat format) {
   try {
     const std::vector<TSheetFacts> facts = CheckWorkbook(book, LimitsOf(format));

@@ -15,6 +15,11 @@ enum class TFileFormat { Xlsx, Xls };
 
 const TSheetLimits& LimitsOf(TFileFormat format);
 
+// How many times a save reads each sheet's rows: once to check them, then
+// once to write them, or twice for .xls, whose string table comes before the
+// sheets. A caller that shows a save's progress counts the reads against it.
+int SheetReadsOf(TFileFormat format);
+
 // Writes the sheets of `book`, in order, to `path` in `format`; every sheet is
 // checked before anything is written, and sheets are made one at a time as
 // the writer reads them. Their names must differ, ignoring case. On any

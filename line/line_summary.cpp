@@ -107,10 +107,14 @@ TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileNa
   return summary;
 }
 
-std::vector<TModelSummary> SummarizeProductLine(TProductLineReader& reader, double fillLimitPercent) {
+std::vector<TModelSummary> SummarizeProductLine(TProductLineReader& reader, double fillLimitPercent,
+                                                const std::function<void(const TModelSummary&)>& each) {
   std::vector<TModelSummary> rows;
-  while (const std::optional<TProductModel> model = reader.Next())
+  while (const std::optional<TProductModel> model = reader.Next()) {
     rows.push_back(SummarizeModel(*model, reader.FileName(), fillLimitPercent));
+    if (each)
+      each(rows.back());
+  }
   if (rows.empty())
     throw EProductLineError(reader.FileName(), 0, "", "the file has a header row but no model");
   return rows;

@@ -4,8 +4,10 @@
 #include "line/product_line.h"
 #include "model/profile.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,9 +39,16 @@ struct TModelSummary {
 // that holds nothing or arithmetic out of range.
 TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileName, double fillLimitPercent);
 
+// How far a long write has got: `done` of `total` steps. It may raise to
+// stop the write, which then leaves the file as it was.
+using TLineProgress = std::function<void(std::size_t done, std::size_t total)>;
+
 // Reads and computes every model of the file, in file order, before the
 // caller writes anything; the first faulty line raises EProductLineError.
-std::vector<TModelSummary> SummarizeProductLine(TProductLineReader& reader, double fillLimitPercent);
+// `each`, when given, hears of every model as it is computed, and may raise
+// to stop the reading.
+std::vector<TModelSummary> SummarizeProductLine(TProductLineReader& reader, double fillLimitPercent,
+                                                const std::function<void(const TModelSummary&)>& each = {});
 
 // The summary's columns: the model's name, its eight inputs, the total litres,
 // and the level (mm) and litres at the filling limit.

@@ -14,6 +14,40 @@ namespace torotare::line {
 namespace {
 
 using xls::TCell;
+
+// Counts the models' tables as the save reads them, for a caller's progress.
+class TReadCounter {
+public:
+  TReadCounter(const TLineProgress& progress, std::size_t total) : Progress(progress), Total(total) {}
+  void Step() const {
+    if (Progress)
+      Progress(++Done, Total);
+  }
+
+private:
+  const TLineProgress& Progress;
+  std::size_t Total;
+  mutable std::size_t Done = 0;
+};
+
+// A model's own sheet, counted as it is read.
+class TCountedSheet final : public xls::TSheetSource {
+public:
+  TCountedSheet(std::unique_ptr<const TSheetSource> sheet, const TReadCounter& counter)
+      : Sheet(std::move(sheet)), Counter(counter) {}
+  const std::string& Name() const override { return Sheet->Name(); }
+  int RowCount() const override { return Sheet->RowCount(); }
+  int ColCount() const override { return Sheet->ColCount(); }
+  void ReadRows(const TRowReader& take) const override {
+    Sheet->ReadRows(take);
+    Counter.Step();
+  }
+
+private:
+  std::unique_ptr<const TSheetSource> Sheet;
+  const TReadCounter& Counter;
+};
+
 using xls::TCellView;
 using xls::TSheetSource;
 
@@ -52,8 +86,9 @@ private:
 // Models [First, Last) of the line in one long sheet.
 class TLongSheet final : public TSheetSource {
 public:
-  TLongSheet(std::string name, const std::vector<TModelSummary>& models, std::size_t first, std::size_t last)
-      : SheetName(std::move(name)), Models(models), First(first), Last(last) {
+  TLongSheet(std::string name, const std::vector<TModelSummary>& models, std::size_t first, std::size_t last,
+             const TReadCounter& counter)
+      : SheetName(std::move(name)), Models(models), First(first), Last(last), Counter(counter) {
     for (std::size_t model = first; model < last; ++model) Rows += models[model].RowCount;
   }
   const std::string& Name() const override { return SheetName; }
@@ -73,6 +108,7 @@ public:
                  NumberCell(xls::ExportedNumber(values.Litres)), NumberCell(xls::ExportedNumber(values.LevelMm))};
         take(row++, cells);
       }
+      Counter.Step();
     }
   }
 
@@ -80,14 +116,16 @@ private:
   std::string SheetName;
   const std::vector<TModelSummary>& Models;
   std::size_t First, Last;
+  const TReadCounter& Counter;
   std::int64_t Rows = 1; // the header
 };
 
 class TLineWorkbook final : public xls::TWorkbookSource {
 public:
   TLineWorkbook(const std::vector<TModelSummary>& models, double fillLimitPercent, const std::string& decimalSeparator,
-                TLineWorkbookLayout layout, const xls::TSheetLimits& limits)
-      : Models(models), FillLimitPercent(fillLimitPercent), DecimalSeparator(decimalSeparator), Layout(layout) {
+                TLineWorkbookLayout layout, const xls::TSheetLimits& limits, const TReadCounter& counter)
+      : Models(models), FillLimitPercent(fillLimitPercent), DecimalSeparator(decimalSeparator), Layout(layout),
+        Counter(counter) {
     if (layout == TLineWorkbookLayout::SheetPerModel) {
       TSheetNames names;
       SheetNames.reserve(models.size());
@@ -114,11 +152,12 @@ public:
     if (index == 0) return std::make_unique<TSummarySheet>(Models, FillLimitPercent, DecimalSeparator);
     const std::size_t k = index - 1;
     if (Layout == TLineWorkbookLayout::SheetPerModel)
-      return std::make_unique<xls::TTareTableSheet>(SheetNames[k], Models[k].Profile, Models[k].LevelStepMm);
+      return std::make_unique<TCountedSheet>(
+          std::make_unique<xls::TTareTableSheet>(SheetNames[k], Models[k].Profile, Models[k].LevelStepMm), Counter);
     const std::string name =
         k == 0 ? std::string(LongSheetName) : std::string(LongSheetName) + " (" + std::to_string(k + 1) + ")";
     const std::size_t last = k + 1 < GroupStarts.size() ? GroupStarts[k + 1] : Models.size();
-    return std::make_unique<TLongSheet>(name, Models, GroupStarts[k], last);
+    return std::make_unique<TLongSheet>(name, Models, GroupStarts[k], last, Counter);
   }
 
 private:
@@ -128,12 +167,14 @@ private:
   TLineWorkbookLayout Layout;
   std::vector<std::string> SheetNames;    // of the models' sheets, one a model
   std::vector<std::size_t> GroupStarts;   // the first model of each long sheet
+  const TReadCounter& Counter;
 };
 
 } // namespace
 
 void WriteLineWorkbook(const std::string& path, std::string_view fileName, const std::vector<TModelSummary>& rows,
-                       double fillLimitPercent, const std::string& decimalSeparator, TLineWorkbookLayout layout) {
+                       double fillLimitPercent, const std::string& decimalSeparator, TLineWorkbookLayout layout,
+                       const TLineProgress& progress) {
   // The single export's rule: exactly ".xlsx" gets the newer format.
   const xls::TFileFormat format = path.ends_with(".xlsx") ? xls::TFileFormat::Xlsx : xls::TFileFormat::Xls;
   const xls::TSheetLimits& limits = xls::LimitsOf(format);
@@ -144,7 +185,8 @@ void WriteLineWorkbook(const std::string& path, std::string_view fileName, const
                               "the table's " + std::to_string(row.RowCount + 1) + " rows do not fit one sheet: " +
                                   limits.FormatName + " holds at most " + std::to_string(limits.MaxRows) +
                                   " rows." + limits.Advice);
-  xls::SaveWorkbook(TLineWorkbook(rows, fillLimitPercent, decimalSeparator, layout, limits), path, format);
+  const TReadCounter counter(progress, rows.size() * static_cast<std::size_t>(xls::SheetReadsOf(format)));
+  xls::SaveWorkbook(TLineWorkbook(rows, fillLimitPercent, decimalSeparator, layout, limits, counter), path, format);
 }
 
 } // namespace torotare::line

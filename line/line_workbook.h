@@ -31,9 +31,12 @@ inline constexpr std::string_view LongSheetName = "Tare tables";
 // the file is touched (EProductLineError for a model, save::ESaveError for
 // the workbook); the file is written whole or not at all. Each model's table
 // is computed again while its rows are written, so that the workbook holds no
-// table, whatever the number of models.
+// table, whatever the number of models. `progress`, when given, hears of
+// every model's table as the save reads it (each is read more than once: see
+// xls::SheetReadsOf).
 void WriteLineWorkbook(const std::string& path, std::string_view fileName, const std::vector<TModelSummary>& rows,
                        double fillLimitPercent, const std::string& decimalSeparator,
-                       TLineWorkbookLayout layout = TLineWorkbookLayout::SheetPerModel);
+                       TLineWorkbookLayout layout = TLineWorkbookLayout::SheetPerModel,
+                       const TLineProgress& progress = {});
 
 } // namespace torotare::line

@@ -67,7 +67,8 @@ EProductLineError::EProductLineError(std::string_view fileName, int lineNumber, 
                                      std::string_view what)
     : Exception(tables::OneLine(std::string(fileName) + (lineNumber > 0 ? ":" + std::to_string(lineNumber) : std::string()) +
                         ": " + (column.empty() ? std::string() : "column '" + std::string(column) + "': ") +
-                        std::string(what))) {}
+                        std::string(what))),
+      Line(lineNumber), BlamedColumn(column) {}
 
 TProductLineReader::TProductLineReader(std::istream& in, std::string fileName, std::string decimalSeparator)
     : In(in), File(std::move(fileName)), DecimalSeparator(std::move(decimalSeparator)) {

@@ -31,6 +31,16 @@ class EProductLineError : public Exception {
 public:
   // A line number of 0 leaves the line out; an empty column leaves the column out.
   EProductLineError(std::string_view fileName, int lineNumber, std::string_view column, std::string_view what);
+
+  // Where the fault lies, for a reader that shows it in place: the line (0
+  // for the file as a whole) and the column's name (empty when no single
+  // column is at fault).
+  int LineNumber() const { return Line; }
+  const std::string& Column() const { return BlamedColumn; }
+
+private:
+  int Line;
+  std::string BlamedColumn;
 };
 
 // One model of the file, read cell by cell into numbers: its lengths in the

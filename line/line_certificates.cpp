@@ -1,0 +1,27 @@
+#include "line/line_certificates.h"
+
+#include "report/report_files.h"
+
+namespace torotare::line {
+
+void WriteLineCertificates(const std::string& pdfPath, const std::vector<TModelSummary>& models,
+                           double fillLimitPercent, const report::TReportLocale& locale,
+                           const TLineProgress& progress) {
+  auto model = models.begin();
+  report::WriteCertificatesPdf(pdfPath, report::CertificateTitle(""),
+                               [&](report::TCertificateInput& input) {
+                                 if (model == models.end())
+                                   return false;
+                                 if (progress)
+                                   progress(static_cast<std::size_t>(model - models.begin()), models.size());
+                                 input.Tank = model->Tank;
+                                 input.LevelStepMm = model->LevelStepMm;
+                                 input.Serial = model->Name;
+                                 input.FillPercent = fillLimitPercent;
+                                 ++model;
+                                 return true;
+                               },
+                               locale);
+}
+
+} // namespace torotare::line
