@@ -5,6 +5,7 @@
 #include "main/exception_report.h"
 #include "main/grid_copy.h"
 #include "main/layout_scale.h"
+#include "main/tank_tools.h"
 #include "main/volume_tips.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
@@ -123,8 +124,12 @@ void TForm2::InstallAdditions() {
     connect(this, &TForm2::CurrentTankChanged, addition, &TAddition::SetCurrentTank);
   };
   follow(new TVolumeTips(*Image1, *sg_tare1, Separator, this));
-  follow(new TCertificatePrinting(*this, Separator));
-  follow(new TGridCopy(*sg_tare1));
+  auto* printing = new TCertificatePrinting(*this, Separator);
+  follow(printing);
+  auto* copy = new TGridCopy(*sg_tare1);
+  follow(copy);
+  follow(new TTankTools(*this, *Image1, *sg_tare1, Separator, [copy] { copy->Copy(); },
+                        [printing] { printing->Print(); }));
 }
 
 void TForm2::Publish() {

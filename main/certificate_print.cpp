@@ -17,6 +17,11 @@ namespace torotare::window {
 void PrintCertificate(const TTank& tank, const std::string& decimalSeparator, QPrinter& printer) {
   report::TCertificateInput input;
   input.Tank = tank;
+  PrintCertificate(input, decimalSeparator, printer);
+}
+
+void PrintCertificate(const report::TCertificateInput& input, const std::string& decimalSeparator,
+                      QPrinter& printer) {
   const report::TReportLocale locale{decimalSeparator, QString::fromStdString(platform::UserDateToday())};
   if (printer.outputFileName().isEmpty()) {
     report::PrintCertificate(printer, input, locale);

@@ -2,6 +2,7 @@
 
 #include "main/current_tank.h"
 #include "model/tank.h"
+#include "report/certificate_figures.h"
 
 #include <QObject>
 
@@ -13,11 +14,14 @@ class QWidget;
 
 namespace torotare::window {
 
-// Paints the certificate of `tank` (default fill limit, no serial number) as
-// the print dialog has set `printer` up. A printer prints it; a file chosen
-// in the dialog is saved as every file is (torotare::save::SaveFile): the
-// finished certificate in place of an older file, or on any failure the older
-// file as it was and nothing else. Failures are raised.
+// Paints the certificate of `input` as the print dialog has set `printer`
+// up. A printer prints it; a file chosen in the dialog is saved as every file
+// is (torotare::save::SaveFile): the finished certificate in place of an
+// older file, or on any failure the older file as it was and nothing else.
+// Failures are raised.
+void PrintCertificate(const report::TCertificateInput& input, const std::string& decimalSeparator,
+                      QPrinter& printer);
+// The same for `tank` with the default fill limit and no serial number.
 void PrintCertificate(const TTank& tank, const std::string& decimalSeparator, QPrinter& printer);
 
 // Ctrl+P in `window` prints the current tank's certificate through the
@@ -32,9 +36,10 @@ public:
 
   void SetCurrentTank(const TCurrentTank& tank) { Tank = tank; }
 
-private:
+  // What Ctrl+P does; raises what it reports.
   void Print();
 
+private:
   QWidget& Window;
   std::string Separator;
   std::unique_ptr<QPrinter> Printer;

@@ -80,13 +80,15 @@ TGridCopy::TGridCopy(QTableView& view) : QObject(&view), View(view) { View.insta
 bool TGridCopy::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &View && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-    Guarded([this] {
-      Tank.RaiseRefusal();
-      QGuiApplication::clipboard()->setText(GridSelectionText(View));
-    });
+    Guarded([this] { Copy(); });
     return true;
   }
   return QObject::eventFilter(watched, event);
+}
+
+void TGridCopy::Copy() {
+  Tank.RaiseRefusal();
+  QGuiApplication::clipboard()->setText(GridSelectionText(View));
 }
 
 } // namespace torotare::window

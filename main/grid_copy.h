@@ -29,6 +29,9 @@ public:
 
   void SetCurrentTank(const TCurrentTank& tank) { Tank = tank; }
 
+  // What Ctrl+C does; raises what it reports.
+  void Copy();
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
