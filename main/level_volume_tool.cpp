@@ -121,6 +121,11 @@ TLevelVolumeTool::TLevelVolumeTool(const TToolSettingsStore& settings, std::stri
   Answer();
 }
 
+void TLevelVolumeTool::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  GiveBackActivation(parentWidget());
+}
+
 void TLevelVolumeTool::SetCurrentTank(const TCurrentTank& tank) {
   Tank = tank;
   Answer();

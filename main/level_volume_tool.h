@@ -30,6 +30,9 @@ public:
 
   void SetCurrentTank(const TCurrentTank& tank);
 
+protected:
+  void hideEvent(QHideEvent* event) override;
+
 private:
   void Answer();
   void SetSettings(const TToolSettings& settings);

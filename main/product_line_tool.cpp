@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -115,7 +116,8 @@ TProductLineTool::TProductLineTool(const TToolSettingsStore& settings, std::stri
   auto* fileLabel = new QLabel(tr("&Файл:"), this);
   File = new QLineEdit(this);
   File->setObjectName("LineFile");
-  File->setReadOnly(true);
+  File->setPlaceholderText(tr("путь к файлу CSV; Enter читает его"));
+  File->installEventFilter(this);
   fileLabel->setBuddy(File);
   auto* open = new QPushButton(tr("О&ткрыть…"), this);
   open->setObjectName("OpenLine");
@@ -141,6 +143,7 @@ TProductLineTool::TProductLineTool(const TToolSettingsStore& settings, std::stri
   const auto browseButton = [this](void (TProductLineTool::*browse)()) {
     auto* button = new QPushButton(QStringLiteral("…"), this);
     button->setAutoDefault(false);
+    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("……")) + 16);
     connect(button, &QPushButton::clicked, this, [this, browse] { Guarded([this, browse] { (this->*browse)(); }); });
     return button;
   };
@@ -329,6 +332,21 @@ void TProductLineTool::SettingsChanged(const TToolSettings& settings) {
     Open(Path);
 }
 
+// Enter in the file's field reads the file typed there, and only that: the
+// dialog's default button would write the files of the one read before.
+bool TProductLineTool::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == File && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      const QString path = File->text().trimmed();
+      if (!path.isEmpty())
+        Open(QDir::fromNativeSeparators(path));
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 void TProductLineTool::reject() {
   // Escape stops a run first; once nothing runs, it closes.
   if (Job->Running()) {
@@ -336,6 +354,11 @@ void TProductLineTool::reject() {
     return;
   }
   QDialog::reject();
+}
+
+void TProductLineTool::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  GiveBackActivation(parentWidget());
 }
 
 void TProductLineTool::closeEvent(QCloseEvent* event) {

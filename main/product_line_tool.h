@@ -61,14 +61,14 @@ public:
   TProductLineTool(const TToolSettingsStore& settings, std::string decimalSeparator, QWidget* parent);
   ~TProductLineTool() override;
 
-  // Reads `path` as if chosen in the dialog.
-  void Open(const QString& path);
-
 protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void reject() override;
 
 private:
+  void Open(const QString& path);
   void Browse();
   void BrowseWorkbook();
   void BrowsePdf();

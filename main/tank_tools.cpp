@@ -7,6 +7,7 @@
 #include "main/level_volume_tool.h"
 #include "main/mounting_dialog.h"
 #include "main/product_line_tool.h"
+#include "main/tool_fields.h"
 #include "main/tool_settings.h"
 
 #include <QAction>
@@ -138,24 +139,28 @@ void TTankTools::OpenCertificate() {
   Tank.RaiseRefusal();
   TCertificateDialog dialog(Tank.Tank, *Settings, Separator, &Window);
   dialog.exec();
+  GiveBackActivation(&Window);
 }
 
 void TTankTools::OpenCurve() {
   Tank.RaiseRefusal();
   TCurveDialog dialog(Tank.Tank, Settings->Settings(), Separator, &Window);
   dialog.exec();
+  GiveBackActivation(&Window);
 }
 
 void TTankTools::OpenGaugeTables() {
   Tank.RaiseRefusal();
   TGaugeTablesDialog dialog(Tank.Tank, Settings->Settings(), Separator, &Window);
   dialog.exec();
+  GiveBackActivation(&Window);
 }
 
 void TTankTools::OpenMounting() {
   Tank.RaiseRefusal();
   TMountingDialog dialog(Tank.Tank, *Settings, Separator, &Window);
   dialog.exec();
+  GiveBackActivation(&Window);
 }
 
 void TTankTools::OpenProductLine() {

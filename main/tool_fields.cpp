@@ -3,7 +3,9 @@
 #include "model/errors.h"
 #include "model/number_text.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +89,20 @@ QString CurrentErrorText() {
   } catch (...) {
     return {};
   }
+}
+
+void GiveBackActivation(QWidget* window) {
+  if (!window)
+    return;
+  QPointer<QWidget> target(window);
+  // Queued: asked for at once, it is lost while the closing window goes away.
+  QMetaObject::invokeMethod(
+      window,
+      [target] {
+        if (target && target->isVisible() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+          target->activateWindow();
+      },
+      Qt::QueuedConnection);
 }
 
 QString AskSavePath(QWidget* parent, const QString& title, const QStringList& filters, const QString& suggestedName) {

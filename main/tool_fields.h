@@ -44,6 +44,11 @@ QString AskSavePath(QWidget* parent, const QString& title, const QStringList& fi
 // Asks for a file to read, in the standard open dialog.
 QString AskOpenPath(QWidget* parent, const QString& title, const QStringList& filters);
 
+// Gives the keyboard back to `window` once a tool window that had it has
+// gone, as a window manager gives it back to a transient's owner; without
+// one no window would be active, and the window's shortcuts would not work.
+void GiveBackActivation(QWidget* window);
+
 // The label without its mnemonic's ampersand and trailing colon: "Высота" for "В&ысота:".
 QString PlainLabel(const QString& label);
 

@@ -1,0 +1,458 @@
+// The tank maker's tools beside the window, through real events: the
+// context menu by mouse and keyboard, the shortcuts, and each tool's answer
+// against the command line's for the same tank and settings.
+
+#include "modal_hands.h"
+#include "tests/report/pdf_tools.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace torotare::window {
+namespace {
+
+using report::testing::PdfPageCount;
+using report::testing::PdfText;
+using testing::TModalHands;
+
+// What `torotare-table` prints for `arguments`, as a user under the same
+// locale runs it; its standard error too, for a refusal.
+struct TRun {
+  QString Out;
+  QString Error;
+  int Status = -1;
+};
+
+TRun CommandLine(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LC_ALL", TOROTARE_TEST_LOCALE);
+  environment.remove("LANGUAGE");
+  process.setProcessEnvironment(environment);
+  process.start(TOROTARE_TABLE_PROGRAM, arguments);
+  if (!process.waitForFinished(120000))
+    return {};
+  return {QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError()),
+          process.exitCode()};
+}
+
+QString Answer(const QStringList& arguments) {
+  const TRun run = CommandLine(arguments);
+  EXPECT_EQ(run.Status, 0) << run.Error.toStdString();
+  return run.Out.trimmed();
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class TankToolsTest : public testing::WindowTest {
+protected:
+  void SetUp() override {
+    // Each test starts from the tools' defaults.
+    QSettings("torotare", "torotare").clear();
+    WindowTest::SetUp();
+  }
+
+  void ShowActive() {
+    Show();
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  }
+
+  QMenu* Menu() const { return Window->findChild<QMenu*>("TankToolsMenu"); }
+  QAction* Entry(const char* name) const { return Window->findChild<QAction*>(name); }
+  template <class T = QWidget>
+  T* Tool(const char* name) const {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->objectName() == name && widget->isVisible())
+        return qobject_cast<T*>(widget);
+    return nullptr;
+  }
+
+  // A point of `widget` in the window's coordinates, for the window system's events.
+  QPoint InWindow(QWidget* widget, QPoint at) const { return widget->mapTo(Window.get(), at); }
+
+  QPoint CellCentre(int row, int column) const {
+    TTareGrid& grid = *Window->sg_tare1;
+    return InWindow(grid.viewport(), grid.visualRect(grid.model()->index(row, column)).center());
+  }
+};
+
+TEST_F(TankToolsTest, TheMenuOpensByMouseOnBothPlacesAndByKeyboardOnTheTable) {
+  ShowActive();
+  QMenu* menu = Menu();
+  ASSERT_NE(menu, nullptr);
+  QWindow* window = Window->windowHandle();
+  const struct {
+    const char* Way;
+    std::function<void()> Open;
+  } ways[] = {
+      {"a right click on the drawing",
+       [&] { QTest::mouseClick(window, Qt::RightButton, {}, InWindow(Window->Image1, QPoint(150, 120))); }},
+      {"a right click on the table", [&] { QTest::mouseClick(window, Qt::RightButton, {}, CellCentre(3, 1)); }},
+      {"the Menu key on the focused table",
+       [&] {
+         Window->sg_tare1->setFocus();
+         QTest::keyClick(window, Qt::Key_Menu);
+       }},
+      {"Shift+F10 on the focused table",
+       [&] {
+         Window->sg_tare1->setFocus();
+         QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.Way);
+    way.Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
+  }
+  // The Menu key elsewhere (a field) is the field's own business.
+  Window->Edit1->setFocus();
+  QTest::keyClick(window, Qt::Key_Menu);
+  QTest::qWait(50);
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_TRUE(Recorder.Reports.empty());
+}
+
+// Each entry shows its shortcut; Ctrl+C and Ctrl+P keep theirs. The tools'
+// shortcuts work with a field focused and leave its text alone.
+TEST_F(TankToolsTest, EveryEntryShowsItsShortcutAndTheShortcutsWorkFromAField) {
+  ShowActive();
+  const struct {
+    const char* Entry;
+    const char* Text;
+    QKeySequence Keys;
+    const char* Tool; // the window it opens; none for copy and print
+  } entries[] = {
+      {"LevelVolumeEntry", "&Уровень и объём…", QKeySequence("Ctrl+L"), "LevelVolumeTool"},
+      {"CertificateEntry", "&Сертификат…", QKeySequence("Ctrl+Shift+P"), "CertificateDialog"},
+      {"CurveEntry", "Градуировочная &кривая…", QKeySequence("Ctrl+R"), "CurveDialog"},
+      {"GaugeTablesEntry", "&Таблицы датчиков уровня…", QKeySequence("Ctrl+G"), "GaugeTablesDialog"},
+      {"MountingEntry", "Установка и поп&лавок…", QKeySequence("Ctrl+M"), "MountingDialog"},
+      {"ProductLineEntry", "&Модельный ряд…", QKeySequence("Ctrl+B"), "ProductLineTool"},
+      {"CopyTableEntry", "К&опировать таблицу", QKeySequence(QKeySequence::Copy), nullptr},
+      {"PrintEntry", "&Печать…", QKeySequence(QKeySequence::Print), nullptr},
+  };
+  QList<QAction*> shown;
+  for (QAction* action : Menu()->actions())
+    if (!action->isSeparator())
+      shown << action;
+  ASSERT_EQ(shown.size(), static_cast<qsizetype>(std::size(entries)));
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    const auto& e = entries[i];
+    SCOPED_TRACE(e.Entry);
+    QAction* action = shown[static_cast<qsizetype>(i)];
+    EXPECT_EQ(action->objectName(), e.Entry);
+    EXPECT_EQ(action->text(), QString::fromUtf8(e.Text));
+    EXPECT_EQ(action->shortcut(), e.Keys);
+    if (!e.Tool)
+      continue;
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    Window->Edit1->setFocus();
+    bool opened = false;
+    TModalHands hands;
+    hands.Then([&](QWidget* w) { return w->objectName() == e.Tool; },
+               [&](QWidget* w) {
+                 opened = true;
+                 QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+               });
+    const QKeyCombination keys = e.Keys[0];
+    QTest::keyClick(Window->windowHandle(), keys.key(), keys.keyboardModifiers());
+    if (QWidget* tool = Tool(e.Tool); tool && !tool->isModal()) {
+      opened = true;
+      tool->close();
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Window->Edit1->text(), "600");
+  }
+  EXPECT_TRUE(Recorder.Reports.empty());
+}
+
+// Typed in the tool window, each lookup gives what the command line prints
+// for the same tank, and again after the main window's inputs change; a
+// request the tank cannot answer shows the command line's message.
+TEST_F(TankToolsTest, LookupsEqualTheCommandLinesAlsoAfterTheInputsChange) {
+  ShowActive();
+  // Opened from the menu by keyboard, as a user without a mouse does.
+  Window->sg_tare1->setFocus();
+  QTest::keyClick(Window->windowHandle(), Qt::Key_Menu);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Menu()->isVisible(); }, 2000));
+  QTest::keyClick(Menu(), Qt::Key_Down);
+  QTest::keyClick(Menu(), Qt::Key_Return);
+  auto* tool = Tool<QDialog>("LevelVolumeTool");
+  ASSERT_NE(tool, nullptr);
+  const auto field = [&](const char* name) { return tool->findChild<QLineEdit*>(name); };
+  QTest::keyClicks(field("LevelInput"), "150");
+  QTest::keyClicks(field("LitresInput"), "20");
+  QTest::keyClicks(field("PercentInput"), "80");
+
+  const struct {
+    const char* Tank;
+    QStringList Options; // the tank's, for the command line
+    const char* Outer;   // typed into the window
+  } tanks[] = {
+      {"the default tank", {}, nullptr},
+      {"an outer diameter of 650 mm", {"--outer", "650"}, "650"},
+  };
+  for (const auto& t : tanks) {
+    SCOPED_TRACE(t.Tank);
+    if (t.Outer) {
+      Window->Edit1->selectAll();
+      QTest::keyClicks(Window->Edit1, t.Outer);
+      ASSERT_EQ(Window->Edit1->text(), t.Outer);
+    }
+    EXPECT_EQ(field("LitresAtLevel")->text(), Answer(t.Options + QStringList{"--volume-at", "150"}));
+    EXPECT_EQ(field("LevelForLitres")->text(), Answer(t.Options + QStringList{"--level-for", "20"}));
+    EXPECT_EQ(field("LevelForPercent")->text(), Answer(t.Options + QStringList{"--level-for-percent", "80"}));
+    EXPECT_EQ(field("FillLimitLevel")->text(), Answer(t.Options + QStringList{"--level-for-percent", "80"}));
+  }
+
+  field("LevelInput")->selectAll();
+  QTest::keyClicks(field("LevelInput"), "1000");
+  const TRun refused = CommandLine({"--outer", "650", "--volume-at", "1000"});
+  EXPECT_EQ(refused.Status, 1);
+  const auto* error = field("LevelInput")->parentWidget()->findChild<QLabel*>("ErrorLine");
+  ASSERT_NE(error, nullptr);
+  EXPECT_TRUE(error->isVisible());
+  EXPECT_EQ("torotare-table: " + error->text() + "\n", refused.Error);
+  EXPECT_TRUE(field("LitresAtLevel")->text().isEmpty());
+  EXPECT_TRUE(Recorder.Reports.empty());
+  tool->close();
+}
+
+// A value the window refused was reported once; the tool window says so
+// quietly and answers nothing, and an entry that makes something of the tank
+// reports the refusal again, once, as Ctrl+P does, and opens nothing.
+TEST_F(TankToolsTest, ARefusedValueIsReportedOnceAndTheToolWindowWaitsQuietly) {
+  ShowActive();
+  QTest::keyClick(Window->windowHandle(), Qt::Key_L, Qt::ControlModifier);
+  auto* tool = Tool<QDialog>("LevelVolumeTool");
+  ASSERT_NE(tool, nullptr);
+  QTest::keyClicks(tool->findChild<QLineEdit*>("LevelInput"), "100");
+  ASSERT_FALSE(tool->findChild<QLineEdit*>("LitresAtLevel")->text().isEmpty());
+
+  Window->Edit3->setText("");
+  ASSERT_EQ(Recorder.Reports.size(), 1u);
+  const testing::TReport refusal = Recorder.Reports[0];
+  EXPECT_TRUE(tool->findChild<QLineEdit*>("LitresAtLevel")->text().isEmpty());
+
+  // The report gives the keyboard back to the tool window, which had it.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
+  Window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  Recorder.Reports.clear();
+  bool opened = false;
+  TModalHands hands;
+  hands.Then([](QWidget* w) { return w->objectName() == "CertificateDialog"; },
+             [&](QWidget* w) {
+               opened = true;
+               QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+             });
+  QTest::keyClick(Window->windowHandle(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::qWait(50);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(Recorder.Reports, std::vector{refusal});
+
+  Window->Edit3->setText("202");
+  EXPECT_EQ(tool->findChild<QLineEdit*>("LitresAtLevel")->text(), Answer({"--volume-at", "100"}));
+  tool->close();
+}
+
+// The certificate saved from the dialog is the one `torotare-table --pdf`
+// writes with the same settings: the same text and pages. The settings come
+// back in the next run's dialog.
+TEST_F(TankToolsTest, TheCertificateSavedFromTheDialogEqualsTheCommandLinesAndItsSettingsStay) {
+  ShowActive();
+  QTemporaryDir folder;
+  const QString saved = folder.filePath("dialog.pdf");
+  const QString serial = QStringLiteral("ТК-650/42");
+  TModalHands hands;
+  hands
+      .On<QDialog>("CertificateDialog",
+                   [&](QDialog& dialog) {
+                     dialog.findChild<QLineEdit*>("Serial")->setText(serial);
+                     dialog.findChild<QLineEdit*>("FillLimit")->setText("85");
+                     EXPECT_TRUE(dialog.findChild<QPushButton*>("SavePdf")->isEnabled());
+                     // Enter saves: the dialog's default button.
+                     QLineEdit* field = dialog.findChild<QLineEdit*>("FillLimit");
+                     QMetaObject::invokeMethod(field, [field] { QTest::keyClick(field, Qt::Key_Return); },
+                                               Qt::QueuedConnection);
+                   })
+      .ChooseFile(saved)
+      .On<QDialog>("CertificateDialog", [](QDialog& dialog) {
+        // The preview shows page 1 of the certificate.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return dialog.findChild<QLabel*>("PageCount")->text() == QStringLiteral("Страница 1 из 2"); }, 5000));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+      });
+  QTest::keyClick(Window->windowHandle(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(hands.Done());
+  ASSERT_TRUE(QFile::exists(saved));
+
+  const QString expected = folder.filePath("command-line.pdf");
+  Answer({"--pdf", expected, "--serial", serial, "--fill-limit", "85"});
+  EXPECT_EQ(PdfPageCount(saved), PdfPageCount(expected));
+  EXPECT_EQ(PdfText(saved), PdfText(expected));
+  EXPECT_TRUE(PdfText(saved).contains(serial));
+  EXPECT_TRUE(Recorder.Reports.empty());
+
+  // A new run: the dialog opens with them.
+  Window.reset();
+  Window = std::make_unique<TForm2>(platform::UserDecimalSeparator());
+  ShowActive();
+  QString serialShown, fillShown;
+  TModalHands next;
+  next.On<QDialog>("CertificateDialog", [&](QDialog& dialog) {
+    serialShown = dialog.findChild<QLineEdit*>("Serial")->text();
+    fillShown = dialog.findChild<QLineEdit*>("FillLimit")->text();
+    QMetaObject::invokeMethod(&dialog, "reject", Qt::QueuedConnection);
+  });
+  QTest::keyClick(Window->windowHandle(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(serialShown, serial);
+  EXPECT_EQ(fillShown, "85");
+}
+
+// A field of the dialog that does not read is named in the dialog, which
+// saves nothing and reports nothing.
+TEST_F(TankToolsTest, ACertificateFieldThatDoesNotReadIsNamedInTheDialog) {
+  ShowActive();
+  QString error;
+  bool saveEnabled = true;
+  TModalHands hands;
+  hands.On<QDialog>("CertificateDialog", [&](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>("FillLimit")->setText("8x");
+    error = dialog.findChild<QLabel*>("ErrorLine")->text();
+    saveEnabled = dialog.findChild<QPushButton*>("SavePdf")->isEnabled();
+    QMetaObject::invokeMethod(&dialog, "reject", Qt::QueuedConnection);
+  });
+  QTest::keyClick(Window->windowHandle(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(error, QStringLiteral("Предел наполнения: '8x' is not a valid floating point value"));
+  EXPECT_FALSE(saveEnabled);
+  EXPECT_TRUE(Recorder.Reports.empty());
+}
+
+// The curve saved as PNG and as SVG: the pictures `--plot` writes.
+TEST_F(TankToolsTest, TheCurveSavedAsPngAndSvgEqualsTheCommandLines) {
+  ShowActive();
+  QTemporaryDir folder;
+  TModalHands hands;
+  const auto save = [](QDialog& dialog) {
+    QMetaObject::invokeMethod(dialog.findChild<QPushButton*>("SaveCurve"), &QAbstractButton::click,
+                              Qt::QueuedConnection);
+  };
+  hands.On<QDialog>("CurveDialog", save)
+      .ChooseFile(folder.filePath("curve.png"))
+      .On<QDialog>("CurveDialog", save)
+      .ChooseFile(folder.filePath("curve.svg"))
+      .On<QDialog>("CurveDialog", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  QTest::keyClick(Window->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+  ASSERT_TRUE(hands.Done());
+  for (const char* name : {"curve.png", "curve.svg"}) {
+    SCOPED_TRACE(name);
+    const QString expected = folder.filePath(QStringLiteral("cli-") + name);
+    Answer({"--plot", expected});
+    const QByteArray picture = Contents(folder.filePath(name));
+    ASSERT_FALSE(picture.isEmpty());
+    EXPECT_EQ(picture, Contents(expected));
+  }
+  EXPECT_TRUE(Recorder.Reports.empty());
+}
+
+// The gauge table is `--gauge N`'s, copied as the command line prints it and
+// saved as its CSV; the JSON reads back to the same numbers.
+TEST_F(TankToolsTest, TheGaugeTableIsTheCommandLinesCopiedAndSaved) {
+  ShowActive();
+  QTemporaryDir folder;
+  QString shown;
+  TModalHands hands;
+  const auto saveButton = [](QDialog& dialog) {
+    return dialog.findChild<QWidget*>("GaugeTab")->findChild<QPushButton*>("SaveTable");
+  };
+  hands
+      .On<QDialog>("GaugeTablesDialog",
+                   [&](QDialog& dialog) {
+                     dialog.findChild<QSpinBox*>("GaugeSteps")->setValue(8);
+                     QGuiApplication::clipboard()->clear();
+                     dialog.findChild<QWidget*>("GaugeTab")->findChild<QPushButton*>("CopyTable")->click();
+                     shown = QGuiApplication::clipboard()->text();
+                     QMetaObject::invokeMethod(saveButton(dialog), &QAbstractButton::click, Qt::QueuedConnection);
+                   })
+      .ChooseFile(folder.filePath("gauge.csv"))
+      .On<QDialog>("GaugeTablesDialog",
+                   [&](QDialog& dialog) {
+                     QMetaObject::invokeMethod(saveButton(dialog), &QAbstractButton::click, Qt::QueuedConnection);
+                   })
+      .ChooseFile(folder.filePath("gauge.json"))
+      .On<QDialog>("GaugeTablesDialog", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  QTest::keyClick(Window->windowHandle(), Qt::Key_G, Qt::ControlModifier);
+  ASSERT_TRUE(hands.Done());
+
+  const QString printed = CommandLine({"--gauge", "8"}).Out;
+  EXPECT_EQ(shown, printed);
+  EXPECT_EQ(QString::fromUtf8(Contents(folder.filePath("gauge.csv"))),
+            CommandLine({"--gauge", "8", "--format", "csv"}).Out);
+
+  const QJsonObject json = QJsonDocument::fromJson(Contents(folder.filePath("gauge.json"))).object();
+  const QJsonArray rows = json["rows"].toArray();
+  const QStringList lines = printed.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), lines.size() - 1);
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    const QStringList cells = lines[i + 1].split('\t');
+    const QJsonArray row = rows[i].toArray();
+    ASSERT_EQ(row.size(), cells.size());
+    for (qsizetype c = 0; c < row.size(); ++c)
+      EXPECT_EQ(row[c].toDouble(), QString(cells[c]).replace(',', '.').toDouble()) << "row " << i << " column " << c;
+  }
+}
+
+// The mounting dialog names a value the model refuses, in the user's
+// notation, and stays open; a good one is kept for every tool.
+TEST_F(TankToolsTest, TheMountingDialogNamesARefusedValueAndKeepsAGoodOne) {
+  ShowActive();
+  QString error;
+  bool stillOpen = false;
+  TModalHands hands;
+  hands.On<QDialog>("MountingDialog", [&](QDialog& dialog) {
+    auto* tilt = dialog.findChild<QLineEdit*>("Tilt");
+    auto* gaugeAt = dialog.findChild<QLineEdit*>("GaugeAt");
+    gaugeAt->setText("500");
+    QTest::keyClick(tilt, Qt::Key_Return); // Enter is OK
+    error = dialog.findChild<QLabel*>("ErrorLine")->text();
+    stillOpen = dialog.isVisible();
+    gaugeAt->clear();
+    tilt->setText("2,5");
+    QTest::keyClick(tilt, Qt::Key_Return);
+  });
+  QTest::keyClick(Window->windowHandle(), Qt::Key_M, Qt::ControlModifier);
+  ASSERT_TRUE(hands.Done());
+  EXPECT_TRUE(stillOpen);
+  EXPECT_TRUE(error.contains("500")) << error.toStdString();
+  EXPECT_EQ(QSettings("torotare", "torotare").value("mounting/tilt").toDouble(), 2.5);
+  EXPECT_TRUE(Recorder.Reports.empty());
+}
+
+} // namespace
+} // namespace torotare::window
