@@ -1,9 +1,13 @@
 // Random input on the window for a bounded time: clicks and held presses on
 // the sliders' arrows and tracks, drags of their thumbs, keys for whatever has
 // the focus, typing and emptying the fields, clicks anywhere, resizes, the
-// export button; every box is read for a while and answered as a person does
-// (OK clicked, Enter, Space, Escape; sometimes with the mouse button still
-// held). After each action it checks what a user relies on:
+// export button, the tools' context menu (a right click on the drawing or the
+// table, the Menu key or Shift+F10 on the table, then an entry or Escape) and
+// the tools' shortcuts; every box is read for a while and answered as a
+// person does (OK clicked, Enter, Space, Escape; sometimes with the mouse
+// button still held), every other dialog backed out of with Escape, and a
+// tool window left open is closed after the action. After each action it
+// checks what a user relies on:
 // - at most one report for one action, and never two open at once;
 // - nothing moves under an open report;
 // - no box is left open, and no report comes afterwards without input;
@@ -19,7 +23,9 @@
 
 #include <QAbstractItemModel>
 #include <QKeySequence>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <chrono>
 #include <cstdio>
@@ -78,12 +84,14 @@ public:
       Log.pop_front();
     if (Person.IsHolding())
       Person.Release();
+    ChooseFromAnOpenMenu();
     // Long enough for a held arrow's repeat to start if the bar still
     // thought it pressed, and for the person to close whatever is open.
     Person.Reading = 100ms;
     Person.Wait(40ms);
     for (int i = 0; i < 300 && QApplication::activeModalWidget(); ++i)
       Person.Wait(10ms);
+    CloseToolWindows();
     const std::size_t reports = Watch.Reports.size() - reportsBefore;
 
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a box stays open";
@@ -108,6 +116,7 @@ public:
 
   int Actions = 0;
   std::size_t Reports = 0;
+  int EntriesChosen = 0;
 
 private:
   int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(Random); }
@@ -144,8 +153,9 @@ private:
 
   std::string Act() {
     // arrow, track, drag, key, click into a field, empty a field, type,
-    // resize, click anywhere, export
-    static const int weights[] = {20, 8, 10, 25, 10, 8, 12, 4, 4, 1};
+    // resize, click anywhere, export, a right click, the menu's keys, a
+    // tool's shortcut
+    static const int weights[] = {20, 8, 10, 25, 10, 8, 12, 4, 4, 1, 3, 2, 2};
     int roll = Pick(std::accumulate(std::begin(weights), std::end(weights), 0));
     int kind = 0;
     while (roll >= weights[kind])
@@ -221,10 +231,66 @@ private:
       return "click at " + std::to_string(at.x()) + "," + std::to_string(at.y()) + " on " +
              Name(Window.childAt(at));
     }
-    default: // the export button; the person backs out of the save dialog
+    case 9: // the export button; the person backs out of the save dialog
       Person.Click(CentreOf(Window.Button1));
       return "export button";
+    case 10: { // a right click on the drawing or the table
+      QWidget* place = Chance(0.5) ? static_cast<QWidget*>(Window.Image1) : Window.sg_tare1->viewport();
+      const QRect visible = place->visibleRegion().boundingRect();
+      if (visible.isEmpty())
+        return "right click: " + Name(place) + " hidden";
+      const QPoint at(visible.x() + Pick(visible.width()), visible.y() + Pick(visible.height()));
+      QTest::mouseClick(Window.windowHandle(), Qt::RightButton, {}, place->mapTo(&Window, at));
+      return "right click on " + Name(place);
     }
+    case 11: { // the menu from the keyboard, on the table
+      Window.sg_tare1->setFocus();
+      const bool menuKey = Chance(0.5);
+      Person.Key(menuKey ? Qt::Key_Menu : Qt::Key_F10, menuKey ? Qt::NoModifier : Qt::ShiftModifier);
+      return menuKey ? "Menu key on the table" : "Shift+F10 on the table";
+    }
+    default: { // a tool's shortcut, whatever has the focus
+      static const int keys[] = {Qt::Key_L, Qt::Key_P, Qt::Key_R, Qt::Key_G, Qt::Key_M, Qt::Key_B};
+      const int key = keys[Pick(static_cast<int>(std::size(keys)))];
+      const Qt::KeyboardModifiers modifiers =
+          key == Qt::Key_P ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+      Person.Key(key, modifiers);
+      return "shortcut " + QKeySequence(key | modifiers).toString().toStdString();
+    }
+    }
+  }
+
+  // An open context menu: an entry picked with the keyboard, or Escape.
+  void ChooseFromAnOpenMenu() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+      return;
+    if (Chance(0.3)) {
+      Log.push_back("  Escape in the menu");
+      QTest::keyClick(menu, Qt::Key_Escape);
+      return;
+    }
+    const int downs = 1 + Pick(static_cast<int>(menu->actions().size()));
+    for (int i = 0; i < downs; ++i)
+      QTest::keyClick(menu, Qt::Key_Down);
+    const QString entry = menu->activeAction() ? menu->activeAction()->objectName() : QString();
+    Log.push_back("  menu entry " + entry.toStdString());
+    ++EntriesChosen;
+    // Queued, as a modal dialog the entry opens runs its own loop.
+    QMetaObject::invokeMethod(menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); }, Qt::QueuedConnection);
+    Person.Wait(20ms);
+  }
+
+  // The tool windows that stay open beside the window (no modal dialog:
+  // the person backs out of those) are closed, as a person closes them.
+  void CloseToolWindows() {
+    for (int i = 0; i < 300 && QApplication::activeModalWidget(); ++i)
+      Person.Wait(10ms);
+    if (QWidget* popup = QApplication::activePopupWidget())
+      popup->close();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget != &Window && widget->isVisible() && !widget->isModal() && qobject_cast<QDialog*>(widget))
+        widget->close();
   }
 
   // The model's total for what the window holds, when the model gives one.
@@ -273,7 +339,8 @@ TEST(RandomInput, TheWindowKeepsItsPromisesUnderRandomInput) {
   if (::testing::Test::HasFailure())
     ADD_FAILURE() << "seed " << seed << ", after " << monkey.Actions << " actions; the last ones:\n"
                   << monkey.History();
-  std::printf("random input: %d actions, %zu reports\n", monkey.Actions, monkey.Reports);
+  std::printf("random input: %d actions, %zu reports, %d entries of the tools' menu chosen\n", monkey.Actions,
+              monkey.Reports, monkey.EntriesChosen);
 }
 
 } // namespace
