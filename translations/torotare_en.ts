@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>TCertificateDialog</name>
+    <message>
+        <source>наклон %1° к %2°</source>
+        <translation>tilt %1° toward %2°</translation>
+    </message>
+    <message>
+        <source>датчик на радиусе %1 мм</source>
+        <translation>gauge at a radius of %1 mm</translation>
+    </message>
+    <message>
+        <source>поплавок: ось на %1 мм, рычаг %2 мм</source>
+        <translation>float: pivot at %1 mm, arm %2 mm</translation>
+    </message>
+</context>
+<context>
     <name>TCertificateWriter</name>
     <message>
         <source>стр. %1 из %2</source>
@@ -179,6 +194,218 @@
     </message>
 </context>
 <context>
+    <name>TToolFields</name>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation>at least %1</translation>
+    </message>
+    <message>
+        <source>не больше %1</source>
+        <translation>at most %1</translation>
+    </message>
+</context>
+<context>
+    <name>TToolTable</name>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Книга Excel (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Книга Excel 97-2003 (*.xls)</source>
+        <translation>Excel 97-2003 workbook (*.xls)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TCertificateDialog</name>
+    <message>
+        <source>Сертификат</source>
+        <translation>Certificate</translation>
+    </message>
+    <message>
+        <source>Серийный &amp;номер:</source>
+        <translation>Serial &amp;number:</translation>
+    </message>
+    <message>
+        <source>&amp;Предел наполнения, %:</source>
+        <translation>&amp;Fill limit, %:</translation>
+    </message>
+    <message>
+        <source>Допуски</source>
+        <translation>Tolerances</translation>
+    </message>
+    <message>
+        <source>Наружный &amp;диаметр, ± мм:</source>
+        <translation>Outer &amp;diameter, ± mm:</translation>
+    </message>
+    <message>
+        <source>&amp;Внутренний диаметр, ± мм:</source>
+        <translation>&amp;Inner diameter, ± mm:</translation>
+    </message>
+    <message>
+        <source>В&amp;ысота, ± мм:</source>
+        <translation>&amp;Height, ± mm:</translation>
+    </message>
+    <message>
+        <source>&amp;Толщина стенки, ± мм:</source>
+        <translation>&amp;Wall thickness, ± mm:</translation>
+    </message>
+    <message>
+        <source>Температура</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>&amp;Опорная температура, °C:</source>
+        <translation>&amp;Reference temperature, °C:</translation>
+    </message>
+    <message>
+        <source>Температура &amp;бака, °C:</source>
+        <translation>&amp;Tank temperature, °C:</translation>
+    </message>
+    <message>
+        <source>опорная</source>
+        <translation>reference</translation>
+    </message>
+    <message>
+        <source>Коэффициент р&amp;асширения, 1/K:</source>
+        <translation>E&amp;xpansion coefficient, 1/K:</translation>
+    </message>
+    <message>
+        <source>Проливка водой</source>
+        <translation>Water draw</translation>
+    </message>
+    <message>
+        <source>Об&amp;зор…</source>
+        <translation>&amp;Browse…</translation>
+    </message>
+    <message>
+        <source>&amp;Файл проливки:</source>
+        <translation>Water-draw fi&amp;le:</translation>
+    </message>
+    <message>
+        <source>Допустимое отклон&amp;ение, %:</source>
+        <translation>Largest de&amp;viation, %:</translation>
+    </message>
+    <message>
+        <source>Установка: %1</source>
+        <translation>Mounting: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить PDF…</source>
+        <translation>&amp;Save PDF…</translation>
+    </message>
+    <message>
+        <source>Пе&amp;чать…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Страница 1 из %1</source>
+        <translation>Page 1 of %1</translation>
+    </message>
+    <message>
+        <source>Предел наполнения</source>
+        <translation>Fill limit</translation>
+    </message>
+    <message>
+        <source>Допуск наружного диаметра</source>
+        <translation>Outer diameter tolerance</translation>
+    </message>
+    <message>
+        <source>Допуск внутреннего диаметра</source>
+        <translation>Inner diameter tolerance</translation>
+    </message>
+    <message>
+        <source>Допуск высоты</source>
+        <translation>Height tolerance</translation>
+    </message>
+    <message>
+        <source>Допуск толщины стенки</source>
+        <translation>Wall thickness tolerance</translation>
+    </message>
+    <message>
+        <source>Опорная температура</source>
+        <translation>Reference temperature</translation>
+    </message>
+    <message>
+        <source>Температура бака</source>
+        <translation>Tank temperature</translation>
+    </message>
+    <message>
+        <source>Коэффициент расширения</source>
+        <translation>Expansion coefficient</translation>
+    </message>
+    <message>
+        <source>Допустимое отклонение</source>
+        <translation>Largest deviation</translation>
+    </message>
+    <message>
+        <source>Сохранить сертификат</source>
+        <translation>Save the certificate</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>сертификат</source>
+        <translation>certificate</translation>
+    </message>
+    <message>
+        <source>Файл проливки</source>
+        <translation>Water-draw file</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TCurveDialog</name>
+    <message>
+        <source>Градуировочная кривая</source>
+        <translation>Calibration curve</translation>
+    </message>
+    <message>
+        <source>Градуировочная кривая № %1</source>
+        <translation>Calibration curve No. %1</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>Сохранить градуировочную кривую</source>
+        <translation>Save the calibration curve</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>кривая</source>
+        <translation>curve</translation>
+    </message>
+</context>
+<context>
     <name>torotare::window::TForm2</name>
     <message>
         <source>№</source>
@@ -191,6 +418,452 @@
     <message>
         <source>мм</source>
         <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TGaugeTablesDialog</name>
+    <message>
+        <source>Таблицы датчиков уровня</source>
+        <translation>Gauge tables</translation>
+    </message>
+    <message>
+        <source>&amp;Шагов по высоте:</source>
+        <translation>S&amp;teps over the height:</translation>
+    </message>
+    <message>
+        <source>Равные шаги</source>
+        <translation>Equal steps</translation>
+    </message>
+    <message>
+        <source>Т&amp;очек:</source>
+        <translation>&amp;Points:</translation>
+    </message>
+    <message>
+        <source>&amp;Форма для устройства:</source>
+        <translation>Device &amp;form:</translation>
+    </message>
+    <message>
+        <source>Копировать &amp;текст</source>
+        <translation>Copy &amp;text</translation>
+    </message>
+    <message>
+        <source>Точки для датчика</source>
+        <translation>Sender points</translation>
+    </message>
+    <message>
+        <source>Поплавок</source>
+        <translation>Float arm</translation>
+    </message>
+    <message>
+        <source>Запорный клапан</source>
+        <translation>Stop valve</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Уровень, %</source>
+        <translation>Level, %</translation>
+    </message>
+    <message>
+        <source>Объём, %</source>
+        <translation>Volume, %</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Литры</source>
+        <translation>Litres</translation>
+    </message>
+    <message>
+        <source>Наибольшая ошибка между точками: %1 л (%2 % полного объёма)</source>
+        <translation>Largest error between the points: %1 L (%2 % of the total)</translation>
+    </message>
+    <message>
+        <source>Ось и рычаг поплавка задаются в окне «Установка и поплавок».</source>
+        <translation>The float’s pivot and arm are set in the “Mounting and float arm” window.</translation>
+    </message>
+    <message>
+        <source>Угол, °</source>
+        <translation>Angle, °</translation>
+    </message>
+    <message>
+        <source>Высота поплавка, мм</source>
+        <translation>Float height, mm</translation>
+    </message>
+    <message>
+        <source>Уровень, мм</source>
+        <translation>Level, mm</translation>
+    </message>
+    <message>
+        <source>% объёма</source>
+        <translation>% of the total</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ohms</translation>
+    </message>
+    <message>
+        <source>Наклон, °</source>
+        <translation>Tilt, °</translation>
+    </message>
+    <message>
+        <source>%, низ к %1°</source>
+        <translation>%, low side toward %1°</translation>
+    </message>
+    <message>
+        <source>Клапан закрывается на уровне %1 мм. Больше всего: %2 % (наклон %3° к %4°); меньше всего: %5 % (наклон %6° к %7°).</source>
+        <translation>The valve closes at a level of %1 mm. Most: %2 % (tilt %3° toward %4°); least: %5 % (tilt %6° toward %7°).</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TLevelVolumeTool</name>
+    <message>
+        <source>Уровень и объём</source>
+        <translation>Level and volume</translation>
+    </message>
+    <message>
+        <source>Объём при уровне</source>
+        <translation>Volume at a level</translation>
+    </message>
+    <message>
+        <source>&amp;Уровень, мм:</source>
+        <translation>&amp;Level, mm:</translation>
+    </message>
+    <message>
+        <source>Объём, л:</source>
+        <translation>Volume, L:</translation>
+    </message>
+    <message>
+        <source>Доля полного объёма, %:</source>
+        <translation>Share of the total, %:</translation>
+    </message>
+    <message>
+        <source>± л (k = 2):</source>
+        <translation>± L (k = 2):</translation>
+    </message>
+    <message>
+        <source>Уровень для объёма</source>
+        <translation>Level for a volume</translation>
+    </message>
+    <message>
+        <source>О&amp;бъём, л:</source>
+        <translation>&amp;Volume, L:</translation>
+    </message>
+    <message>
+        <source>Уровень, мм:</source>
+        <translation>Level, mm:</translation>
+    </message>
+    <message>
+        <source>Уровень для доли полного объёма</source>
+        <translation>Level for a share of the total</translation>
+    </message>
+    <message>
+        <source>&amp;Доля, %:</source>
+        <translation>&amp;Share, %:</translation>
+    </message>
+    <message>
+        <source>Предел наполнения %1 %</source>
+        <translation>Fill limit %1 %</translation>
+    </message>
+    <message>
+        <source>Поля окна содержат значение, которое окно не приняло; ответы появятся, когда его исправят.</source>
+        <translation>The window’s fields hold a value it refused; the answers will appear once it is corrected.</translation>
+    </message>
+    <message>
+        <source>Бак %1 × %2 × %3 мм, стенка %4 мм</source>
+        <translation>Tank %1 × %2 × %3 mm, wall %4 mm</translation>
+    </message>
+    <message>
+        <source>Уровень не может быть меньше 0</source>
+        <translation>The level cannot be below 0</translation>
+    </message>
+    <message>
+        <source>Объём не может быть меньше 0</source>
+        <translation>The volume cannot be below 0</translation>
+    </message>
+    <message>
+        <source>Доля полного объёма — от 0 до 100 %</source>
+        <translation>The share of the total is 0 to 100 %</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TLineModelsModel</name>
+    <message>
+        <source>Строка</source>
+        <translation>Line</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TMountingDialog</name>
+    <message>
+        <source>Установка и поплавок</source>
+        <translation>Mounting and float arm</translation>
+    </message>
+    <message>
+        <source>Установка</source>
+        <translation>Mounting</translation>
+    </message>
+    <message>
+        <source>&amp;Наклон, °:</source>
+        <translation>&amp;Tilt, °:</translation>
+    </message>
+    <message>
+        <source>Низкая сторона к &amp;азимуту, °:</source>
+        <translation>Low side toward &amp;azimuth, °:</translation>
+    </message>
+    <message>
+        <source>&amp;Радиус датчика, мм:</source>
+        <translation>&amp;Gauge radius, mm:</translation>
+    </message>
+    <message>
+        <source>Запорный клапан</source>
+        <translation>Stop valve</translation>
+    </message>
+    <message>
+        <source>&amp;Высота закрытия, мм:</source>
+        <translation>Stop &amp;height, mm:</translation>
+    </message>
+    <message>
+        <source>Наклоны в &amp;таблице до, °:</source>
+        <translation>Tilts in the table &amp;up to, °:</translation>
+    </message>
+    <message>
+        <source>Поплавок</source>
+        <translation>Float arm</translation>
+    </message>
+    <message>
+        <source>&amp;Ось над дном, мм:</source>
+        <translation>&amp;Pivot above the floor, mm:</translation>
+    </message>
+    <message>
+        <source>Ры&amp;чаг, мм:</source>
+        <translation>A&amp;rm, mm:</translation>
+    </message>
+    <message>
+        <source>&amp;Шаг угла, °:</source>
+        <translation>Angle &amp;step, °:</translation>
+    </message>
+    <message>
+        <source>&amp;Сопротивление датчика, Ом:</source>
+        <translation>Sender &amp;ohms:</translation>
+    </message>
+    <message>
+        <source>Наклон</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>Низкая сторона к азимуту</source>
+        <translation>Low side toward azimuth</translation>
+    </message>
+    <message>
+        <source>Радиус датчика</source>
+        <translation>Gauge radius</translation>
+    </message>
+    <message>
+        <source>Высота закрытия</source>
+        <translation>Stop height</translation>
+    </message>
+    <message>
+        <source>Наклоны в таблице до</source>
+        <translation>Tilts in the table up to</translation>
+    </message>
+    <message>
+        <source>целое число градусов</source>
+        <translation>a whole number of degrees</translation>
+    </message>
+    <message>
+        <source>Ось над дном</source>
+        <translation>Pivot above the floor</translation>
+    </message>
+    <message>
+        <source>Рычаг</source>
+        <translation>Arm</translation>
+    </message>
+    <message>
+        <source>Поплавок: задайте и ось, и рычаг, или ни того, ни другого</source>
+        <translation>Float arm: give both the pivot and the arm, or neither</translation>
+    </message>
+    <message>
+        <source>Шаг угла</source>
+        <translation>Angle step</translation>
+    </message>
+    <message>
+        <source>Сопротивление датчика</source>
+        <translation>Sender ohms</translation>
+    </message>
+    <message>
+        <source>Сопротивление датчика: задайте оба конца</source>
+        <translation>Sender ohms: give both ends</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TProductLineTool</name>
+    <message>
+        <source>Модельный ряд</source>
+        <translation>Product line</translation>
+    </message>
+    <message>
+        <source>&amp;Файл:</source>
+        <translation>&amp;File:</translation>
+    </message>
+    <message>
+        <source>путь к файлу CSV; Enter читает его</source>
+        <translation>the CSV file’s path; Enter reads it</translation>
+    </message>
+    <message>
+        <source>О&amp;ткрыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>Что записать</source>
+        <translation>What to write</translation>
+    </message>
+    <message>
+        <source>&amp;Рабочая книга:</source>
+        <translation>&amp;Workbook:</translation>
+    </message>
+    <message>
+        <source>лист на модель</source>
+        <translation>a sheet per model</translation>
+    </message>
+    <message>
+        <source>один длинный лист</source>
+        <translation>one long sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Листы:</source>
+        <translation>S&amp;heets:</translation>
+    </message>
+    <message>
+        <source>&amp;Сертификаты (PDF):</source>
+        <translation>&amp;Certificates (PDF):</translation>
+    </message>
+    <message>
+        <source>&amp;Записать</source>
+        <translation>W&amp;rite</translation>
+    </message>
+    <message>
+        <source>От&amp;мена</source>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Чтение…</source>
+        <translation>Reading…</translation>
+    </message>
+    <message>
+        <source>Рабочая книга</source>
+        <translation>Workbook</translation>
+    </message>
+    <message>
+        <source>Книга Excel (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Книга Excel 97-2003 (*.xls)</source>
+        <translation>Excel 97-2003 workbook (*.xls)</translation>
+    </message>
+    <message>
+        <source>Сертификаты</source>
+        <translation>Certificates</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Запись…</source>
+        <translation>Writing…</translation>
+    </message>
+    <message>
+        <source>Чтение: %1 %</source>
+        <translation>Reading: %1 %</translation>
+    </message>
+    <message>
+        <source>Рабочая книга: %1 %</source>
+        <translation>Workbook: %1 %</translation>
+    </message>
+    <message>
+        <source>Сертификаты: %1 из %2</source>
+        <translation>Certificates: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Файл не прочитан: записывать нечего.</source>
+        <translation>The file was not read: nothing to write.</translation>
+    </message>
+    <message>
+        <source>Моделей: %1</source>
+        <translation>Models: %1</translation>
+    </message>
+    <message>
+        <source>Чтение отменено.</source>
+        <translation>Reading cancelled.</translation>
+    </message>
+    <message>
+        <source>Записано.</source>
+        <translation>Written.</translation>
+    </message>
+    <message>
+        <source>Отменено: файлы остались как были.</source>
+        <translation>Cancelled: the files are as they were.</translation>
+    </message>
+    <message>
+        <source>Не записано: файлы остались как были.</source>
+        <translation>Not written: the files are as they were.</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TTankTools</name>
+    <message>
+        <source>&amp;Уровень и объём…</source>
+        <translation>&amp;Level and volume…</translation>
+    </message>
+    <message>
+        <source>&amp;Сертификат…</source>
+        <translation>&amp;Certificate…</translation>
+    </message>
+    <message>
+        <source>Градуировочная &amp;кривая…</source>
+        <translation>Calibration c&amp;urve…</translation>
+    </message>
+    <message>
+        <source>&amp;Таблицы датчиков уровня…</source>
+        <translation>&amp;Gauge tables…</translation>
+    </message>
+    <message>
+        <source>Установка и поп&amp;лавок…</source>
+        <translation>&amp;Mounting and float arm…</translation>
+    </message>
+    <message>
+        <source>&amp;Модельный ряд…</source>
+        <translation>P&amp;roduct line…</translation>
+    </message>
+    <message>
+        <source>К&amp;опировать таблицу</source>
+        <translation>C&amp;opy table</translation>
+    </message>
+    <message>
+        <source>&amp;Печать…</source>
+        <translation>&amp;Print…</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>TCertificateDialog</name>
+    <message>
+        <source>наклон %1° к %2°</source>
+        <translation>нахил %1° до %2°</translation>
+    </message>
+    <message>
+        <source>датчик на радиусе %1 мм</source>
+        <translation>датчик на радіусі %1 мм</translation>
+    </message>
+    <message>
+        <source>поплавок: ось на %1 мм, рычаг %2 мм</source>
+        <translation>поплавок: вісь на %1 мм, важіль %2 мм</translation>
+    </message>
+</context>
+<context>
     <name>TCertificateWriter</name>
     <message>
         <source>стр. %1 из %2</source>
@@ -179,6 +194,218 @@
     </message>
 </context>
 <context>
+    <name>TToolFields</name>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>від %1 до %2</translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation>не менше %1</translation>
+    </message>
+    <message>
+        <source>не больше %1</source>
+        <translation>не більше %1</translation>
+    </message>
+</context>
+<context>
+    <name>TToolTable</name>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>Таблиця CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Книга Excel (*.xlsx)</source>
+        <translation>Книга Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Книга Excel 97-2003 (*.xls)</source>
+        <translation>Книга Excel 97-2003 (*.xls)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TCertificateDialog</name>
+    <message>
+        <source>Сертификат</source>
+        <translation>Сертифікат</translation>
+    </message>
+    <message>
+        <source>Серийный &amp;номер:</source>
+        <translation>Серійний &amp;номер:</translation>
+    </message>
+    <message>
+        <source>&amp;Предел наполнения, %:</source>
+        <translation>&amp;Межа заповнення, %:</translation>
+    </message>
+    <message>
+        <source>Допуски</source>
+        <translation>Допуски</translation>
+    </message>
+    <message>
+        <source>Наружный &amp;диаметр, ± мм:</source>
+        <translation>Зовнішній &amp;діаметр, ± мм:</translation>
+    </message>
+    <message>
+        <source>&amp;Внутренний диаметр, ± мм:</source>
+        <translation>&amp;Внутрішній діаметр, ± мм:</translation>
+    </message>
+    <message>
+        <source>В&amp;ысота, ± мм:</source>
+        <translation>Ви&amp;сота, ± мм:</translation>
+    </message>
+    <message>
+        <source>&amp;Толщина стенки, ± мм:</source>
+        <translation>&amp;Товщина стінки, ± мм:</translation>
+    </message>
+    <message>
+        <source>Температура</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>&amp;Опорная температура, °C:</source>
+        <translation>&amp;Опорна температура, °C:</translation>
+    </message>
+    <message>
+        <source>Температура &amp;бака, °C:</source>
+        <translation>Температура &amp;бака, °C:</translation>
+    </message>
+    <message>
+        <source>опорная</source>
+        <translation>опорна</translation>
+    </message>
+    <message>
+        <source>Коэффициент р&amp;асширения, 1/K:</source>
+        <translation>Коефіцієнт розширенн&amp;я, 1/K:</translation>
+    </message>
+    <message>
+        <source>Проливка водой</source>
+        <translation>Проливання водою</translation>
+    </message>
+    <message>
+        <source>Об&amp;зор…</source>
+        <translation>О&amp;гляд…</translation>
+    </message>
+    <message>
+        <source>&amp;Файл проливки:</source>
+        <translation>&amp;Файл проливання:</translation>
+    </message>
+    <message>
+        <source>Допустимое отклон&amp;ение, %:</source>
+        <translation>Допустиме від&amp;хилення, %:</translation>
+    </message>
+    <message>
+        <source>Установка: %1</source>
+        <translation>Встановлення: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить PDF…</source>
+        <translation>&amp;Зберегти PDF…</translation>
+    </message>
+    <message>
+        <source>Пе&amp;чать…</source>
+        <translation>Дру&amp;к…</translation>
+    </message>
+    <message>
+        <source>Страница 1 из %1</source>
+        <translation>Сторінка 1 з %1</translation>
+    </message>
+    <message>
+        <source>Предел наполнения</source>
+        <translation>Межа заповнення</translation>
+    </message>
+    <message>
+        <source>Допуск наружного диаметра</source>
+        <translation>Допуск зовнішнього діаметра</translation>
+    </message>
+    <message>
+        <source>Допуск внутреннего диаметра</source>
+        <translation>Допуск внутрішнього діаметра</translation>
+    </message>
+    <message>
+        <source>Допуск высоты</source>
+        <translation>Допуск висоти</translation>
+    </message>
+    <message>
+        <source>Допуск толщины стенки</source>
+        <translation>Допуск товщини стінки</translation>
+    </message>
+    <message>
+        <source>Опорная температура</source>
+        <translation>Опорна температура</translation>
+    </message>
+    <message>
+        <source>Температура бака</source>
+        <translation>Температура бака</translation>
+    </message>
+    <message>
+        <source>Коэффициент расширения</source>
+        <translation>Коефіцієнт розширення</translation>
+    </message>
+    <message>
+        <source>Допустимое отклонение</source>
+        <translation>Допустиме відхилення</translation>
+    </message>
+    <message>
+        <source>Сохранить сертификат</source>
+        <translation>Зберегти сертифікат</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>сертификат</source>
+        <translation>сертифікат</translation>
+    </message>
+    <message>
+        <source>Файл проливки</source>
+        <translation>Файл проливання</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>Таблиця CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TCurveDialog</name>
+    <message>
+        <source>Градуировочная кривая</source>
+        <translation>Градуювальна крива</translation>
+    </message>
+    <message>
+        <source>Градуировочная кривая № %1</source>
+        <translation>Градуювальна крива № %1</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить…</source>
+        <translation>&amp;Зберегти…</translation>
+    </message>
+    <message>
+        <source>Сохранить градуировочную кривую</source>
+        <translation>Зберегти градуювальну криву</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>Зображення SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>кривая</source>
+        <translation>крива</translation>
+    </message>
+</context>
+<context>
     <name>torotare::window::TForm2</name>
     <message>
         <source>№</source>
@@ -191,6 +418,452 @@
     <message>
         <source>мм</source>
         <translation>мм</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TGaugeTablesDialog</name>
+    <message>
+        <source>Таблицы датчиков уровня</source>
+        <translation>Таблиці датчиків рівня</translation>
+    </message>
+    <message>
+        <source>&amp;Шагов по высоте:</source>
+        <translation>К&amp;років за висотою:</translation>
+    </message>
+    <message>
+        <source>Равные шаги</source>
+        <translation>Рівні кроки</translation>
+    </message>
+    <message>
+        <source>Т&amp;очек:</source>
+        <translation>Т&amp;очок:</translation>
+    </message>
+    <message>
+        <source>&amp;Форма для устройства:</source>
+        <translation>&amp;Форма для пристрою:</translation>
+    </message>
+    <message>
+        <source>Копировать &amp;текст</source>
+        <translation>Копіювати &amp;текст</translation>
+    </message>
+    <message>
+        <source>Точки для датчика</source>
+        <translation>Точки для датчика</translation>
+    </message>
+    <message>
+        <source>Поплавок</source>
+        <translation>Поплавок</translation>
+    </message>
+    <message>
+        <source>Запорный клапан</source>
+        <translation>Запірний клапан</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Копіювати</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить…</source>
+        <translation>&amp;Зберегти…</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Уровень, %</source>
+        <translation>Рівень, %</translation>
+    </message>
+    <message>
+        <source>Объём, %</source>
+        <translation>Об’єм, %</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>Литры</source>
+        <translation>Літри</translation>
+    </message>
+    <message>
+        <source>Наибольшая ошибка между точками: %1 л (%2 % полного объёма)</source>
+        <translation>Найбільша похибка між точками: %1 л (%2 % повного об’єму)</translation>
+    </message>
+    <message>
+        <source>Ось и рычаг поплавка задаются в окне «Установка и поплавок».</source>
+        <translation>Вісь і важіль поплавка задаються у вікні «Встановлення і поплавок».</translation>
+    </message>
+    <message>
+        <source>Угол, °</source>
+        <translation>Кут, °</translation>
+    </message>
+    <message>
+        <source>Высота поплавка, мм</source>
+        <translation>Висота поплавка, мм</translation>
+    </message>
+    <message>
+        <source>Уровень, мм</source>
+        <translation>Рівень, мм</translation>
+    </message>
+    <message>
+        <source>% объёма</source>
+        <translation>% об’єму</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>Наклон, °</source>
+        <translation>Нахил, °</translation>
+    </message>
+    <message>
+        <source>%, низ к %1°</source>
+        <translation>%, низ до %1°</translation>
+    </message>
+    <message>
+        <source>Клапан закрывается на уровне %1 мм. Больше всего: %2 % (наклон %3° к %4°); меньше всего: %5 % (наклон %6° к %7°).</source>
+        <translation>Клапан закривається на рівні %1 мм. Найбільше: %2 % (нахил %3° до %4°); найменше: %5 % (нахил %6° до %7°).</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TLevelVolumeTool</name>
+    <message>
+        <source>Уровень и объём</source>
+        <translation>Рівень і об’єм</translation>
+    </message>
+    <message>
+        <source>Объём при уровне</source>
+        <translation>Об’єм при рівні</translation>
+    </message>
+    <message>
+        <source>&amp;Уровень, мм:</source>
+        <translation>&amp;Рівень, мм:</translation>
+    </message>
+    <message>
+        <source>Объём, л:</source>
+        <translation>Об’єм, л:</translation>
+    </message>
+    <message>
+        <source>Доля полного объёма, %:</source>
+        <translation>Частка повного об’єму, %:</translation>
+    </message>
+    <message>
+        <source>± л (k = 2):</source>
+        <translation>± л (k = 2):</translation>
+    </message>
+    <message>
+        <source>Уровень для объёма</source>
+        <translation>Рівень для об’єму</translation>
+    </message>
+    <message>
+        <source>О&amp;бъём, л:</source>
+        <translation>О&amp;б’єм, л:</translation>
+    </message>
+    <message>
+        <source>Уровень, мм:</source>
+        <translation>Рівень, мм:</translation>
+    </message>
+    <message>
+        <source>Уровень для доли полного объёма</source>
+        <translation>Рівень для частки повного об’єму</translation>
+    </message>
+    <message>
+        <source>&amp;Доля, %:</source>
+        <translation>&amp;Частка, %:</translation>
+    </message>
+    <message>
+        <source>Предел наполнения %1 %</source>
+        <translation>Межа заповнення %1 %</translation>
+    </message>
+    <message>
+        <source>Поля окна содержат значение, которое окно не приняло; ответы появятся, когда его исправят.</source>
+        <translation>Поля вікна містять значення, яке вікно не прийняло; відповіді з’являться, коли його виправлять.</translation>
+    </message>
+    <message>
+        <source>Бак %1 × %2 × %3 мм, стенка %4 мм</source>
+        <translation>Бак %1 × %2 × %3 мм, стінка %4 мм</translation>
+    </message>
+    <message>
+        <source>Уровень не может быть меньше 0</source>
+        <translation>Рівень не може бути меншим за 0</translation>
+    </message>
+    <message>
+        <source>Объём не может быть меньше 0</source>
+        <translation>Об’єм не може бути меншим за 0</translation>
+    </message>
+    <message>
+        <source>Доля полного объёма — от 0 до 100 %</source>
+        <translation>Частка повного об’єму — від 0 до 100 %</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TLineModelsModel</name>
+    <message>
+        <source>Строка</source>
+        <translation>Рядок</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TMountingDialog</name>
+    <message>
+        <source>Установка и поплавок</source>
+        <translation>Встановлення і поплавок</translation>
+    </message>
+    <message>
+        <source>Установка</source>
+        <translation>Встановлення</translation>
+    </message>
+    <message>
+        <source>&amp;Наклон, °:</source>
+        <translation>&amp;Нахил, °:</translation>
+    </message>
+    <message>
+        <source>Низкая сторона к &amp;азимуту, °:</source>
+        <translation>Низький бік до &amp;азимута, °:</translation>
+    </message>
+    <message>
+        <source>&amp;Радиус датчика, мм:</source>
+        <translation>&amp;Радіус датчика, мм:</translation>
+    </message>
+    <message>
+        <source>Запорный клапан</source>
+        <translation>Запірний клапан</translation>
+    </message>
+    <message>
+        <source>&amp;Высота закрытия, мм:</source>
+        <translation>&amp;Висота закриття, мм:</translation>
+    </message>
+    <message>
+        <source>Наклоны в &amp;таблице до, °:</source>
+        <translation>Нахили в &amp;таблиці до, °:</translation>
+    </message>
+    <message>
+        <source>Поплавок</source>
+        <translation>Поплавок</translation>
+    </message>
+    <message>
+        <source>&amp;Ось над дном, мм:</source>
+        <translation>В&amp;ісь над дном, мм:</translation>
+    </message>
+    <message>
+        <source>Ры&amp;чаг, мм:</source>
+        <translation>Ва&amp;жіль, мм:</translation>
+    </message>
+    <message>
+        <source>&amp;Шаг угла, °:</source>
+        <translation>&amp;Крок кута, °:</translation>
+    </message>
+    <message>
+        <source>&amp;Сопротивление датчика, Ом:</source>
+        <translation>&amp;Опір датчика, Ом:</translation>
+    </message>
+    <message>
+        <source>Наклон</source>
+        <translation>Нахил</translation>
+    </message>
+    <message>
+        <source>Низкая сторона к азимуту</source>
+        <translation>Низький бік до азимута</translation>
+    </message>
+    <message>
+        <source>Радиус датчика</source>
+        <translation>Радіус датчика</translation>
+    </message>
+    <message>
+        <source>Высота закрытия</source>
+        <translation>Висота закриття</translation>
+    </message>
+    <message>
+        <source>Наклоны в таблице до</source>
+        <translation>Нахили в таблиці до</translation>
+    </message>
+    <message>
+        <source>целое число градусов</source>
+        <translation>ціле число градусів</translation>
+    </message>
+    <message>
+        <source>Ось над дном</source>
+        <translation>Вісь над дном</translation>
+    </message>
+    <message>
+        <source>Рычаг</source>
+        <translation>Важіль</translation>
+    </message>
+    <message>
+        <source>Поплавок: задайте и ось, и рычаг, или ни того, ни другого</source>
+        <translation>Поплавок: задайте і вісь, і важіль, або жодного з них</translation>
+    </message>
+    <message>
+        <source>Шаг угла</source>
+        <translation>Крок кута</translation>
+    </message>
+    <message>
+        <source>Сопротивление датчика</source>
+        <translation>Опір датчика</translation>
+    </message>
+    <message>
+        <source>Сопротивление датчика: задайте оба конца</source>
+        <translation>Опір датчика: задайте обидва кінці</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TProductLineTool</name>
+    <message>
+        <source>Модельный ряд</source>
+        <translation>Модельний ряд</translation>
+    </message>
+    <message>
+        <source>&amp;Файл:</source>
+        <translation>&amp;Файл:</translation>
+    </message>
+    <message>
+        <source>путь к файлу CSV; Enter читает его</source>
+        <translation>шлях до файлу CSV; Enter читає його</translation>
+    </message>
+    <message>
+        <source>О&amp;ткрыть…</source>
+        <translation>&amp;Відкрити…</translation>
+    </message>
+    <message>
+        <source>Что записать</source>
+        <translation>Що записати</translation>
+    </message>
+    <message>
+        <source>&amp;Рабочая книга:</source>
+        <translation>&amp;Робоча книга:</translation>
+    </message>
+    <message>
+        <source>лист на модель</source>
+        <translation>аркуш на модель</translation>
+    </message>
+    <message>
+        <source>один длинный лист</source>
+        <translation>один довгий аркуш</translation>
+    </message>
+    <message>
+        <source>&amp;Листы:</source>
+        <translation>&amp;Аркуші:</translation>
+    </message>
+    <message>
+        <source>&amp;Сертификаты (PDF):</source>
+        <translation>&amp;Сертифікати (PDF):</translation>
+    </message>
+    <message>
+        <source>&amp;Записать</source>
+        <translation>&amp;Записати</translation>
+    </message>
+    <message>
+        <source>От&amp;мена</source>
+        <translation>Скасуват&amp;и</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>Таблиця CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Чтение…</source>
+        <translation>Читання…</translation>
+    </message>
+    <message>
+        <source>Рабочая книга</source>
+        <translation>Робоча книга</translation>
+    </message>
+    <message>
+        <source>Книга Excel (*.xlsx)</source>
+        <translation>Книга Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Книга Excel 97-2003 (*.xls)</source>
+        <translation>Книга Excel 97-2003 (*.xls)</translation>
+    </message>
+    <message>
+        <source>Сертификаты</source>
+        <translation>Сертифікати</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Запись…</source>
+        <translation>Запис…</translation>
+    </message>
+    <message>
+        <source>Чтение: %1 %</source>
+        <translation>Читання: %1 %</translation>
+    </message>
+    <message>
+        <source>Рабочая книга: %1 %</source>
+        <translation>Робоча книга: %1 %</translation>
+    </message>
+    <message>
+        <source>Сертификаты: %1 из %2</source>
+        <translation>Сертифікати: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Файл не прочитан: записывать нечего.</source>
+        <translation>Файл не прочитано: записувати нічого.</translation>
+    </message>
+    <message>
+        <source>Моделей: %1</source>
+        <translation>Моделей: %1</translation>
+    </message>
+    <message>
+        <source>Чтение отменено.</source>
+        <translation>Читання скасовано.</translation>
+    </message>
+    <message>
+        <source>Записано.</source>
+        <translation>Записано.</translation>
+    </message>
+    <message>
+        <source>Отменено: файлы остались как были.</source>
+        <translation>Скасовано: файли залишилися як були.</translation>
+    </message>
+    <message>
+        <source>Не записано: файлы остались как были.</source>
+        <translation>Не записано: файли залишилися як були.</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TTankTools</name>
+    <message>
+        <source>&amp;Уровень и объём…</source>
+        <translation>&amp;Рівень і об’єм…</translation>
+    </message>
+    <message>
+        <source>&amp;Сертификат…</source>
+        <translation>&amp;Сертифікат…</translation>
+    </message>
+    <message>
+        <source>Градуировочная &amp;кривая…</source>
+        <translation>Градуювальна &amp;крива…</translation>
+    </message>
+    <message>
+        <source>&amp;Таблицы датчиков уровня…</source>
+        <translation>&amp;Таблиці датчиків рівня…</translation>
+    </message>
+    <message>
+        <source>Установка и поп&amp;лавок…</source>
+        <translation>Встановлення і по&amp;плавок…</translation>
+    </message>
+    <message>
+        <source>&amp;Модельный ряд…</source>
+        <translation>&amp;Модельний ряд…</translation>
+    </message>
+    <message>
+        <source>К&amp;опировать таблицу</source>
+        <translation>К&amp;опіювати таблицю</translation>
+    </message>
+    <message>
+        <source>&amp;Печать…</source>
+        <translation>&amp;Друк…</translation>
     </message>
 </context>
 <context>
