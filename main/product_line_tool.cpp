@@ -228,12 +228,16 @@ void TProductLineTool::Open(const QString& path) {
     return;
   Path = path;
   File->setText(QDir::toNativeSeparators(path));
+  // The outputs go beside the file, unless the user chose other names.
   const QFileInfo info(path);
   const QString base = info.dir().filePath(info.completeBaseName());
-  if (WorkbookPath->text().isEmpty())
-    WorkbookPath->setText(base + QStringLiteral(".xlsx"));
-  if (PdfPath->text().isEmpty())
-    PdfPath->setText(base + QStringLiteral(".pdf"));
+  const auto propose = [](QLineEdit& field, QString& proposed, const QString& name) {
+    if (field.text().isEmpty() || field.text() == proposed)
+      field.setText(name);
+    proposed = name;
+  };
+  propose(*WorkbookPath, ProposedWorkbook, base + QStringLiteral(".xlsx"));
+  propose(*PdfPath, ProposedPdf, base + QStringLiteral(".pdf"));
   Models->SetModels(nullptr, std::nullopt, FillLimitPercent);
   ShowErrorLine(*Error, {});
   Writing = false;

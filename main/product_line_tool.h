@@ -81,6 +81,7 @@ private:
   std::string Separator;
   double FillLimitPercent;
   QString Path;          // the file read, or being read
+  QString ProposedWorkbook, ProposedPdf; // the outputs proposed beside it
   double ReadFillLimit = 0;
   bool Writing = false;
   TProductLineJob* Job;  // a child

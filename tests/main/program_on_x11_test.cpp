@@ -1,7 +1,9 @@
 // The real torotare program on an X server of its own (Xvfb): it shows its
 // window, draws the cross-section at the scale that the window's width gives,
 // redraws when the window is made narrower, and ends with status 0 when the
-// window is closed as a window manager closes it (WM_DELETE_WINDOW).
+// window is closed as a window manager closes it (WM_DELETE_WINDOW). The
+// tools' menu opens by mouse and keyboard, and a product line runs while the
+// window answers.
 
 #include "main/Unit2.h"
 #include "model/tank_inputs.h"
@@ -10,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -57,12 +62,12 @@ bool WaitFor(const std::function<bool()>& done) {
 // tests never race for one.
 class TXServer {
 public:
-  TXServer() {
+  explicit TXServer(const char* screen = "1280x800x24") {
     int channel[2];
     if (pipe(channel) != 0)
       return;
     const std::string fd = std::to_string(channel[1]);
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp", nullptr};
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
@@ -160,6 +165,22 @@ public:
 
   bool Connected() const { return Root != 0; }
 
+  // Every shown top-level window, a menu's popup included.
+  std::size_t ShownCount() {
+    std::size_t count = 0;
+    auto tree = Reply(xcb_query_tree_reply(Connection, xcb_query_tree(Connection, Root), nullptr));
+    if (!tree)
+      return 0;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+      auto attributes = Reply(xcb_get_window_attributes_reply(
+          Connection, xcb_get_window_attributes(Connection, children[i]), nullptr));
+      if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+        ++count;
+    }
+    return count;
+  }
+
   // The icon that the window offers to taskbars and window lists.
   bool HasIcon(xcb_window_t window) {
     auto property = Reply(xcb_get_property_reply(
@@ -187,6 +208,28 @@ private:
 
   xcb_connection_t* Connection;
   xcb_window_t Root = 0;
+};
+
+// The program on a server of its own, under `locale` and the languages of
+// `language` (none: the locale's), with its settings in a folder of the run.
+class TProgram {
+public:
+  TProgram(const std::string& display, const QString& locale, const QString& language, const QString& settings) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", QString::fromStdString(display));
+    environment.insert("LC_ALL", locale);
+    if (language.isEmpty())
+      environment.remove("LANGUAGE");
+    else
+      environment.insert("LANGUAGE", language);
+    environment.insert("XDG_CONFIG_HOME", settings);
+    environment.remove("QT_QPA_PLATFORM");
+    Process.setProcessEnvironment(environment);
+    Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Process.start(TOROTARE_PROGRAM, QStringList());
+  }
+
+  QProcess Process;
 };
 
 // The whole screen, as imagemagick's import takes it, also kept as `file`.
@@ -359,6 +402,160 @@ TEST(ProgramOnX11, DrawsAtTheWindowsScaleRedrawsWhenNarrowedAndClosesWithStatusZ
   ASSERT_TRUE(program.waitForFinished(30000)) << "the program did not end when its window was closed";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
+}
+
+// How many pixels of `area` a progress bar's chunk paints: the style's
+// highlight, the blue of Qt's default palette.
+int ProgressPixels(const QImage& shot, const QRect& area) {
+  int count = 0;
+  for (int y = std::max(0, area.top()); y <= std::min(shot.height() - 1, area.bottom()); ++y)
+    for (int x = std::max(0, area.left()); x <= std::min(shot.width() - 1, area.right()); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      if (std::abs(c.red() - 48) < 24 && std::abs(c.green() - 140) < 24 && std::abs(c.blue() - 198) < 24)
+        ++count;
+    }
+  return count;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The tools' menu on the real program: a right click on the drawing and on
+// the table, the Menu key and Shift+F10 on the focused table, each opening
+// the menu and Escape closing it; an entry chosen by keyboard opens its
+// window.
+TEST(ProgramOnX11, TheToolsMenuOpensByMouseAndByKeyboardOnBothPlaces) {
+  TXServer server;
+  ASSERT_FALSE(server.Display.empty()) << "Xvfb did not start";
+  TXClient x(server.Display);
+  ASSERT_TRUE(x.Connected());
+  const TForm2 reference(platform::UserDecimalSeparator());
+  QTemporaryDir settings;
+  TProgram program(server.Display, "ru_RU.UTF-8", "en", settings.path());
+  ASSERT_TRUE(program.Process.waitForStarted());
+  xcb_window_t window = 0;
+  ASSERT_TRUE(WaitFor([&] { return (window = x.FindWindow("Form2")) != 0; })) << "no window titled Form2";
+  const QPoint origin = x.Geometry(window).topLeft();
+  const std::size_t shown = x.ShownCount();
+  const QPoint drawing = origin + reference.Image1->geometry().topLeft() + QPoint(200, 150);
+  const QRect grid = reference.sg_tare1->geometry();
+  const QPoint cell = origin + grid.topLeft() + QPoint(100, 80);
+  const auto menuOpens = [&] { return WaitFor([&] { return x.ShownCount() == shown + 1; }); };
+  const auto menuCloses = [&] {
+    return XDo(server.Display, {"key", "Escape"}) && WaitFor([&] { return x.ShownCount() == shown; });
+  };
+
+  const struct {
+    const char* Way;
+    QStringList Keys;
+  } ways[] = {
+      {"a right click on the drawing", At(drawing) + QStringList{"click", "3"}},
+      {"a right click on the table", At(cell) + QStringList{"click", "3"}},
+      {"the Menu key on the table", At(cell) + QStringList{"click", "1", "key", "Menu"}},
+      {"Shift+F10 on the table", At(cell) + QStringList{"click", "1", "key", "shift+F10"}},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.Way);
+    ASSERT_TRUE(XDo(server.Display, way.Keys));
+    ASSERT_TRUE(menuOpens()) << "no menu";
+    ASSERT_TRUE(menuCloses()) << "the menu stays";
+  }
+
+  // The first entry from the keyboard: the level and volume window.
+  ASSERT_TRUE(XDo(server.Display, At(cell) + QStringList{"click", "1", "key", "Menu"}));
+  ASSERT_TRUE(menuOpens());
+  ASSERT_TRUE(XDo(server.Display, {"key", "Down", "key", "Return"}));
+  xcb_window_t tool = 0;
+  ASSERT_TRUE(WaitFor([&] { return (tool = x.FindWindow("Level and volume")) != 0; }));
+  // Closing the main window ends the program, the tool window with it.
+  x.Close(window);
+  ASSERT_TRUE(program.Process.waitForFinished(30000)) << "the program did not end when its window was closed";
+  EXPECT_EQ(program.Process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.Process.exitCode(), 0);
+}
+
+// A product line of a thousand models and their certificates on the real
+// program: the progress bar shows and grows, the main window answers clicks
+// on a slider's arrow meanwhile (its total changes), and Escape cancels the
+// run, leaving both old files byte for byte and nothing else beside them.
+TEST(ProgramOnX11, AThousandModelsRunWithAVisibleProgressBarWhileTheWindowAnswersAndCancelKeepsTheOldFiles) {
+  // Wide enough for both windows side by side: without a window manager a
+  // window clicked comes to the top.
+  TXServer server("2200x1000x24");
+  ASSERT_FALSE(server.Display.empty()) << "Xvfb did not start";
+  TXClient x(server.Display);
+  ASSERT_TRUE(x.Connected());
+  const TForm2 reference(platform::UserDecimalSeparator());
+  QTemporaryDir folder, settings;
+  const QString line = folder.filePath("line.csv");
+  {
+    QFile file(line);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("model;outer;inner;height;wall;shape\n");
+    for (int i = 0; i < 1000; ++i)
+      file.write(QStringLiteral("T-%1;%2;%3;%4;2,5;%5\n")
+                     .arg(i).arg(600 + i % 50).arg(160 + i % 20).arg(202 + i % 30).arg(50 + i % 100).toUtf8());
+  }
+  const QByteArray oldWorkbook = "an older workbook", oldPdf = "%PDF-1.4 older certificates\n";
+  for (const auto& [name, bytes] : {std::pair("line.xlsx", oldWorkbook), std::pair("line.pdf", oldPdf)}) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+  }
+
+  TProgram program(server.Display, "ru_RU.UTF-8", "en", settings.path());
+  ASSERT_TRUE(program.Process.waitForStarted());
+  xcb_window_t window = 0;
+  ASSERT_TRUE(WaitFor([&] { return (window = x.FindWindow("Form2")) != 0; })) << "no window titled Form2";
+  const QPoint origin = x.Geometry(window).topLeft();
+  ASSERT_TRUE(XDo(server.Display, At(origin + reference.Image1->geometry().topLeft() + QPoint(200, 150)) +
+                                      QStringList{"click", "1", "key", "ctrl+b"}));
+  xcb_window_t tool = 0;
+  ASSERT_TRUE(WaitFor([&] { return (tool = x.FindWindow("Product line")) != 0; })) << "no product line window";
+  // Beside the main window, so that both can be seen and clicked.
+  const QPoint beside = origin + QPoint(reference.width() + 20, 0);
+  ASSERT_TRUE(XDo(server.Display, {"windowmove", QString::number(tool), QString::number(beside.x()),
+                                   QString::number(beside.y())}));
+  QRect area;
+  ASSERT_TRUE(WaitFor([&] { return (area = x.Geometry(tool)).topLeft() == beside; }));
+
+  // The file typed (Alt+F), read with Enter; the certificates ticked
+  // (Alt+C); Alt+R writes. A click on the window first gives it the keyboard.
+  const QPoint neutral = area.topLeft() + QPoint(area.width() / 2, 8);
+  ASSERT_TRUE(XDo(server.Display, At(neutral) + QStringList{"click", "1", "key", "alt+f", "ctrl+a", "type", line}));
+  ASSERT_TRUE(XDo(server.Display, {"key", "Return"}));
+  QThread::msleep(2000);
+  ASSERT_TRUE(XDo(server.Display, {"key", "alt+c", "key", "alt+r"}));
+
+  int early = 0;
+  ASSERT_TRUE(WaitFor([&] { return (early = ProgressPixels(Screenshot(server.Display, "e2e_line_run.png"), area)) > 0; }))
+      << "no progress bar; see e2e_line_run.png";
+
+  // The main window meanwhile: three clicks on the shape's right arrow
+  // change its total.
+  const QRect total = reference.Edit5->geometry().translated(origin);
+  const QImage before = Screenshot(server.Display, "e2e_line_total_before.png").copy(total);
+  const QRect bar = reference.ScrollBar1->geometry();
+  const QPoint arrow = origin + QPoint(bar.right() - 4, bar.center().y());
+  ASSERT_TRUE(XDo(server.Display, At(arrow) + QStringList{"click", "1", "click", "1", "click", "1"}));
+  EXPECT_TRUE(WaitFor([&] { return Screenshot(server.Display, "e2e_line_total_after.png").copy(total) != before; }))
+      << "the total did not change while the line ran";
+
+  EXPECT_TRUE(WaitFor([&] { return ProgressPixels(Screenshot(server.Display, "e2e_line_run.png"), area) > early; }))
+      << "the bar does not grow";
+  ASSERT_TRUE(XDo(server.Display, At(neutral) + QStringList{"click", "1", "key", "Escape"}));
+  EXPECT_TRUE(WaitFor([&] { return ProgressPixels(Screenshot(server.Display, "e2e_line_cancelled.png"), area) == 0; }))
+      << "the bar stays; see e2e_line_cancelled.png";
+  QThread::msleep(500);
+  EXPECT_EQ(FileBytes(folder.filePath("line.xlsx")), oldWorkbook);
+  EXPECT_EQ(FileBytes(folder.filePath("line.pdf")), oldPdf);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"line.csv", "line.pdf", "line.xlsx"}));
+
+  x.Close(window);
+  ASSERT_TRUE(program.Process.waitForFinished(30000));
+  EXPECT_EQ(program.Process.exitCode(), 0);
 }
 
 } // namespace
