@@ -10,7 +10,7 @@
 #include "export/Unit_xls.h"
 #include "export/spreadsheet_server.h"
 #include "export/tare_grid.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
