@@ -5,6 +5,7 @@
 #include "cli/options.h"
 #include "line/product_line.h"
 #include "cli/report_output.h"
+#include "tables/model_tables.h"
 #include "tables/table_writer.h"
 #include "tables/text_output.h"
 #include "export/Unit_xls.h"
@@ -159,11 +160,11 @@ int Run(int argc, char** argv, const std::string& separator) {
   } else if (outputs & cli::PrintedTareTable) {
     tables::WriteTareTable(stdout, profile, options.LevelStepMm, options.Format, separator);
   } else if (outputs & cli::PrintedVolumeTable) {
-    TVolumeStepTable table(profile, options.RequestNumber);
-    tables::WriteTable(stdout, TareHeader, table, options.Format, separator);
+    tables::WriteTable(stdout, tables::VolumeStepTable(LevelCurve(profile), options.RequestNumber), {},
+                       options.Format, separator);
   } else if (outputs & cli::PrintedGaugeTable) {
-    TGaugeTable table(profile, options.GaugeDivisions);
-    tables::WriteTable(stdout, GaugeHeader, table, options.Format, separator);
+    tables::WriteTable(stdout, tables::GaugeTable(LevelCurve(profile), options.GaugeDivisions), {}, options.Format,
+                       separator);
   }
   return 0;
 }

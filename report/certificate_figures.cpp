@@ -3,6 +3,8 @@
 #include "model/errors.h"
 #include "model/float_guard.h"
 #include "model/volume.h"
+#include "model/volume_curve.h"
+#include "tables/model_tables.h"
 
 #include <algorithm>
 
@@ -17,6 +19,17 @@ std::size_t VisibleChars(const char* text, std::size_t bytes) {
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
       ++count;
   return count;
+}
+
+// The tare table's last row, which always stands at the cavity's height: its
+// litres are the total.
+TTareRow LastTareRow(const TVolumeCurve& curve, std::int64_t rowCount) {
+  TTareRow last;
+  last.Number = rowCount;
+  last.LevelMm = curve.Profile.Height;
+  last.Millilitres = MillilitresOf(GuardedValue<double>([&] { return CurveVolumeMm3(curve, last.LevelMm); }));
+  last.Litres = LitresOf(last.Millilitres);
+  return last;
 }
 
 } // namespace
@@ -36,6 +49,28 @@ std::vector<TCurvePoint> MakeCalibrationCurve(const TCavityProfile& profile, int
   return points;
 }
 
+TLevelStep StepOf(const TCertificateInput& input) {
+  return input.Step ? *input.Step : TLevelStep{TLengthUnit::Millimetre, input.LevelStepMm};
+}
+
+TTableFigures MeasureTable(tables::TTable table, const TUnits& units, const std::string& decimalSeparator) {
+  TTableFigures figures{std::move(table), {}};
+  const std::size_t columns = figures.Table.Columns.size();
+  figures.MaxCellChars.assign(columns, 0);
+  std::vector<double> values(columns);
+  std::string text(tables::CellMaxChars + decimalSeparator.size(), '\0');
+  for (const auto rows = figures.Table.Rows(); !rows->Done();) {
+    rows->Next(values);
+    for (std::size_t column = 0; column < columns; ++column) {
+      const tables::TQuantity quantity = figures.Table.Columns[column].Quantity;
+      const std::size_t bytes =
+          tables::FormatCell(quantity, tables::Shown(quantity, values[column], units), decimalSeparator, text.data());
+      figures.MaxCellChars[column] = std::max(figures.MaxCellChars[column], VisibleChars(text.data(), bytes));
+    }
+  }
+  return figures;
+}
+
 TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const std::string& decimalSeparator) {
   TCertificateFigures figures;
   figures.Profile = ProfileOf(input.Tank);
@@ -43,17 +78,9 @@ TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const
   // table is walked.
   figures.FillLimit = FillLevelAtPercent(figures.Profile, input.FillPercent);
 
-  TTareTable table(figures.Profile, input.LevelStepMm);
-  figures.RowCount = table.RowCount();
-  std::string text(TareCellMaxChars + decimalSeparator.size(), '\0');
-  while (!table.Done()) {
-    figures.LastRow = table.Next();
-    for (int column = 0; column < TareColumnCount; ++column) {
-      const std::size_t bytes = FormatTareCell(figures.LastRow, column, decimalSeparator, text.data());
-      auto& longest = figures.MaxCellChars[column];
-      longest = std::max(longest, VisibleChars(text.data(), bytes));
-    }
-  }
+  const TVolumeCurve curve = LevelCurve(figures.Profile);
+  figures.Tables.push_back(MeasureTable(tables::TareTable(curve, StepOf(input)), input.Units, decimalSeparator));
+  figures.LastRow = LastTareRow(curve, figures.Tables.front().Table.RowCount);
   figures.Curve = MakeCalibrationCurve(figures.Profile);
   return figures;
 }

@@ -130,17 +130,72 @@
         <source>%1 № %2</source>
         <translation>%1 № %2</translation>
     </message>
+</context>
+<context>
+    <name>TColumns</name>
     <message>
-        <source>№</source>
-        <translation>№</translation>
+        <source>мм</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>дюймы</source>
+        <translation>дюйми</translation>
     </message>
     <message>
         <source>Литры</source>
         <translation>Літри</translation>
     </message>
     <message>
-        <source>мм</source>
-        <translation>мм</translation>
+        <source>м³</source>
+        <translation>м³</translation>
+    </message>
+    <message>
+        <source>Галлоны США</source>
+        <translation>Галони США</translation>
+    </message>
+    <message>
+        <source>Англ. галлоны</source>
+        <translation>Англ. галони</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>кг</translation>
+    </message>
+    <message>
+        <source>дюйм</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>л</source>
+        <translation>л</translation>
+    </message>
+    <message>
+        <source>гал США</source>
+        <translation>гал США</translation>
+    </message>
+    <message>
+        <source>англ. гал</source>
+        <translation>англ. гал</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Уровень, %</source>
+        <translation>Рівень, %</translation>
+    </message>
+    <message>
+        <source>Объём, %</source>
+        <translation>Об'єм, %</translation>
     </message>
 </context>
 <context>
