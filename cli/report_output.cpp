@@ -44,6 +44,8 @@ void WriteReports(const TOptions& options, const std::string& decimalSeparator) 
   report::TCertificateInput input;
   input.Tank = options.Tank;
   input.LevelStepMm = options.LevelStepMm;
+  input.Step = options.Step;
+  input.Units = options.Units;
   input.Serial = options.Serial;
   input.FillPercent = options.FillLimitPercent;
 
