@@ -46,6 +46,11 @@ void WriteReports(const TOptions& options, const std::string& decimalSeparator) 
   input.LevelStepMm = options.LevelStepMm;
   input.Step = options.Step;
   input.Units = options.Units;
+  input.DensityKgPerL = options.DensityKgPerL;
+  if (!options.Product.empty()) {
+    input.Product = ParseProduct(options.Product, decimalSeparator);
+    input.TemperatureC = options.TemperatureC;
+  }
   input.Serial = options.Serial;
   input.FillPercent = options.FillLimitPercent;
 

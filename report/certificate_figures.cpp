@@ -2,11 +2,13 @@
 
 #include "model/errors.h"
 #include "model/float_guard.h"
+#include "model/level_for_volume.h"
 #include "model/volume.h"
 #include "model/volume_curve.h"
 #include "tables/model_tables.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace torotare::report {
 
@@ -79,10 +81,32 @@ TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const
   figures.FillLimit = FillLevelAtPercent(figures.Profile, input.FillPercent);
 
   const TVolumeCurve curve = LevelCurve(figures.Profile);
-  figures.Tables.push_back(MeasureTable(tables::TareTable(curve, StepOf(input)), input.Units, decimalSeparator));
+  tables::TTable tare = tables::TareTable(curve, StepOf(input));
+  if (input.DensityKgPerL)
+    tare = tables::WithMass(std::move(tare), *input.DensityKgPerL);
+  figures.Tables.push_back(MeasureTable(std::move(tare), input.Units, decimalSeparator));
   figures.LastRow = LastTareRow(curve, figures.Tables.front().Table.RowCount);
   figures.Curve = MakeCalibrationCurve(figures.Profile);
+  ShowInUnits(input, figures);
   return figures;
+}
+
+void ShowInUnits(const TCertificateInput& input, TCertificateFigures& figures) {
+  const TVolumeCurve curve = LevelCurve(figures.Profile);
+  const double total = CurveTotalMm3(curve);
+  const double percent = input.FillPercent;
+  // The fill limit's volume as FillLevelAtPercent takes it.
+  const double volume = percent == 100 ? total : static_cast<double>(total * static_cast<long double>(percent) / 100);
+  figures.TotalShown = tables::Shown(tables::TQuantity::Volume, total, input.Units);
+  figures.FillShown.Percent = percent;
+  figures.FillShown.LevelMm = tables::Shown(tables::TQuantity::Level, CurveLevelForVolume(curve, volume), input.Units);
+  figures.FillShown.Litres = tables::Shown(tables::TQuantity::Volume, volume, input.Units);
+  if (input.DensityKgPerL)
+    figures.FillMassKg = tables::Shown(tables::TQuantity::Mass, MassKg(volume, *input.DensityKgPerL), input.Units);
+  if (input.Product && input.TemperatureC && percent > 0) {
+    const std::optional<double> full = LiquidFullCelsius(*input.Product, *input.TemperatureC, percent / 100);
+    figures.LiquidFullCelsius = full ? RoundToHundredth(*full) : std::numeric_limits<double>::quiet_NaN();
+  }
 }
 
 } // namespace torotare::report

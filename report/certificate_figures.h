@@ -2,6 +2,7 @@
 
 #include "tables/columns.h"
 #include "model/fill_level.h"
+#include "model/lpg_density.h"
 #include "model/profile.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
@@ -23,6 +24,9 @@ struct TCertificateInput {
   double FillPercent = FillLimitPercent;
   TUnits Units;           // of every length and volume the certificate shows
   std::optional<TLevelStep> Step; // a step of another length unit (0.5 in), in place of LevelStepMm
+  std::optional<double> DensityKgPerL; // the liquid's: a column of kg, and the mass at the fill limit
+  std::optional<TLpgProduct> Product;  // the liquefied gas it is, at TemperatureC
+  std::optional<double> TemperatureC;  // of the tank and its contents, °C
 };
 
 // The tare table's step of `input`.
@@ -56,7 +60,20 @@ struct TCertificateFigures {
   // Tables in MakeCertificateFigures.
   std::vector<TTableFigures> Tables;
   std::vector<TCurvePoint> Curve; // from level 0 to the height, evenly spaced
+  // As the input's units show them: the total, and the fill limit's level
+  // (LevelMm) and volume (Litres) in the length and volume unit.
+  double TotalShown = 0;
+  TFillLevel FillShown;
+  std::optional<double> FillMassKg;        // with a density, to the gram
+  // With a product: the temperature, rounded to 0.01 °C, at which the tank
+  // filled to the limit at TemperatureC is full of liquid; NaN when it is
+  // not full by +60 °C.
+  std::optional<double> LiquidFullCelsius;
 };
+
+// Fills in the figures shown in the input's units, from Profile and the
+// input. Raises what the model raises for a cavity that holds nothing.
+void ShowInUnits(const TCertificateInput& input, TCertificateFigures& figures);
 
 // How many segments the calibration curve is drawn with: smooth at any print
 // size, and independent of how many rows the table has.
