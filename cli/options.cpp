@@ -354,14 +354,13 @@ void TParser::ResolveStep() {
       Unreadable = std::current_exception();
     return;
   }
-  const tables::TValueRule rule{unit == TLengthUnit::Inch ? "a whole number of hundredths of an inch"
-                                                          : "a whole number of mm (0.1 cm)",
-                                {}};
+  const tables::TValueRule rule = unit == TLengthUnit::Inch
+                                     ? tables::TValueRule{"a whole number of hundredths of an inch", {0.01L, {}}}
+                                     : tables::TValueRule{"a whole number of mm in cm", {0.1L, {}}};
   try {
     Options.Step = MakeLevelStep(value, unit);
   } catch (const EStepNotAllowed&) {
-    throw EUsageError(std::string(spec.Name) + " " + tables::TakesNot(rule, *StepText, Separator) +
-                      " (more than 0)");
+    throw EUsageError(std::string(spec.Name) + " " + tables::TakesNot(rule, *StepText, Separator));
   }
   Options.LevelStepMm = unit == TLengthUnit::Centimetre && Options.Step.Quanta <= 1'000'000'000
                             ? static_cast<int>(Options.Step.Quanta)
