@@ -94,6 +94,16 @@ void BM_WriteTableInUnitsWithMass(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteTableInUnitsWithMass)->Unit(benchmark::kMillisecond);
 
+void BM_WriteTableInUnits(benchmark::State& state) {
+  const tables::TTable table =
+      tables::TareTable(LevelCurve(TallProfile()), MakeLevelStep(0.25L, TLengthUnit::Inch));
+  const TUnits units{TLengthUnit::Inch, TVolumeUnit::UsGallon};
+  for (auto _ : state)
+    tables::WriteTable(Discard(), table, units, tables::TOutputFormat::Table, ".");
+  state.SetItemsProcessed(state.iterations() * table.RowCount);
+}
+BENCHMARK(BM_WriteTableInUnits)->Unit(benchmark::kMillisecond);
+
 void BM_WriteTableJson(benchmark::State& state) {
   const tables::TTable table = tables::TareTable(LevelCurve(TallProfile()), TLevelStep{});
   for (auto _ : state)
