@@ -5,7 +5,10 @@
 #include "cli/options.h"
 #include "line/product_line.h"
 #include "cli/report_output.h"
-#include "tables/lookups.h"
+#include "cli/points_output.h"
+#include "cli/table_output.h"
+#include "tables/point_formats.h"
+#include "tables/table_sheet.h"
 #include "tables/table_writer.h"
 #include "tables/text_output.h"
 #include "export/Unit_xls.h"
@@ -93,25 +96,18 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
   return 0;
 }
 
-// The answer to a question of one number.
-double RequestedValue(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
-  const TVolumeCurve curve = LevelCurve(profile);
-  switch (options.Question) {
-  case cli::TQuestion::Total:
-    return tables::TareTableTotal(profile, options.LevelStepMm);
-  case cli::TQuestion::VolumeAt:
-    return tables::LitresAtLevel(curve, options.RequestNumber, separator);
-  case cli::TQuestion::LevelFor:
-    return tables::LevelForLitres(curve, options.RequestNumber);
-  default:
-    return tables::LevelForPercent(curve, options.RequestNumber);
-  }
+// A table in other units, or with a column of mass, goes into a sheet with a
+// header naming each column and its unit; the default table is the window's
+// export, cell for cell.
+void ExportTable(const tables::TTable& table, const cli::TOptions& options) {
+  tables::SaveTableWorkbook(options.WorkbookPath, "Tare table", table, options.Units);
 }
 
-int Run(int argc, char** argv, const std::string& separator) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const cli::TOptions options = cli::ParseOptions(args, separator);
+bool IsPlainTable(const cli::TOptions& options) {
+  return options.Units == TUnits{} && !options.DensityKgPerL;
+}
 
+int Run(const cli::TOptions& options, const std::string& separator) {
   if (options.Help) {
     std::fputs(cli::UsageText().c_str(), stdout);
     return 0;
@@ -124,17 +120,21 @@ int Run(int argc, char** argv, const std::string& separator) {
     return RunBatch(options, separator);
 
   const TCavityProfile profile = ProfileOf(options.Tank);
+  const TVolumeCurve curve = LevelCurve(profile);
   const cli::TOutputs outputs = cli::OutputsOf(options);
   // The answer is worked out, or a table's limits checked, before any file
   // is written, so that a question the tank cannot answer leaves no file.
   const bool oneValue = (outputs & (cli::PrintedTotal | cli::PrintedValue)) != 0;
-  double value = 0;
+  cli::TAnswer answer{};
+  std::optional<tables::TTable> table;
+  std::string points;
   if (oneValue)
-    value = RequestedValue(profile, options, separator);
-  else if (options.Question == cli::TQuestion::VolumeStep)
-    (void)TVolumeStepTable(profile, options.RequestNumber);
-  else if (options.Question == cli::TQuestion::Gauge)
-    (void)TGaugeTable(profile, options.GaugeDivisions);
+    answer = cli::AnswerOf(options, curve, separator);
+  else if (options.Question == cli::TQuestion::Points)
+    points = cli::PointsText(options, profile, separator);
+  else if (outputs & (cli::PrintedTareTable | cli::PrintedVolumeTable | cli::PrintedGaugeTable | cli::TareWorkbook |
+                      cli::VolumeWorkbook))
+    table = cli::TableOf(options, curve);
 
   // Every file of the run is written, or none.
   save::TSaveTogether together;
@@ -142,27 +142,27 @@ int Run(int argc, char** argv, const std::string& separator) {
     view::WriteCrossSectionPng(profile, options.SectionScale, options.SectionPath);
   if (outputs & (cli::Certificate | cli::Curve))
     cli::WriteReports(options, separator);
-  if ((outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) && !ExportWorkbook(profile, options, separator))
-    return 1;
+  if (outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) {
+    if (!IsPlainTable(options))
+      ExportTable(*table, options);
+    else if (!ExportWorkbook(profile, options, separator))
+      return 1;
+  }
   together.Commit();
 
-  if (oneValue) {
-    tables::WriteValue(stdout, value, separator);
-  } else if (outputs & cli::PrintedTareTable) {
-    tables::WriteTareTable(stdout, profile, options.LevelStepMm, options.Format, separator);
-  } else if (outputs & cli::PrintedVolumeTable) {
-    TVolumeStepTable table(profile, options.RequestNumber);
-    tables::WriteTable(stdout, TareHeader, table, options.Format, separator);
-  } else if (outputs & cli::PrintedGaugeTable) {
-    TGaugeTable table(profile, options.GaugeDivisions);
-    tables::WriteTable(stdout, GaugeHeader, table, options.Format, separator);
-  }
+  if (oneValue)
+    cli::PrintAnswer(stdout, options, answer, curve, separator);
+  else if (options.Question == cli::TQuestion::Points)
+    tables::WriteText(stdout, points);
+  else if (outputs & (cli::PrintedTareTable | cli::PrintedVolumeTable | cli::PrintedGaugeTable))
+    cli::PrintTable(stdout, options, *table, curve, separator);
   return 0;
 }
 
 // What the tank holds, as the total field shows it, for a refusal that it explains.
-std::string TotalText(double totalMm3, const std::string& separator) {
-  return FloatToStr(LitresOf(MillilitresOf(totalMm3)), separator) + " litres";
+std::string TotalText(double totalMm3, const TUnits& units, const std::string& separator) {
+  const std::string shown = FloatToStr(tables::Shown(tables::TQuantity::Volume, totalMm3, units), separator);
+  return shown + (units.Volume == TVolumeUnit::Litre ? " litres" : " " + std::string(UnitSymbol(units.Volume)));
 }
 
 } // namespace
@@ -171,15 +171,21 @@ int main(int argc, char** argv) {
   // Ctrl-C or a termination request during a save leaves no file of ours behind.
   save::RemoveUnfinishedSavesOnTermination();
   std::string separator = ".";
+  TUnits units;
   try {
     separator = platform::UserDecimalSeparator();
-    return Run(argc, argv, separator);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const cli::TOptions options = cli::ParseOptions(args, separator);
+    units = options.Units;
+    return Run(options, separator);
   } catch (const cli::EUsageError& e) {
     return Fail(e.what(), 2);
+  } catch (const tables::EDeviceLimit& e) {
+    return Fail(e.what(), 2); // a device's limit, as an option's range
   } catch (const EVolumeOutOfRange& e) {
     if (!e.TotalMm3)
       return Fail(e.what(), 1);
-    return Fail(e.GetMessage() + ": its total volume is " + TotalText(*e.TotalMm3, separator), 1);
+    return Fail(e.GetMessage() + ": its total volume is " + TotalText(*e.TotalMm3, units, separator), 1);
   } catch (const Exception& e) {
     return Fail(e.what(), 1);
   } catch (const std::bad_alloc&) {

@@ -2,9 +2,13 @@
 
 #include "model/errors.h"
 #include "model/float_guard.h"
+#include "model/level_for_volume.h"
 #include "model/volume.h"
+#include "model/volume_curve.h"
+#include "tables/model_tables.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace torotare::report {
 
@@ -17,6 +21,17 @@ std::size_t VisibleChars(const char* text, std::size_t bytes) {
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
       ++count;
   return count;
+}
+
+// The tare table's last row, which always stands at the cavity's height: its
+// litres are the total.
+TTareRow LastTareRow(const TVolumeCurve& curve, std::int64_t rowCount) {
+  TTareRow last;
+  last.Number = rowCount;
+  last.LevelMm = curve.Profile.Height;
+  last.Millilitres = MillilitresOf(GuardedValue<double>([&] { return CurveVolumeMm3(curve, last.LevelMm); }));
+  last.Litres = LitresOf(last.Millilitres);
+  return last;
 }
 
 } // namespace
@@ -36,6 +51,28 @@ std::vector<TCurvePoint> MakeCalibrationCurve(const TCavityProfile& profile, int
   return points;
 }
 
+TLevelStep StepOf(const TCertificateInput& input) {
+  return input.Step ? *input.Step : TLevelStep{TLengthUnit::Millimetre, input.LevelStepMm};
+}
+
+TTableFigures MeasureTable(tables::TTable table, const TUnits& units, const std::string& decimalSeparator) {
+  TTableFigures figures{std::move(table), {}};
+  const std::size_t columns = figures.Table.Columns.size();
+  figures.MaxCellChars.assign(columns, 0);
+  std::vector<double> values(columns);
+  std::string text(tables::CellMaxChars + decimalSeparator.size(), '\0');
+  for (const auto rows = figures.Table.Rows(); !rows->Done();) {
+    rows->Next(values);
+    for (std::size_t column = 0; column < columns; ++column) {
+      const tables::TQuantity quantity = figures.Table.Columns[column].Quantity;
+      const std::size_t bytes =
+          tables::FormatCell(quantity, tables::Shown(quantity, values[column], units), decimalSeparator, text.data());
+      figures.MaxCellChars[column] = std::max(figures.MaxCellChars[column], VisibleChars(text.data(), bytes));
+    }
+  }
+  return figures;
+}
+
 TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const std::string& decimalSeparator) {
   TCertificateFigures figures;
   figures.Profile = ProfileOf(input.Tank);
@@ -43,19 +80,33 @@ TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const
   // table is walked.
   figures.FillLimit = FillLevelAtPercent(figures.Profile, input.FillPercent);
 
-  TTareTable table(figures.Profile, input.LevelStepMm);
-  figures.RowCount = table.RowCount();
-  std::string text(TareCellMaxChars + decimalSeparator.size(), '\0');
-  while (!table.Done()) {
-    figures.LastRow = table.Next();
-    for (int column = 0; column < TareColumnCount; ++column) {
-      const std::size_t bytes = FormatTareCell(figures.LastRow, column, decimalSeparator, text.data());
-      auto& longest = figures.MaxCellChars[column];
-      longest = std::max(longest, VisibleChars(text.data(), bytes));
-    }
-  }
+  const TVolumeCurve curve = LevelCurve(figures.Profile);
+  tables::TTable tare = tables::TareTable(curve, StepOf(input));
+  if (input.DensityKgPerL)
+    tare = tables::WithMass(std::move(tare), *input.DensityKgPerL);
+  figures.Tables.push_back(MeasureTable(std::move(tare), input.Units, decimalSeparator));
+  figures.LastRow = LastTareRow(curve, figures.Tables.front().Table.RowCount);
   figures.Curve = MakeCalibrationCurve(figures.Profile);
+  ShowInUnits(input, figures);
   return figures;
+}
+
+void ShowInUnits(const TCertificateInput& input, TCertificateFigures& figures) {
+  const TVolumeCurve curve = LevelCurve(figures.Profile);
+  const double total = CurveTotalMm3(curve);
+  const double percent = input.FillPercent;
+  // The fill limit's volume as FillLevelAtPercent takes it.
+  const double volume = percent == 100 ? total : static_cast<double>(total * static_cast<long double>(percent) / 100);
+  figures.TotalShown = tables::Shown(tables::TQuantity::Volume, total, input.Units);
+  figures.FillShown.Percent = percent;
+  figures.FillShown.LevelMm = tables::Shown(tables::TQuantity::Level, CurveLevelForVolume(curve, volume), input.Units);
+  figures.FillShown.Litres = tables::Shown(tables::TQuantity::Volume, volume, input.Units);
+  if (input.DensityKgPerL)
+    figures.FillMassKg = tables::Shown(tables::TQuantity::Mass, MassKg(volume, *input.DensityKgPerL), input.Units);
+  if (input.Product && input.TemperatureC && percent > 0) {
+    const std::optional<double> full = LiquidFullCelsius(*input.Product, *input.TemperatureC, percent / 100);
+    figures.LiquidFullCelsius = full ? RoundToHundredth(*full) : std::numeric_limits<double>::quiet_NaN();
+  }
 }
 
 } // namespace torotare::report

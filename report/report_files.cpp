@@ -79,13 +79,13 @@ TFittedTitle CurveTitle(QPaintDevice& device, const std::string& serial) {
 }
 
 void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const TCertificateFigures& figures,
-                       const TReportLocale& locale) {
+                       const TUnits& units, const TReportLocale& locale) {
   const TPaper mm(*painter.device());
   const QRectF page(0, 0, CurvePictureWidth, CurvePictureHeight);
   painter.fillRect(page, Qt::white);
   painter.setPen(Qt::black);
   title.Draw(painter, QPointF(mm(5), mm(4)));
-  const TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator);
+  const TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator, units, figures.FillShown);
   curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.Height(), -mm(2), -mm(3)));
 }
 
@@ -184,6 +184,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
   figures.Profile = ProfileOf(input.Tank);
   figures.FillLimit = FillLevelAtPercent(figures.Profile, input.FillPercent);
   figures.Curve = MakeCalibrationCurve(figures.Profile);
+  ShowInUnits(input, figures);
 
   // The PNG's own resolution sets the sizes of text; the SVG is laid out as
   // the PNG is, so that both show the same picture.
@@ -199,7 +200,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        PaintCurvePicture(painter, title, figures, locale);
+        PaintCurvePicture(painter, title, figures, input.Units, locale);
       }
       QImageWriter writer(&file.Device(), "png");
       if (!writer.write(image))
@@ -214,7 +215,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
       QPainter painter;
       if (!painter.begin(&svg))
         FailToWrite(path, QStringLiteral("the SVG writer did not start"));
-      PaintCurvePicture(painter, title, figures, locale);
+      PaintCurvePicture(painter, title, figures, input.Units, locale);
       painter.end();
     }
     file.Finish();

@@ -4,24 +4,24 @@
 <context>
     <name>TCalibrationCurve</name>
     <message>
-        <source>Уровень, мм</source>
-        <translation>Level, mm</translation>
-    </message>
-    <message>
-        <source>Объём, л</source>
-        <translation>Volume, L</translation>
-    </message>
-    <message>
-        <source>%1 %: %2 мм, %3 л</source>
-        <translation>%1 %: %2 mm, %3 L</translation>
-    </message>
-    <message>
         <source>Градуировочная кривая</source>
         <translation>Calibration curve</translation>
     </message>
     <message>
         <source>Градуировочная кривая № %1</source>
         <translation>Calibration curve No. %1</translation>
+    </message>
+    <message>
+        <source>Уровень, %1</source>
+        <translation>Level, %1</translation>
+    </message>
+    <message>
+        <source>Объём, %1</source>
+        <translation>Volume, %1</translation>
+    </message>
+    <message>
+        <source>%1 %: %2 %3, %4 %5</source>
+        <translation>%1 %: %2 %3, %4 %5</translation>
     </message>
 </context>
 <context>
@@ -50,28 +50,8 @@
         <translation>Date of issue: %1</translation>
     </message>
     <message>
-        <source>Полный объём: %1 л</source>
-        <translation>Total volume: %1 L</translation>
-    </message>
-    <message>
         <source>%1 из %2</source>
         <translation>%1 of %2</translation>
-    </message>
-    <message>
-        <source>Наружный диаметр, мм</source>
-        <translation>Outer diameter, mm</translation>
-    </message>
-    <message>
-        <source>Внутренний диаметр, мм</source>
-        <translation>Inner diameter, mm</translation>
-    </message>
-    <message>
-        <source>Высота, мм</source>
-        <translation>Height, mm</translation>
-    </message>
-    <message>
-        <source>Толщина стенки, мм</source>
-        <translation>Wall thickness, mm</translation>
     </message>
     <message>
         <source>Форма (ползунок)</source>
@@ -80,26 +60,6 @@
     <message>
         <source>Полнота (ползунок)</source>
         <translation>Fullness (slider)</translation>
-    </message>
-    <message>
-        <source>Шаг уровня, мм</source>
-        <translation>Level step, mm</translation>
-    </message>
-    <message>
-        <source>Наружный радиус, мм</source>
-        <translation>Outer radius, mm</translation>
-    </message>
-    <message>
-        <source>Внутренний радиус, мм</source>
-        <translation>Inner radius, mm</translation>
-    </message>
-    <message>
-        <source>Наружное скругление, мм</source>
-        <translation>Outer corner rounding, mm</translation>
-    </message>
-    <message>
-        <source>Внутреннее скругление, мм</source>
-        <translation>Inner corner rounding, mm</translation>
     </message>
     <message>
         <source>(полуоси скруглений: по ширине × по высоте)</source>
@@ -114,16 +74,8 @@
         <translation>Cavity</translation>
     </message>
     <message>
-        <source>Предел заполнения %1 %: уровень %2 мм, объём %3 л</source>
-        <translation>Filling limit %1 %: level %2 mm, volume %3 L</translation>
-    </message>
-    <message>
         <source>Сечение полости: наружная стенка слева, внутренняя справа</source>
         <translation>Cross-section of the cavity: outer wall on the left, inner on the right</translation>
-    </message>
-    <message>
-        <source>%1 % — %2 мм</source>
-        <translation>%1 % — %2 mm</translation>
     </message>
     <message>
         <source>Масштаб: 1 см = %1 мм</source>
@@ -146,16 +98,135 @@
         <translation>%1 No. %2</translation>
     </message>
     <message>
-        <source>№</source>
-        <translation>No.</translation>
+        <source>Полный объём: %1 %2</source>
+        <translation>Total volume: %1 %2</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр, %1</source>
+        <translation>Outer diameter, %1</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр, %1</source>
+        <translation>Inner diameter, %1</translation>
+    </message>
+    <message>
+        <source>Высота, %1</source>
+        <translation>Height, %1</translation>
+    </message>
+    <message>
+        <source>Толщина стенки, %1</source>
+        <translation>Wall thickness, %1</translation>
+    </message>
+    <message>
+        <source>Шаг уровня, %1</source>
+        <translation>Level step, %1</translation>
+    </message>
+    <message>
+        <source>Плотность жидкости, кг/л</source>
+        <translation>Liquid density, kg/L</translation>
+    </message>
+    <message>
+        <source>Наружный радиус, %1</source>
+        <translation>Outer radius, %1</translation>
+    </message>
+    <message>
+        <source>Внутренний радиус, %1</source>
+        <translation>Inner radius, %1</translation>
+    </message>
+    <message>
+        <source>Наружное скругление, %1</source>
+        <translation>Outer corner rounding, %1</translation>
+    </message>
+    <message>
+        <source>Внутреннее скругление, %1</source>
+        <translation>Inner corner rounding, %1</translation>
+    </message>
+    <message>
+        <source>Предел заполнения %1 %: уровень %2 %3, объём %4 %5</source>
+        <translation>Filling limit %1 %: level %2 %3, volume %4 %5</translation>
+    </message>
+    <message>
+        <source>Масса жидкости при пределе заполнения: %1 кг</source>
+        <translation>Mass of liquid at the filling limit: %1 kg</translation>
+    </message>
+    <message>
+        <source>Заполненный до предела при %1 °C, бак не заполнится жидкостью и при 60 °C</source>
+        <translation>Filled to the limit at %1 °C, the tank does not become full of liquid even at 60 °C</translation>
+    </message>
+    <message>
+        <source>Заполненный до предела при %1 °C, бак заполнится жидкостью при %2 °C</source>
+        <translation>Filled to the limit at %1 °C, the tank becomes full of liquid at %2 °C</translation>
+    </message>
+    <message>
+        <source>%1 % — %2 %3</source>
+        <translation>%1 % — %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>TColumns</name>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>дюймы</source>
+        <translation>inches</translation>
     </message>
     <message>
         <source>Литры</source>
         <translation>Litres</translation>
     </message>
     <message>
-        <source>мм</source>
-        <translation>mm</translation>
+        <source>м³</source>
+        <translation>m³</translation>
+    </message>
+    <message>
+        <source>Галлоны США</source>
+        <translation>US gallons</translation>
+    </message>
+    <message>
+        <source>Англ. галлоны</source>
+        <translation>Imp. gallons</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>дюйм</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>л</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>гал США</source>
+        <translation>US gal</translation>
+    </message>
+    <message>
+        <source>англ. гал</source>
+        <translation>imp gal</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Уровень, %</source>
+        <translation>Level, %</translation>
+    </message>
+    <message>
+        <source>Объём, %</source>
+        <translation>Volume, %</translation>
     </message>
 </context>
 <context>

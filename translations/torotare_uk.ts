@@ -4,24 +4,24 @@
 <context>
     <name>TCalibrationCurve</name>
     <message>
-        <source>Уровень, мм</source>
-        <translation>Рівень, мм</translation>
-    </message>
-    <message>
-        <source>Объём, л</source>
-        <translation>Об’єм, л</translation>
-    </message>
-    <message>
-        <source>%1 %: %2 мм, %3 л</source>
-        <translation>%1 %: %2 мм, %3 л</translation>
-    </message>
-    <message>
         <source>Градуировочная кривая</source>
         <translation>Градуювальна крива</translation>
     </message>
     <message>
         <source>Градуировочная кривая № %1</source>
         <translation>Градуювальна крива № %1</translation>
+    </message>
+    <message>
+        <source>Уровень, %1</source>
+        <translation>Рівень, %1</translation>
+    </message>
+    <message>
+        <source>Объём, %1</source>
+        <translation>Об’єм, %1</translation>
+    </message>
+    <message>
+        <source>%1 %: %2 %3, %4 %5</source>
+        <translation>%1 %: %2 %3, %4 %5</translation>
     </message>
 </context>
 <context>
@@ -50,28 +50,8 @@
         <translation>Дата видачі: %1</translation>
     </message>
     <message>
-        <source>Полный объём: %1 л</source>
-        <translation>Повний об’єм: %1 л</translation>
-    </message>
-    <message>
         <source>%1 из %2</source>
         <translation>%1 з %2</translation>
-    </message>
-    <message>
-        <source>Наружный диаметр, мм</source>
-        <translation>Зовнішній діаметр, мм</translation>
-    </message>
-    <message>
-        <source>Внутренний диаметр, мм</source>
-        <translation>Внутрішній діаметр, мм</translation>
-    </message>
-    <message>
-        <source>Высота, мм</source>
-        <translation>Висота, мм</translation>
-    </message>
-    <message>
-        <source>Толщина стенки, мм</source>
-        <translation>Товщина стінки, мм</translation>
     </message>
     <message>
         <source>Форма (ползунок)</source>
@@ -80,26 +60,6 @@
     <message>
         <source>Полнота (ползунок)</source>
         <translation>Повнота (повзунок)</translation>
-    </message>
-    <message>
-        <source>Шаг уровня, мм</source>
-        <translation>Крок рівня, мм</translation>
-    </message>
-    <message>
-        <source>Наружный радиус, мм</source>
-        <translation>Зовнішній радіус, мм</translation>
-    </message>
-    <message>
-        <source>Внутренний радиус, мм</source>
-        <translation>Внутрішній радіус, мм</translation>
-    </message>
-    <message>
-        <source>Наружное скругление, мм</source>
-        <translation>Зовнішнє заокруглення, мм</translation>
-    </message>
-    <message>
-        <source>Внутреннее скругление, мм</source>
-        <translation>Внутрішнє заокруглення, мм</translation>
     </message>
     <message>
         <source>(полуоси скруглений: по ширине × по высоте)</source>
@@ -114,16 +74,8 @@
         <translation>Порожнина</translation>
     </message>
     <message>
-        <source>Предел заполнения %1 %: уровень %2 мм, объём %3 л</source>
-        <translation>Межа заповнення %1 %: рівень %2 мм, об’єм %3 л</translation>
-    </message>
-    <message>
         <source>Сечение полости: наружная стенка слева, внутренняя справа</source>
         <translation>Переріз порожнини: зовнішня стінка ліворуч, внутрішня праворуч</translation>
-    </message>
-    <message>
-        <source>%1 % — %2 мм</source>
-        <translation>%1 % — %2 мм</translation>
     </message>
     <message>
         <source>Масштаб: 1 см = %1 мм</source>
@@ -146,16 +98,135 @@
         <translation>%1 № %2</translation>
     </message>
     <message>
-        <source>№</source>
-        <translation>№</translation>
+        <source>Полный объём: %1 %2</source>
+        <translation>Повний об’єм: %1 %2</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр, %1</source>
+        <translation>Зовнішній діаметр, %1</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр, %1</source>
+        <translation>Внутрішній діаметр, %1</translation>
+    </message>
+    <message>
+        <source>Высота, %1</source>
+        <translation>Висота, %1</translation>
+    </message>
+    <message>
+        <source>Толщина стенки, %1</source>
+        <translation>Товщина стінки, %1</translation>
+    </message>
+    <message>
+        <source>Шаг уровня, %1</source>
+        <translation>Крок рівня, %1</translation>
+    </message>
+    <message>
+        <source>Плотность жидкости, кг/л</source>
+        <translation>Густина рідини, кг/л</translation>
+    </message>
+    <message>
+        <source>Наружный радиус, %1</source>
+        <translation>Зовнішній радіус, %1</translation>
+    </message>
+    <message>
+        <source>Внутренний радиус, %1</source>
+        <translation>Внутрішній радіус, %1</translation>
+    </message>
+    <message>
+        <source>Наружное скругление, %1</source>
+        <translation>Зовнішнє заокруглення, %1</translation>
+    </message>
+    <message>
+        <source>Внутреннее скругление, %1</source>
+        <translation>Внутрішнє заокруглення, %1</translation>
+    </message>
+    <message>
+        <source>Предел заполнения %1 %: уровень %2 %3, объём %4 %5</source>
+        <translation>Межа заповнення %1 %: рівень %2 %3, об’єм %4 %5</translation>
+    </message>
+    <message>
+        <source>Масса жидкости при пределе заполнения: %1 кг</source>
+        <translation>Маса рідини на межі заповнення: %1 кг</translation>
+    </message>
+    <message>
+        <source>Заполненный до предела при %1 °C, бак не заполнится жидкостью и при 60 °C</source>
+        <translation>Заповнений до межі при %1 °C, бак не заповниться рідиною і при 60 °C</translation>
+    </message>
+    <message>
+        <source>Заполненный до предела при %1 °C, бак заполнится жидкостью при %2 °C</source>
+        <translation>Заповнений до межі при %1 °C, бак заповниться рідиною при %2 °C</translation>
+    </message>
+    <message>
+        <source>%1 % — %2 %3</source>
+        <translation>%1 % — %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>TColumns</name>
+    <message>
+        <source>мм</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>дюймы</source>
+        <translation>дюйми</translation>
     </message>
     <message>
         <source>Литры</source>
         <translation>Літри</translation>
     </message>
     <message>
-        <source>мм</source>
-        <translation>мм</translation>
+        <source>м³</source>
+        <translation>м³</translation>
+    </message>
+    <message>
+        <source>Галлоны США</source>
+        <translation>Галони США</translation>
+    </message>
+    <message>
+        <source>Англ. галлоны</source>
+        <translation>Англ. галони</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>кг</translation>
+    </message>
+    <message>
+        <source>дюйм</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>л</source>
+        <translation>л</translation>
+    </message>
+    <message>
+        <source>гал США</source>
+        <translation>гал США</translation>
+    </message>
+    <message>
+        <source>англ. гал</source>
+        <translation>англ. гал</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Уровень, %</source>
+        <translation>Рівень, %</translation>
+    </message>
+    <message>
+        <source>Объём, %</source>
+        <translation>Об&apos;єм, %</translation>
     </message>
 </context>
 <context>

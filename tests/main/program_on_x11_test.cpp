@@ -6,7 +6,7 @@
 // window answers.
 
 #include "main/Unit2.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "platform/user_locale.h"
 #include "view/cross_section.h"
 
