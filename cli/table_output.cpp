@@ -1,10 +1,10 @@
 #include "cli/table_output.h"
 
+#include "tables/lookups.h"
 #include "tables/model_tables.h"
 #include "tables/table_writer.h"
 #include "model/errors.h"
 #include "model/fill_level.h"
-#include "model/float_guard.h"
 #include "model/level_for_volume.h"
 #include "model/lpg_density.h"
 #include "model/number_text.h"
@@ -23,16 +23,6 @@ double InUnit(long double mm, TLengthUnit unit) { return static_cast<double>(MmT
 
 double ShownVolume(double volumeMm3, const TUnits& units) {
   return tables::Shown(TQuantity::Volume, volumeMm3, units);
-}
-
-// The level at which the tank holds `volumeMm3`; a volume that shows as the
-// total is the full tank, as FillLevelForVolume has it for millilitres.
-double LevelForVolumeMm(const TVolumeCurve& curve, double volumeMm3, TVolumeUnit unit) {
-  const double total = CurveTotalMm3(curve);
-  double volume = volumeMm3;
-  if (volume > total && VolumeThousandthsOf(std::min(volume, 2 * total), unit) == VolumeThousandthsOf(total, unit))
-    volume = total;
-  return CurveLevelForVolume(curve, volume);
 }
 
 // The tare table's last volume at the options' step: --total.
@@ -88,7 +78,7 @@ TJson JsonHead(const TOptions& options, const TVolumeCurve& curve) {
     const double fraction = options.FillLimitPercent / 100;
     const double volume = options.FillLimitPercent == 100 ? total : total * fraction;
     TJson limit{{"percent", options.FillLimitPercent},
-                {"level", tables::Shown(TQuantity::Level, LevelForVolumeMm(curve, volume, units.Volume), units)},
+                {"level", tables::LevelForVolume(curve, volume, units)},
                 {"volume", ShownVolume(volume, units)}};
     if (options.DensityKgPerL)
       limit["mass"] = tables::Shown(TQuantity::Mass, MassKg(volume, *options.DensityKgPerL), units);
@@ -117,30 +107,14 @@ TAnswer AnswerOf(const TOptions& options, const TVolumeCurve& curve, std::string
   switch (options.Question) {
   case TQuestion::Total:
     return {TQuantity::Volume, ShownVolume(TotalMm3(options, curve), units)};
-  case TQuestion::VolumeAt: {
-    const double level = static_cast<double>(options.RequestNumber);
-    (void)FillLevelAtLevel(curve, level); // refuses a cavity that holds nothing
-    // Levels are shown to 0.01 of the unit: one that rounds to the cavity's
-    // height is the full height, as the table's last row states it.
-    const double height = tables::Shown(TQuantity::Level, curve.Profile.Height, units);
-    if (tables::Shown(TQuantity::Level, level, units) > height)
-      throw Exception("The level is above the cavity: its height is " + FloatToStr(height, decimalSeparator) + " " +
-                      std::string(UnitSymbol(units.Length)));
-    return {TQuantity::Volume, ShownVolume(GuardedValue<double>([&] { return CurveVolumeMm3(curve, level); }), units)};
-  }
+  case TQuestion::VolumeAt:
+    return {TQuantity::Volume,
+            tables::VolumeAtLevel(curve, static_cast<double>(options.RequestNumber), units, decimalSeparator)};
   case TQuestion::LevelFor:
-    return {TQuantity::Level, tables::Shown(TQuantity::Level,
-                                            LevelForVolumeMm(curve, static_cast<double>(options.RequestNumber * 1e6L),
-                                                             units.Volume),
-                                            units)};
-  default: {
-    const double percent = static_cast<double>(options.RequestNumber);
-    // Checks the percentage and the cavity as FillLevelAtPercent does.
-    (void)FillLevelAtPercent(curve, percent);
-    const double total = CurveTotalMm3(curve);
-    const double volume = percent == 100 ? total : static_cast<double>(total * static_cast<long double>(percent) / 100);
-    return {TQuantity::Level, tables::Shown(TQuantity::Level, LevelForVolumeMm(curve, volume, units.Volume), units)};
-  }
+    return {TQuantity::Level,
+            tables::LevelForVolume(curve, static_cast<double>(options.RequestNumber * 1e6L), units)};
+  default:
+    return {TQuantity::Level, tables::LevelForPercent(curve, static_cast<double>(options.RequestNumber), units)};
   }
 }
 

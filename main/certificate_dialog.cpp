@@ -5,9 +5,11 @@
 #include "main/tool_fields.h"
 #include "platform/user_locale.h"
 #include "report/certificate.h"
+#include "report/column_text.h"
 #include "report/report_files.h"
 #include "report/title_text.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFormLayout>
@@ -23,6 +25,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace torotare::window {
 
@@ -93,6 +97,26 @@ TCertificateDialog::TCertificateDialog(const TTank& tank, TToolSettingsStore& se
   left->addLayout(main);
   Serial = field(main, tr("Серийный &номер:"), "Serial", QString::fromStdString(s.Serial));
   FillLimit = field(main, tr("&Предел наполнения, %:"), "FillLimit", NumberText(s.FillLimitPercent, Separator));
+
+  // The units of every length and volume the certificate and the tools show.
+  const auto unitBox = [this](const QString& label, const char* name, int count, int chosen,
+                              const std::function<TUnits(int)>& unitsOf, tables::TQuantity quantity,
+                              QFormLayout* form) {
+    auto* box = new QComboBox(this);
+    box->setObjectName(name);
+    for (int i = 0; i < count; ++i)
+      box->addItem(report::UnitText(quantity, unitsOf(i)));
+    box->setCurrentIndex(chosen);
+    form->addRow(label, box);
+    connect(box, &QComboBox::currentIndexChanged, this, &TCertificateDialog::FieldsChanged);
+    return box;
+  };
+  LengthUnit = unitBox(tr("Единица дл&ины:"), "LengthUnit", 3, static_cast<int>(s.Units.Length),
+                       [](int i) { return TUnits{static_cast<TLengthUnit>(i), TVolumeUnit::Litre}; },
+                       tables::TQuantity::Level, main);
+  VolumeUnit = unitBox(tr("Единица объё&ма:"), "VolumeUnit", 4, static_cast<int>(s.Units.Volume),
+                       [](int i) { return TUnits{TLengthUnit::Millimetre, static_cast<TVolumeUnit>(i)}; },
+                       tables::TQuantity::Volume, main);
 
   auto* tolerances = new QGroupBox(tr("Допуски"), this);
   auto* tolForm = new QFormLayout(tolerances);
@@ -195,6 +219,7 @@ TToolSettings TCertificateDialog::ReadFields() const {
   s.Serial = Serial->text().toStdString();
   report::CheckSerial(s.Serial);
   s.FillLimitPercent = number(FillLimit, tr("Предел наполнения"), 0, 100).value_or(torotare::FillLimitPercent);
+  s.Units = {static_cast<TLengthUnit>(LengthUnit->currentIndex()), static_cast<TVolumeUnit>(VolumeUnit->currentIndex())};
   s.Tolerances.OuterDiameterMm = number(TolOuter, tr("Допуск наружного диаметра"), 0).value_or(0);
   s.Tolerances.InnerDiameterMm = number(TolInner, tr("Допуск внутреннего диаметра"), 0).value_or(0);
   s.Tolerances.OverallHeightMm = number(TolHeight, tr("Допуск высоты"), 0).value_or(0);
@@ -212,6 +237,7 @@ report::TCertificateInput TCertificateDialog::Input(const TToolSettings& s) cons
   input.Tank = Tank;
   input.Serial = s.Serial;
   input.FillPercent = s.FillLimitPercent;
+  input.Units = s.Units;
   return input;
 }
 

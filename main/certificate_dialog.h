@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -51,6 +52,8 @@ private:
 
   QLineEdit* Serial;
   QLineEdit* FillLimit;
+  QComboBox* LengthUnit;
+  QComboBox* VolumeUnit;
   QLineEdit* TolOuter;
   QLineEdit* TolInner;
   QLineEdit* TolHeight;

@@ -7,6 +7,8 @@
 #include "model/number_text.h"
 #include "model/tare_table.h"
 #include "model/uncertainty.h"
+#include "report/column_text.h"
+#include "tables/columns.h"
 #include "tables/lookups.h"
 
 #include <QDialogButtonBox>
@@ -52,9 +54,13 @@ TLevelVolumeTool::TLevelVolumeTool(const TToolSettingsStore& settings, std::stri
     layout->addWidget(box);
     return std::pair(box, form);
   };
-  const auto input = [&](QFormLayout* form, const QString& label, const char* name) {
+  // An input and its label, whose text names the unit (Relabel) and whose
+  // mnemonic moves to the input.
+  const auto input = [&](QFormLayout* form, QLabel*& label, const char* name) {
     auto* field = new QLineEdit(form->parentWidget());
     field->setObjectName(name);
+    label = new QLabel(form->parentWidget());
+    label->setBuddy(field);
     form->addRow(label, field);
     connect(field, &QLineEdit::textChanged, this, &TLevelVolumeTool::Answer);
     return field;
@@ -62,36 +68,42 @@ TLevelVolumeTool::TLevelVolumeTool(const TToolSettingsStore& settings, std::stri
 
   {
     auto [box, form] = section(tr("Объём при уровне"));
-    LevelInput = input(form, tr("&Уровень, мм:"), "LevelInput");
+    LevelInput = input(form, LevelInputLabel, "LevelInput");
     LitresAtLevel = AnswerField(box);
     LitresAtLevel->setObjectName("LitresAtLevel");
-    form->addRow(tr("Объём, л:"), LitresAtLevel);
+    LitresAtLevelLabel = new QLabel(box);
+    form->addRow(LitresAtLevelLabel, LitresAtLevel);
     PercentAtLevel = AnswerField(box);
     form->addRow(tr("Доля полного объёма, %:"), PercentAtLevel);
     UncertaintyAtLevel = AnswerField(box);
     UncertaintyAtLevel->setObjectName("UncertaintyAtLevel");
-    UncertaintyLabel = new QLabel(tr("± л (k = 2):"), box);
+    UncertaintyLabel = new QLabel(box);
     form->addRow(UncertaintyLabel, UncertaintyAtLevel);
     LevelError = MakeErrorLine(box);
     form->addRow(LevelError);
   }
   {
     auto [box, form] = section(tr("Уровень для объёма"));
-    LitresInput = input(form, tr("О&бъём, л:"), "LitresInput");
+    LitresInput = input(form, LitresInputLabel, "LitresInput");
     LevelForLitres = AnswerField(box);
     LevelForLitres->setObjectName("LevelForLitres");
-    form->addRow(tr("Уровень, мм:"), LevelForLitres);
+    LevelForLitresLabel = new QLabel(box);
+    form->addRow(LevelForLitresLabel, LevelForLitres);
     LitresError = MakeErrorLine(box);
     form->addRow(LitresError);
   }
   {
     auto [box, form] = section(tr("Уровень для доли полного объёма"));
-    PercentInput = input(form, tr("&Доля, %:"), "PercentInput");
+    QLabel* percentLabel = nullptr;
+    PercentInput = input(form, percentLabel, "PercentInput");
+    percentLabel->setText(tr("&Доля, %:"));
     LevelForPercent = AnswerField(box);
     LevelForPercent->setObjectName("LevelForPercent");
-    form->addRow(tr("Уровень, мм:"), LevelForPercent);
+    LevelForPercentLabel = new QLabel(box);
+    form->addRow(LevelForPercentLabel, LevelForPercent);
     LitresAtPercent = AnswerField(box);
-    form->addRow(tr("Объём, л:"), LitresAtPercent);
+    LitresAtPercentLabel = new QLabel(box);
+    form->addRow(LitresAtPercentLabel, LitresAtPercent);
     PercentError = MakeErrorLine(box);
     form->addRow(PercentError);
   }
@@ -103,8 +115,10 @@ TLevelVolumeTool::TLevelVolumeTool(const TToolSettingsStore& settings, std::stri
     FillLimitLevel->setObjectName("FillLimitLevel");
     FillLimitLitres = AnswerField(box);
     form->addRow(FillLimitLabel);
-    form->addRow(tr("Уровень, мм:"), FillLimitLevel);
-    form->addRow(tr("Объём, л:"), FillLimitLitres);
+    FillLimitLevelLabel = new QLabel(box);
+    form->addRow(FillLimitLevelLabel, FillLimitLevel);
+    FillLimitLitresLabel = new QLabel(box);
+    form->addRow(FillLimitLitresLabel, FillLimitLitres);
   }
   Status = MakeErrorLine(this);
   layout->addWidget(Status);
@@ -138,7 +152,22 @@ void TLevelVolumeTool::SetSettings(const TToolSettings& settings) {
 
 QString TLevelVolumeTool::Number(double value) const { return NumberText(value, Separator); }
 
+// The labels name the units the settings choose, as the certificate's columns do.
+void TLevelVolumeTool::Relabel() {
+  const QString length = report::UnitText(tables::TQuantity::Level, Settings.Units);
+  const QString volume = report::UnitText(tables::TQuantity::Volume, Settings.Units);
+  LevelInputLabel->setText(tr("&Уровень, %1:").arg(length));
+  LitresAtLevelLabel->setText(tr("Объём, %1:").arg(volume));
+  UncertaintyLabel->setText(tr("± %1 (k = 2):").arg(volume));
+  LitresInputLabel->setText(tr("О&бъём, %1:").arg(volume));
+  for (QLabel* label : {LevelForLitresLabel, LevelForPercentLabel, FillLimitLevelLabel})
+    label->setText(tr("Уровень, %1:").arg(length));
+  for (QLabel* label : {LitresAtPercentLabel, FillLimitLitresLabel})
+    label->setText(tr("Объём, %1:").arg(volume));
+}
+
 void TLevelVolumeTool::Answer() {
+  Relabel();
   for (QLineEdit* answer : {LitresAtLevel, PercentAtLevel, UncertaintyAtLevel, LevelForLitres, LevelForPercent,
                             LitresAtPercent, FillLimitLevel, FillLimitLitres})
     answer->clear();
@@ -186,36 +215,38 @@ void TLevelVolumeTool::Answer() {
     return value;
   };
 
+  const TUnits& units = Settings.Units;
+  const auto shownVolume = [&](double volumeMm3) { return tables::Shown(tables::TQuantity::Volume, volumeMm3, units); };
   attempt(*LevelError, [&] {
     const auto level = read(*LevelInput, 0, std::nullopt, tr("Уровень не может быть меньше 0"));
     if (!level)
       return;
-    const double litres = tables::LitresAtLevel(*curve, *level, Separator);
-    LitresAtLevel->setText(Number(litres));
-    PercentAtLevel->setText(Number(FillLevelAtLevel(*curve, static_cast<double>(*level)).Percent));
+    const double levelMm = static_cast<double>(LengthToMm(*level, units.Length));
+    LitresAtLevel->setText(Number(tables::VolumeAtLevel(*curve, levelMm, units, Separator)));
+    PercentAtLevel->setText(Number(FillLevelAtLevel(*curve, levelMm).Percent));
     if (toleranced) {
       const TUncertaintyPropagation propagation(Tank.Tank, Settings.Tolerances);
-      // To the millilitre, as the litres themselves.
-      const double expanded = propagation.AtLevel(static_cast<double>(*level)).ExpandedLitres;
-      UncertaintyAtLevel->setText(Number(LitresOf(MillilitresOf(expanded * 1e6))));
+      const double expanded = propagation.AtLevel(levelMm).ExpandedLitres;
+      UncertaintyAtLevel->setText(Number(shownVolume(expanded * 1e6)));
     }
   });
   attempt(*LitresError, [&] {
-    const auto litres = read(*LitresInput, 0, std::nullopt, tr("Объём не может быть меньше 0"));
-    if (litres)
-      LevelForLitres->setText(Number(tables::LevelForLitres(*curve, *litres)));
+    const auto volume = read(*LitresInput, 0, std::nullopt, tr("Объём не может быть меньше 0"));
+    if (volume)
+      LevelForLitres->setText(
+          Number(tables::LevelForVolume(*curve, static_cast<double>(VolumeToMm3(*volume, units.Volume)), units)));
   });
   attempt(*PercentError, [&] {
     const auto percent = read(*PercentInput, 0, 100, tr("Доля полного объёма — от 0 до 100 %"));
     if (!percent)
       return;
-    LevelForPercent->setText(Number(tables::LevelForPercent(*curve, *percent)));
-    LitresAtPercent->setText(Number(FillLevelAtPercent(*curve, static_cast<double>(*percent)).Litres));
+    LevelForPercent->setText(Number(tables::LevelForPercent(*curve, static_cast<double>(*percent), units)));
+    LitresAtPercent->setText(Number(shownVolume(FillLevelAtPercent(*curve, static_cast<double>(*percent)).Litres * 1e6)));
   });
   attempt(*Status, [&] {
     const TFillLevel limit = FillLevelAtPercent(*curve, Settings.FillLimitPercent);
-    FillLimitLevel->setText(Number(limit.LevelMm));
-    FillLimitLitres->setText(Number(limit.Litres));
+    FillLimitLevel->setText(Number(tables::Shown(tables::TQuantity::Level, limit.LevelMm, units)));
+    FillLimitLitres->setText(Number(shownVolume(limit.Litres * 1e6)));
   });
 }
 

@@ -37,6 +37,7 @@ private:
   void Answer();
   void SetSettings(const TToolSettings& settings);
   QString Number(double value) const;
+  void Relabel();
 
   std::string Separator;
   TToolSettings Settings;
@@ -56,6 +57,14 @@ private:
   QLineEdit* FillLimitLitres;
   QLabel* FillLimitLabel;
   QLabel* UncertaintyLabel;
+  QLabel* LevelInputLabel;
+  QLabel* LitresAtLevelLabel;
+  QLabel* LitresInputLabel;
+  QLabel* LevelForLitresLabel;
+  QLabel* LevelForPercentLabel;
+  QLabel* LitresAtPercentLabel;
+  QLabel* FillLimitLevelLabel;
+  QLabel* FillLimitLitresLabel;
   QLabel* LevelError;
   QLabel* LitresError;
   QLabel* PercentError;

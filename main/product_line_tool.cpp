@@ -275,6 +275,7 @@ void TProductLineTool::Run() {
   if (files.WorkbookPath.empty() && files.PdfPath.empty())
     return;
   Writing = true;
+  WritingBoth = !files.WorkbookPath.empty() && !files.PdfPath.empty();
   ShowErrorLine(*Error, {});
   Progress->setValue(0);
   Status->setText(tr("Запись…"));
@@ -284,7 +285,16 @@ void TProductLineTool::Run() {
 }
 
 void TProductLineTool::Progressed(TProductLineJob::TStage stage, qint64 done, qint64 total) {
-  Progress->setValue(total > 0 ? static_cast<int>(1000 * done / total) : 0);
+  // One bar for the whole write, never running back: with both files chosen
+  // the workbook fills the first fifth, the certificates (several times the
+  // work) the rest.
+  const qint64 permille = total > 0 ? 1000 * done / total : 0;
+  if (!WritingBoth || stage == TProductLineJob::TStage::Reading)
+    Progress->setValue(static_cast<int>(permille));
+  else if (stage == TProductLineJob::TStage::Workbook)
+    Progress->setValue(static_cast<int>(permille / 5));
+  else
+    Progress->setValue(static_cast<int>(200 + permille * 4 / 5));
   switch (stage) {
   case TProductLineJob::TStage::Reading:
     Status->setText(tr("Чтение: %1 %").arg(total > 0 ? 100 * done / total : 0));
@@ -301,7 +311,9 @@ void TProductLineTool::Progressed(TProductLineJob::TStage stage, qint64 done, qi
 void TProductLineTool::Finished(TProductLineJob::TOutcome outcome, const QString& message) {
   const bool wasWriting = Writing;
   Writing = false;
-  Progress->setValue(outcome == TProductLineJob::TOutcome::Done ? 1000 : 0);
+  // The bar tells a write's progress: full when the files are written, empty
+  // again once a file has been read.
+  Progress->setValue(wasWriting && outcome == TProductLineJob::TOutcome::Done ? 1000 : 0);
   if (!wasWriting) {
     Models->SetModels(Job->Models(), Job->Fault(), ReadFillLimit);
     if (const auto& fault = Job->Fault()) {

@@ -84,6 +84,7 @@ private:
   QString ProposedWorkbook, ProposedPdf; // the outputs proposed beside it
   double ReadFillLimit = 0;
   bool Writing = false;
+  bool WritingBoth = false; // a workbook and certificates
   TProductLineJob* Job;  // a child
   TLineModelsModel* Models;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/units.h"
 #include "model/volume_curve.h"
 
 #include <string_view>
@@ -7,22 +8,28 @@
 namespace torotare::tables {
 
 // The tank maker's questions of one number, as the command line asks them
-// (--volume-at, --level-for, --level-for-percent) and the window's tool
-// answers them: the same number for the same tank, whichever asks.
+// (--total, --volume-at, --level-for, --level-for-percent) and the window's
+// tool answers them: the same number for the same tank, whichever asks.
+// Each answer is in `units` as shown there: a level to 0.01 of the length
+// unit, a volume to its unit's places.
 
-// The litres held when the gauge reads `levelMm` (0 or more). Levels are
-// shown to 0.01 mm: one that rounds to the cavity's height is the full
-// height, as the table's last row states it, and one above it raises
-// Exception "The level is above the cavity: its height is H mm", the height
-// written with `decimalSeparator`.
-double LitresAtLevel(const TVolumeCurve& curve, long double levelMm, std::string_view decimalSeparator);
+// The volume held when the gauge reads `levelMm` (0 or more). A level that
+// shows as the cavity's height is the full height, as the table's last row
+// states it; one above it raises Exception "The level is above the cavity:
+// its height is H mm" (H in the length unit, with `decimalSeparator`).
+double VolumeAtLevel(const TVolumeCurve& curve, double levelMm, const TUnits& units,
+                     std::string_view decimalSeparator);
 
-// The level, to 0.01 mm, at which the tank holds `litres` (0 or more).
-// Raises as FillLevelForVolume: EVolumeOutOfRange beyond the total.
-double LevelForLitres(const TVolumeCurve& curve, long double litres);
+// The level at which the tank holds `volumeMm3` (0 or more). Raises as
+// FillLevelForVolume: EVolumeOutOfRange beyond the total.
+double LevelForVolume(const TVolumeCurve& curve, double volumeMm3, const TUnits& units);
 
-// The level, to 0.01 mm, at which the tank holds `percent` % (0 to 100) of
-// its total. Raises as FillLevelAtPercent.
-double LevelForPercent(const TVolumeCurve& curve, long double percent);
+// The level at which the tank holds `percent` % (0 to 100) of its total.
+// Raises as FillLevelAtPercent.
+double LevelForPercent(const TVolumeCurve& curve, double percent, const TUnits& units);
+
+// The level, in mm and unrounded, at which the tank holds `volumeMm3`; a
+// volume that shows in `unit` as the total is the full tank.
+double LevelForVolumeMm(const TVolumeCurve& curve, double volumeMm3, TVolumeUnit unit);
 
 } // namespace torotare::tables

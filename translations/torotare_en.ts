@@ -444,6 +444,14 @@
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>Единица дл&amp;ины:</source>
+        <translation>Length &amp;unit:</translation>
+    </message>
+    <message>
+        <source>Единица объё&amp;ма:</source>
+        <translation>Volu&amp;me unit:</translation>
+    </message>
 </context>
 <context>
     <name>torotare::window::TCurveDialog</name>
@@ -609,32 +617,12 @@
         <translation>Volume at a level</translation>
     </message>
     <message>
-        <source>&amp;Уровень, мм:</source>
-        <translation>&amp;Level, mm:</translation>
-    </message>
-    <message>
-        <source>Объём, л:</source>
-        <translation>Volume, L:</translation>
-    </message>
-    <message>
         <source>Доля полного объёма, %:</source>
         <translation>Share of the total, %:</translation>
     </message>
     <message>
-        <source>± л (k = 2):</source>
-        <translation>± L (k = 2):</translation>
-    </message>
-    <message>
         <source>Уровень для объёма</source>
         <translation>Level for a volume</translation>
-    </message>
-    <message>
-        <source>О&amp;бъём, л:</source>
-        <translation>&amp;Volume, L:</translation>
-    </message>
-    <message>
-        <source>Уровень, мм:</source>
-        <translation>Level, mm:</translation>
     </message>
     <message>
         <source>Уровень для доли полного объёма</source>
@@ -667,6 +655,26 @@
     <message>
         <source>Доля полного объёма — от 0 до 100 %</source>
         <translation>The share of the total is 0 to 100 %</translation>
+    </message>
+    <message>
+        <source>&amp;Уровень, %1:</source>
+        <translation>&amp;Level, %1:</translation>
+    </message>
+    <message>
+        <source>Объём, %1:</source>
+        <translation>Volume, %1:</translation>
+    </message>
+    <message>
+        <source>± %1 (k = 2):</source>
+        <translation>± %1 (k = 2):</translation>
+    </message>
+    <message>
+        <source>О&amp;бъём, %1:</source>
+        <translation>&amp;Volume, %1:</translation>
+    </message>
+    <message>
+        <source>Уровень, %1:</source>
+        <translation>Level, %1:</translation>
     </message>
 </context>
 <context>

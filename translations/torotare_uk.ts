@@ -444,6 +444,14 @@
         <source>Все файлы (*)</source>
         <translation>Усі файли (*)</translation>
     </message>
+    <message>
+        <source>Единица дл&amp;ины:</source>
+        <translation>Одиниця дов&amp;жини:</translation>
+    </message>
+    <message>
+        <source>Единица объё&amp;ма:</source>
+        <translation>Одиниця об’&amp;єму:</translation>
+    </message>
 </context>
 <context>
     <name>torotare::window::TCurveDialog</name>
@@ -609,32 +617,12 @@
         <translation>Об’єм при рівні</translation>
     </message>
     <message>
-        <source>&amp;Уровень, мм:</source>
-        <translation>&amp;Рівень, мм:</translation>
-    </message>
-    <message>
-        <source>Объём, л:</source>
-        <translation>Об’єм, л:</translation>
-    </message>
-    <message>
         <source>Доля полного объёма, %:</source>
         <translation>Частка повного об’єму, %:</translation>
     </message>
     <message>
-        <source>± л (k = 2):</source>
-        <translation>± л (k = 2):</translation>
-    </message>
-    <message>
         <source>Уровень для объёма</source>
         <translation>Рівень для об’єму</translation>
-    </message>
-    <message>
-        <source>О&amp;бъём, л:</source>
-        <translation>О&amp;б’єм, л:</translation>
-    </message>
-    <message>
-        <source>Уровень, мм:</source>
-        <translation>Рівень, мм:</translation>
     </message>
     <message>
         <source>Уровень для доли полного объёма</source>
@@ -667,6 +655,26 @@
     <message>
         <source>Доля полного объёма — от 0 до 100 %</source>
         <translation>Частка повного об’єму — від 0 до 100 %</translation>
+    </message>
+    <message>
+        <source>&amp;Уровень, %1:</source>
+        <translation>&amp;Рівень, %1:</translation>
+    </message>
+    <message>
+        <source>Объём, %1:</source>
+        <translation>Об’єм, %1:</translation>
+    </message>
+    <message>
+        <source>± %1 (k = 2):</source>
+        <translation>± %1 (k = 2):</translation>
+    </message>
+    <message>
+        <source>О&amp;бъём, %1:</source>
+        <translation>О&amp;б’єм, %1:</translation>
+    </message>
+    <message>
+        <source>Уровень, %1:</source>
+        <translation>Рівень, %1:</translation>
     </message>
 </context>
 <context>

@@ -477,7 +477,8 @@ TEST(ProgramOnX11, TheToolsMenuOpensByMouseAndByKeyboardOnBothPlaces) {
 }
 
 // A product line of a thousand models and their certificates on the real
-// program: the progress bar shows and grows, the main window answers clicks
+// program, tall tanks of some 240 rows each, so that the run lasts while the
+// test watches it: the progress bar shows and grows, the main window answers clicks
 // on a slider's arrow meanwhile (its total changes), and Escape cancels the
 // run, leaving both old files byte for byte and nothing else beside them.
 TEST(ProgramOnX11, AThousandModelsRunWithAVisibleProgressBarWhileTheWindowAnswersAndCancelKeepsTheOldFiles) {
@@ -496,7 +497,7 @@ TEST(ProgramOnX11, AThousandModelsRunWithAVisibleProgressBarWhileTheWindowAnswer
     file.write("model;outer;inner;height;wall;shape\n");
     for (int i = 0; i < 1000; ++i)
       file.write(QStringLiteral("T-%1;%2;%3;%4;2,5;%5\n")
-                     .arg(i).arg(600 + i % 50).arg(160 + i % 20).arg(202 + i % 30).arg(50 + i % 100).toUtf8());
+                     .arg(i).arg(1600 + i % 50).arg(400 + i % 20).arg(1202 + i % 30).arg(50 + i % 100).toUtf8());
   }
   const QByteArray oldWorkbook = "an older workbook", oldPdf = "%PDF-1.4 older certificates\n";
   for (const auto& [name, bytes] : {std::pair("line.xlsx", oldWorkbook), std::pair("line.pdf", oldPdf)}) {
@@ -519,6 +520,13 @@ TEST(ProgramOnX11, AThousandModelsRunWithAVisibleProgressBarWhileTheWindowAnswer
                                    QString::number(beside.y())}));
   QRect area;
   ASSERT_TRUE(WaitFor([&] { return (area = x.Geometry(tool)).topLeft() == beside; }));
+  // The bar and the buttons below it, as the window is now (it grows when the
+  // file is read): the table above would count a selected row, whose
+  // highlight is the bar's blue while the window has the focus.
+  const auto barPixels = [&](const char* file) {
+    const QRect now = x.Geometry(tool);
+    return ProgressPixels(Screenshot(server.Display, file), now.adjusted(0, now.height() * 83 / 100, 0, 0));
+  };
 
   // The file typed (Alt+F), read with Enter; the certificates ticked
   // (Alt+C); Alt+R writes. A click on the window first gives it the keyboard.
@@ -529,7 +537,7 @@ TEST(ProgramOnX11, AThousandModelsRunWithAVisibleProgressBarWhileTheWindowAnswer
   ASSERT_TRUE(XDo(server.Display, {"key", "alt+c", "key", "alt+r"}));
 
   int early = 0;
-  ASSERT_TRUE(WaitFor([&] { return (early = ProgressPixels(Screenshot(server.Display, "e2e_line_run.png"), area)) > 0; }))
+  ASSERT_TRUE(WaitFor([&] { return (early = barPixels("e2e_line_run.png")) > 0; }))
       << "no progress bar; see e2e_line_run.png";
 
   // The main window meanwhile: three clicks on the shape's right arrow
@@ -542,10 +550,10 @@ TEST(ProgramOnX11, AThousandModelsRunWithAVisibleProgressBarWhileTheWindowAnswer
   EXPECT_TRUE(WaitFor([&] { return Screenshot(server.Display, "e2e_line_total_after.png").copy(total) != before; }))
       << "the total did not change while the line ran";
 
-  EXPECT_TRUE(WaitFor([&] { return ProgressPixels(Screenshot(server.Display, "e2e_line_run.png"), area) > early; }))
+  EXPECT_TRUE(WaitFor([&] { return barPixels("e2e_line_run.png") > early; }))
       << "the bar does not grow";
   ASSERT_TRUE(XDo(server.Display, At(neutral) + QStringList{"click", "1", "key", "Escape"}));
-  EXPECT_TRUE(WaitFor([&] { return ProgressPixels(Screenshot(server.Display, "e2e_line_cancelled.png"), area) == 0; }))
+  EXPECT_TRUE(WaitFor([&] { return barPixels("e2e_line_cancelled.png") == 0; }))
       << "the bar stays; see e2e_line_cancelled.png";
   QThread::msleep(500);
   EXPECT_EQ(FileBytes(folder.filePath("line.xlsx")), oldWorkbook);
