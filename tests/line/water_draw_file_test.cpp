@@ -46,7 +46,7 @@ TEST(WaterDrawFile, ReadsLitresOrWeighedWaterWithTheirLines) {
   EXPECT_EQ(weighed.Points[1].Litres, LitresOfWaterWeighedInAir(22.5, 21.5));
   // 10 kg at 20 °C: 10·(1 − 1.2/8000) / (998.2067 − 1.2) m³ by hand, Tanaka's
   // density at 20 °C being 998.2067 kg/m³.
-  EXPECT_NEAR(weighed.Points[0].Litres, 10.028581, 1e-6);
+  EXPECT_NEAR(weighed.Points[0].Litres, 10.028518, 1e-6);
 }
 
 // One line per fault: the file, the line and the column, where there is one.
