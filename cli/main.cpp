@@ -2,6 +2,7 @@
 
 #include "line/line_summary.h"
 #include "line/line_workbook.h"
+#include "cli/calibration.h"
 #include "cli/options.h"
 #include "line/product_line.h"
 #include "cli/report_output.h"
@@ -11,6 +12,7 @@
 #include "save/save_file.h"
 #include "export/spreadsheet_server.h"
 #include "platform/user_locale.h"
+#include "model/calibration.h"
 #include "model/errors.h"
 #include "model/fill_level.h"
 #include "model/level_for_volume.h"
@@ -26,6 +28,7 @@
 #include <fstream>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,7 +46,7 @@ int Fail(const std::string& message, int status) {
 }
 
 // The export's own failures, on one line: a message box would show them.
-bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
+bool ExportWorkbook(const TVolumeCurve& curve, const cli::TOptions& options, const std::string& separator) {
   xls::RegisterSpreadsheetServer(separator);
   const auto showError = [](const std::string& message) {
     std::string line;
@@ -54,10 +57,10 @@ bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options,
   if (options.Question == cli::TQuestion::VolumeStep) {
     // Its rows are tare-table rows by volume: the same grid, the same sheet.
     const xls::TTareGridCells grid =
-        xls::TTareGridCells::ForRows(TVolumeStepTable(profile, options.RequestNumber), separator);
+        xls::TTareGridCells::ForRows(TVolumeStepTable(curve, options.RequestNumber), separator);
     return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
   }
-  const xls::TTareGridCells grid = xls::TTareGridCells::ForTable(profile, options.LevelStepMm, separator);
+  const xls::TTareGridCells grid = xls::TTareGridCells::ForRows(TTareTable(curve, options.LevelStepMm), separator);
   return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
 }
 
@@ -85,7 +88,7 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
     line::WriteLineWorkbook(options.WorkbookPath, name, rows, options.FillLimitPercent, separator,
                             options.WorkbookLayout);
   if (!options.PdfPath.empty())
-    cli::WriteLineCertificates(options.PdfPath, rows, options.FillLimitPercent, separator);
+    cli::WriteLineCertificates(options.PdfPath, rows, options.FillLimitPercent, cli::TolerancesOf(options), separator);
   together.Commit();
   if (options.WorkbookPath.empty())
     line::WriteSummary(stdout, rows, options.FillLimitPercent, options.Format, separator);
@@ -94,26 +97,46 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
 
 // Levels are shown to 0.01 mm: one that rounds to the cavity's height is the
 // full height, as the table's last row states it.
-double LitresAtLevel(const TCavityProfile& profile, long double levelMm, const std::string& separator) {
-  const TFillLevel fill = FillLevelAtLevel(profile, static_cast<double>(levelMm));
-  const double height = RoundToHundredth(profile.Height);
+double LitresAtLevel(const TVolumeCurve& curve, long double levelMm, const std::string& separator) {
+  const TFillLevel fill = FillLevelAtLevel(curve, static_cast<double>(levelMm));
+  const double height = RoundToHundredth(curve.Profile.Height);
   if (RoundToHundredth(static_cast<double>(levelMm)) > height)
     throw Exception("The level is above the cavity: its height is " + FloatToStr(height, separator) + " mm");
   return fill.Litres;
 }
 
+// The tare table's last litres, as the window's total field shows it.
+double TareTableTotal(const TVolumeCurve& curve, int levelStepMm) {
+  TTareTable table(curve, levelStepMm);
+  TTareRow last;
+  while (!table.Done())
+    last = table.Next();
+  return last.Litres;
+}
+
 // The answer to a question of one number.
-double RequestedValue(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
+double RequestedValue(const TVolumeCurve& curve, const cli::TOptions& options, const std::string& separator) {
   switch (options.Question) {
   case cli::TQuestion::Total:
-    return tables::TareTableTotal(profile, options.LevelStepMm);
+    return TareTableTotal(curve, options.LevelStepMm);
   case cli::TQuestion::VolumeAt:
-    return LitresAtLevel(profile, options.RequestNumber, separator);
+    return LitresAtLevel(curve, options.RequestNumber, separator);
   case cli::TQuestion::LevelFor:
-    return FillLevelForVolume(profile, static_cast<double>(options.RequestNumber * 1e6L)).LevelMm;
+    return FillLevelForVolume(curve, static_cast<double>(options.RequestNumber * 1e6L)).LevelMm;
   default:
-    return FillLevelAtPercent(profile, static_cast<double>(options.RequestNumber)).LevelMm;
+    return FillLevelAtPercent(curve, static_cast<double>(options.RequestNumber)).LevelMm;
   }
+}
+
+// The total with its expanded uncertainty and worst case, each rounded up to
+// the millilitre, tab-separated on one line.
+void WriteTotalWithUncertainty(double total, const TVolumeUncertainty& uncertainty, const std::string& separator) {
+  const std::string line = FloatToStr(total, separator) + "\t" +
+                           FloatToStr(LitresOf(UncertaintyMillilitres(uncertainty.ExpandedLitres)), separator) +
+                           "\t" + FloatToStr(LitresOf(UncertaintyMillilitres(uncertainty.WorstCaseLitres)), separator) +
+                           "\n";
+  if (std::fputs(line.c_str(), stdout) == EOF || std::fflush(stdout) != 0)
+    throw Exception(std::string("Cannot write the output: ") + std::strerror(errno));
 }
 
 int Run(int argc, char** argv, const std::string& separator) {
@@ -132,37 +155,52 @@ int Run(int argc, char** argv, const std::string& separator) {
     return RunBatch(options, separator);
 
   const TCavityProfile profile = ProfileOf(options.Tank);
+  // The water draw is read and fitted, and the shell's temperature checked,
+  // before anything is written.
+  const TCalibration calibration = cli::CalibrationOf(options, profile, separator);
+  const TVolumeCurve curve = CalibratedCurve(profile, calibration);
   const cli::TOutputs outputs = cli::OutputsOf(options);
   // The answer is worked out, or a table's limits checked, before any file
   // is written, so that a question the tank cannot answer leaves no file.
   const bool oneValue = (outputs & (cli::PrintedTotal | cli::PrintedValue)) != 0;
   double value = 0;
   if (oneValue)
-    value = RequestedValue(profile, options, separator);
+    value = RequestedValue(curve, options, separator);
   else if (options.Question == cli::TQuestion::VolumeStep)
-    (void)TVolumeStepTable(profile, options.RequestNumber);
+    (void)TVolumeStepTable(curve, options.RequestNumber);
   else if (options.Question == cli::TQuestion::Gauge)
-    (void)TGaugeTable(profile, options.GaugeDivisions);
+    (void)TGaugeTable(curve, options.GaugeDivisions);
+  std::optional<TTableUncertainty> uncertainty;
+  if (calibration.Tolerances.Any())
+    uncertainty.emplace(options.Tank, calibration);
 
   // Every file of the run is written, or none.
   save::TSaveTogether together;
   if (outputs & cli::Section)
     view::WriteCrossSectionPng(profile, options.SectionScale, options.SectionPath);
   if (outputs & (cli::Certificate | cli::Curve))
-    cli::WriteReports(options, separator);
-  if ((outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) && !ExportWorkbook(profile, options, separator))
+    cli::WriteReports(options, calibration, separator);
+  if ((outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) && !ExportWorkbook(curve, options, separator))
     return 1;
   together.Commit();
 
-  if (oneValue) {
+  if (oneValue && options.Question == cli::TQuestion::Total && uncertainty) {
+    WriteTotalWithUncertainty(value, uncertainty->OfTotal(), separator);
+  } else if (oneValue) {
     tables::WriteValue(stdout, value, separator);
+  } else if (outputs & cli::PrintedFitReport) {
+    cli::WriteFitReport(stdout, *calibration.WaterDraw, options.Format, separator);
+  } else if ((outputs & cli::PrintedTareTable) && uncertainty) {
+    TUncertainTareTable table(options.Tank, calibration, options.LevelStepMm);
+    tables::WriteTable(stdout, UncertainTareHeader, table, options.Format, separator);
   } else if (outputs & cli::PrintedTareTable) {
-    tables::WriteTareTable(stdout, profile, options.LevelStepMm, options.Format, separator);
+    TTareTable table(curve, options.LevelStepMm);
+    tables::WriteTable(stdout, TareHeader, table, options.Format, separator);
   } else if (outputs & cli::PrintedVolumeTable) {
-    TVolumeStepTable table(profile, options.RequestNumber);
+    TVolumeStepTable table(curve, options.RequestNumber);
     tables::WriteTable(stdout, TareHeader, table, options.Format, separator);
   } else if (outputs & cli::PrintedGaugeTable) {
-    TGaugeTable table(profile, options.GaugeDivisions);
+    TGaugeTable table(curve, options.GaugeDivisions);
     tables::WriteTable(stdout, GaugeHeader, table, options.Format, separator);
   }
   return 0;

@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "cli/calibration.h"
+
 #include "model/number_text.h"
 #include "model/tank_inputs.h"
 #include "model/volume_tables.h"
@@ -21,7 +23,11 @@ constexpr TChoice LayoutChoices[] = {{"per-model", "a sheet per model, default"}
                                      {"long", "every table in one long sheet of model, row, litres and level (mm)"}};
 
 constexpr TOutputs TareTables = PrintedTareTable | TareWorkbook | Certificate;
-constexpr TOutputs PrintedTables = PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | PrintedSummary;
+constexpr TOutputs PrintedTables =
+    PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | PrintedSummary | PrintedFitReport;
+// Everything computed from the tank's volumes: not the cross-section.
+constexpr TOutputs Volumes = OneTankOutputs & ~Section;
+constexpr tables::TValueRule TemperatureRule{"a temperature in °C", {-273.15L, {}}};
 
 using enum THelpGroup;
 using enum TValueKind;
@@ -107,7 +113,8 @@ constexpr TOptionSpec Table[] = {
 
     {.Name = "--batch", .ValueName = "FILE", .Group = ProductLine,
      .Help = "compute every model of a CSV file (- for standard input; columns model, outer, inner, height, "
-             "wall; optional shape, fullness, step) and print one summary line per model: its inputs, total "
+             "wall; optional shape, fullness, step, and tol_outer, tol_inner, tol_height, tol_wall for the "
+             "certificates) and print one summary line per model: its inputs, total "
              "litres, and the level and litres at the filling limit; with --output, a workbook of the summary "
              "and one sheet per model instead (or one long sheet, --workbook-layout long); with --pdf, one "
              "certificate per model as well, the model's name "
@@ -121,6 +128,51 @@ constexpr TOptionSpec Table[] = {
      .Kind = Choice, .Choices = LayoutChoices,
      .Target = TChooser{[](TOptions& o, std::size_t i) { o.WorkbookLayout = static_cast<line::TLineWorkbookLayout>(i); }},
      .AppliesTo = LineWorkbook, .Scope = "lays out a product line's workbook"},
+
+    {.Name = "--tol-outer", .ValueName = "MM", .Group = Calibration,
+     .Help = "the outer diameter's tolerance, +/- MM; any tolerance adds the column of the expanded "
+             "uncertainty, U (k = 2), to the tare table, its workbook and certificate, and gives the total its U "
+             "and worst case; a product line's certificates take it where a model's tol_ cell is empty",
+     .Default = "0", .Kind = Number, .Rule = tables::ToleranceRule, .Target = &TOptions::TolOuterMm,
+     .AppliesTo = PrintedTareTable | PrintedTotal | TareWorkbook | Certificate | LineCertificates,
+     .Scope = "gives the tare table and its total their uncertainty"},
+    {.Name = "--tol-inner", .ValueName = "MM", .Group = Calibration, .Help = "the inner diameter's tolerance",
+     .Default = "0", .Kind = Number, .Rule = tables::ToleranceRule, .Target = &TOptions::TolInnerMm,
+     .AppliesTo = PrintedTareTable | PrintedTotal | TareWorkbook | Certificate | LineCertificates,
+     .Scope = "gives the tare table and its total their uncertainty"},
+    {.Name = "--tol-height", .ValueName = "MM", .Group = Calibration, .Help = "the overall height's tolerance",
+     .Default = "0", .Kind = Number, .Rule = tables::ToleranceRule, .Target = &TOptions::TolHeightMm,
+     .AppliesTo = PrintedTareTable | PrintedTotal | TareWorkbook | Certificate | LineCertificates,
+     .Scope = "gives the tare table and its total their uncertainty"},
+    {.Name = "--tol-wall", .ValueName = "MM", .Group = Calibration, .Help = "the wall thickness's tolerance",
+     .Default = "0", .Kind = Number, .Rule = tables::ToleranceRule, .Target = &TOptions::TolWallMm,
+     .AppliesTo = PrintedTareTable | PrintedTotal | TareWorkbook | Certificate | LineCertificates,
+     .Scope = "gives the tare table and its total their uncertainty"},
+    {.Name = "--temperature", .ValueName = "C", .Group = Calibration,
+     .Help = "temperature of the tank and its contents, °C: every volume is the shell's at C, "
+             "V = V_ref x (1 + 3 x alpha x (C - reference))",
+     .Kind = Number, .Rule = TemperatureRule, .Target = &TOptions::TemperatureC, .AppliesTo = Volumes,
+     .Scope = "applies to the tank's volumes"},
+    {.Name = "--reference-temperature", .ValueName = "C", .Group = Calibration,
+     .Help = "the temperature the tables are stated at, °C, stated on the certificate", .Default = "20",
+     .Kind = Number, .Rule = TemperatureRule, .Target = &TOptions::ReferenceTemperatureC, .AppliesTo = Volumes,
+     .Scope = "applies to the tank's volumes"},
+    {.Name = "--shell-expansion", .ValueName = "PER_K", .Group = Calibration,
+     .Help = "alpha, the linear expansion of the shell per kelvin (carbon steel)", .Default = "12e-6",
+     .Kind = Number, .Rule = {"an expansion coefficient per kelvin", {0, 1e-3L}},
+     .Target = &TOptions::ShellExpansionPerK, .AppliesTo = Volumes, .Scope = "applies to the tank's volumes"},
+    {.Name = "--water-draw", .ValueName = "FILE", .Group = Calibration,
+     .Help = "a measured water fill, CSV (- for standard input): columns level (mm, as the gauge reads it) and "
+             "litres, or kg and temperature (°C) of water weighed in air, each what the tank holds at that "
+             "reading; fits K and the gauge's zero offset (measured = K x V(level + offset)) and prints the fit "
+             "in place of the tare table; the workbook, certificate and every answer are then the fitted tank's",
+     .Kind = File, .Target = &TOptions::WaterDrawPath, .AppliesTo = Volumes, .Reads = true},
+    {.Name = "--max-deviation", .ValueName = "PCT", .Group = Calibration,
+     .Help = "the largest deviation of a water draw's point from the fitted table that passes, % of the point's "
+             "volume",
+     .Default = "0.4", .Kind = Number, .Rule = {"a percentage", {0, 100}},
+     .Target = &TOptions::MaxDeviationPercent, .AppliesTo = PrintedFitReport | Certificate,
+     .Scope = "judges a water draw's fit, printed or on the certificate"},
 };
 
 const TOptionSpec* Find(std::string_view name) {
@@ -222,6 +274,7 @@ TOptions TParser::Parse(std::span<const std::string_view> args) {
   }
   if (Options.Help || Options.Version)
     return Options;
+  CheckCalibrationOptions(Options);
   CheckEveryOptionApplies();
   CheckFilesDiffer();
   Options.Tank = ReadTank(TankTexts, Separator);
@@ -351,6 +404,9 @@ std::string TParser::Refusal(const TOptionSpec& spec) const {
   std::vector<const TOptionSpec*> wanted;
   for (const TOptionSpec& other : Table)
     if ((WritesFile(other) || other.Asks) && !IsGiven(other)) {
+      // A product line asks its own question: no other takes its place.
+      if (other.Asks && Options.Question == TQuestion::ProductLine)
+        continue;
       TOptions with = Options;
       if (other.Asks)
         with.Question = *other.Asks;
@@ -436,6 +492,7 @@ constexpr std::string_view GroupTitles[] = {
     "Output:",
     "The tank maker's numbers (one of these in place of the tare table):",
     "Product line:",
+    "Calibration:",
 };
 
 constexpr std::string_view HelpEnd =
@@ -489,8 +546,11 @@ TOutputs OutputsOf(const TOptions& options) {
     // The workbook holds the summary; the certificates come beside it.
     return TOutputs{workbook ? LineWorkbook : PrintedSummary} | TOutputs{pdf ? LineCertificates : 0u};
   case TQuestion::TareTable:
-    // Files in place of the printed table, as the window saves its table.
-    if (!workbook && !pdf && !plot && !section)
+    // Files in place of the printed table, as the window saves its table; a
+    // water draw's fit in place of it, files or not: the fit is the result.
+    if (!options.WaterDrawPath.empty())
+      outputs |= PrintedFitReport;
+    else if (!workbook && !pdf && !plot && !section)
       outputs |= PrintedTareTable;
     if (workbook)
       outputs |= TareWorkbook;

@@ -40,8 +40,9 @@ std::unique_ptr<QGuiApplication> StartFonts() {
 
 } // namespace
 
-void WriteReports(const TOptions& options, const std::string& decimalSeparator) {
+void WriteReports(const TOptions& options, const TCalibration& calibration, const std::string& decimalSeparator) {
   report::TCertificateInput input;
+  input.Calibration = calibration;
   input.Tank = options.Tank;
   input.LevelStepMm = options.LevelStepMm;
   input.Serial = options.Serial;
@@ -59,7 +60,7 @@ void WriteReports(const TOptions& options, const std::string& decimalSeparator) 
 }
 
 void WriteLineCertificates(const std::string& pdfPath, const std::vector<line::TModelSummary>& models,
-                           double fillLimitPercent, const std::string& decimalSeparator) {
+                           double fillLimitPercent, const TTolerances& tolerances, const std::string& decimalSeparator) {
   const auto application = StartFonts();
   const platform::TTranslations translations;
   const report::TReportLocale locale{decimalSeparator, QString::fromStdString(platform::UserDateToday())};
@@ -72,6 +73,7 @@ void WriteLineCertificates(const std::string& pdfPath, const std::vector<line::T
                                  input.LevelStepMm = model->LevelStepMm;
                                  input.Serial = model->Name;
                                  input.FillPercent = fillLimitPercent;
+                                 input.Calibration.Tolerances = model->Tolerances.Over(tolerances);
                                  ++model;
                                  return true;
                                },

@@ -32,8 +32,6 @@ bool HasControlCharacter(std::string_view text) {
 
 constexpr bool IsRequired(TLineColumn column) { return static_cast<int>(column) <= static_cast<int>(TLineColumn::Wall); }
 
-constexpr tables::TValueRule ToleranceRule{"a tolerance in mm", {0, {}}};
-
 [[noreturn]] void RaiseProductLineError(std::string_view fileName, int lineNumber, std::string_view column,
                                         std::string_view what) {
   throw EProductLineError(fileName, lineNumber, column, what);
@@ -92,8 +90,8 @@ void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColu
     if (text.empty())
       return;
     const long double value = length();
-    if (!ToleranceRule.Range.Contains(value))
-      Fail(field.LineNumber, name, tables::TakesNot(ToleranceRule, text, DecimalSeparator));
+    if (!tables::ToleranceRule.Range.Contains(value))
+      Fail(field.LineNumber, name, tables::TakesNot(tables::ToleranceRule, text, DecimalSeparator));
     target = static_cast<double>(value);
   };
 

@@ -1,7 +1,9 @@
 #include "model/calibration.h"
 
 #include "model/errors.h"
+#include "model/fill_level.h"
 #include "model/float_guard.h"
+#include "model/number_text.h"
 
 #include <cmath>
 #include <limits>
@@ -23,6 +25,10 @@ TVolumeCurve CalibratedCurve(const TCavityProfile& profile, const TCalibration& 
   if (calibration.TemperatureC)
     curve.VolumeFactor = static_cast<double>(static_cast<long double>(curve.VolumeFactor) * ShellFactorOf(calibration));
   return curve;
+}
+
+double StatedVolumeFactor(double factor) {
+  return static_cast<double>(roundl(static_cast<long double>(factor) * 100000) / 100000);
 }
 
 std::int64_t UncertaintyMillilitres(double litres) {
@@ -56,5 +62,22 @@ TVolumeUncertainty TTableUncertainty::AtReading(double levelMm) const {
 }
 
 TVolumeUncertainty TTableUncertainty::OfTotal() const { return Scaled(Propagation.OfTotal()); }
+
+TUncertainTareTable::TUncertainTareTable(const TTank& tank, const TCalibration& calibration, int levelStepMm)
+    : Table(CalibratedCurve(ProfileOf(tank), calibration), levelStepMm), Uncertainty(tank, calibration) {}
+
+TUncertainTareRow TUncertainTareTable::Next() {
+  TUncertainTareRow row;
+  row.Row = Table.Next();
+  row.UncertaintyMillilitres = UncertaintyMillilitres(Uncertainty.AtReading(row.Row.LevelMm).ExpandedLitres);
+  return row;
+}
+
+std::size_t FormatUncertainTareCell(const TUncertainTareRow& row, int column, std::string_view decimalSeparator,
+                                    char* out) {
+  if (column < TareColumnCount)
+    return FormatTareCell(row.Row, column, decimalSeparator, out);
+  return FormatGeneral(LitresOf(row.UncertaintyMillilitres), decimalSeparator, out);
+}
 
 } // namespace torotare

@@ -2,12 +2,16 @@
 
 #include "model/profile.h"
 #include "model/shell_expansion.h"
+#include "model/tare_table.h"
 #include "model/tank.h"
 #include "model/uncertainty.h"
 #include "model/volume_curve.h"
 #include "model/water_draw.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <optional>
 
 namespace torotare {
@@ -33,6 +37,12 @@ double ShellFactorOf(const TCalibration& calibration);
 // plain curve of `profile` (bit for bit the drawing's table).
 TVolumeCurve CalibratedCurve(const TCavityProfile& profile, const TCalibration& calibration);
 
+// A water draw's K as the fit's report and the certificate state it: to
+// 0.00001, a hundredth of the millilitre in a 45 litre tank's total and well
+// below any tank's deviations. Its δ is stated to 0.01 mm, as every level
+// (RoundToHundredth).
+double StatedVolumeFactor(double factor);
+
 // An expanded uncertainty as the tables state it: whole millilitres, rounded
 // up, so that a stated uncertainty is never less than the computed one (the
 // table's own resolution is a millilitre). Raises EInvalidOp for a negative
@@ -57,5 +67,38 @@ private:
   double Factor = 1;
   double OffsetMm = 0;
 };
+
+// The tare table with each row's expanded uncertainty beside it, in whole
+// millilitres rounded up (UncertaintyMillilitres).
+struct TUncertainTareRow {
+  TTareRow Row;
+  std::int64_t UncertaintyMillilitres = 0;
+};
+
+inline constexpr int UncertainTareColumnCount = 4;
+// The tare table's header and the uncertainty's, in the table's own words.
+inline constexpr std::array<std::string_view, UncertainTareColumnCount> UncertainTareHeader = {"№", "Литры", "мм",
+                                                                                              "± л (k = 2)"};
+
+class TUncertainTareTable {
+public:
+  // The rows of CalibratedCurve's tare table, each with its uncertainty from
+  // the calibration's tolerances. Raises what TTareTable and
+  // TTableUncertainty raise.
+  TUncertainTareTable(const TTank& tank, const TCalibration& calibration, int levelStepMm = DefaultLevelStepMm);
+
+  std::int64_t RowCount() const { return Table.RowCount(); }
+  bool Done() const { return Table.Done(); }
+  TUncertainTareRow Next();
+
+private:
+  TTareTable Table;
+  TTableUncertainty Uncertainty;
+};
+
+// The text of one cell: the tare table's three, then the uncertainty in
+// litres. `out` holds TareCellMaxChars + the separator's size.
+std::size_t FormatUncertainTareCell(const TUncertainTareRow& row, int column, std::string_view decimalSeparator,
+                                    char* out);
 
 } // namespace torotare

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/calibration.h"
 #include "model/fill_level.h"
 #include "model/profile.h"
 #include "model/tank.h"
@@ -18,6 +19,7 @@ struct TCertificateInput {
   int LevelStepMm = DefaultLevelStepMm;
   std::string Serial;     // the tank's serial number; none when empty
   double FillPercent = FillLimitPercent;
+  TCalibration Calibration; // tolerances, the shell's temperature, a water draw; none: the drawing's tank
 };
 
 // One point of the calibration curve.

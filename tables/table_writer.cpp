@@ -1,6 +1,7 @@
 #include "tables/table_writer.h"
 
 #include "tables/text_output.h"
+#include "model/calibration.h"
 #include "model/number_text.h"
 #include "model/tare_table.h"
 #include "model/volume_tables.h"
@@ -19,6 +20,9 @@ std::size_t FormatCell(const TTareRow& row, int column, std::string_view decimal
 }
 std::size_t FormatCell(const TGaugeRow& row, int column, std::string_view decimalSeparator, char* out) {
   return FormatGaugeCell(row, column, decimalSeparator, out);
+}
+std::size_t FormatCell(const TUncertainTareRow& row, int column, std::string_view decimalSeparator, char* out) {
+  return FormatUncertainTareCell(row, column, decimalSeparator, out);
 }
 
 } // namespace
@@ -63,6 +67,8 @@ template void WriteTable(std::FILE*, std::span<const std::string_view>, TTareTab
 template void WriteTable(std::FILE*, std::span<const std::string_view>, TVolumeStepTable&, TOutputFormat,
                          std::string_view);
 template void WriteTable(std::FILE*, std::span<const std::string_view>, TGaugeTable&, TOutputFormat,
+                         std::string_view);
+template void WriteTable(std::FILE*, std::span<const std::string_view>, TUncertainTareTable&, TOutputFormat,
                          std::string_view);
 
 void WriteTareTable(std::FILE* out, const TCavityProfile& profile, int levelStepMm, TOutputFormat format,
