@@ -36,6 +36,7 @@ struct TCurveLayout {
   TLabel YTitle;               // drawn turned a quarter to the left; Box is the turned box
   std::vector<QPointF> Curve;
   QPointF Limit;               // the fill limit's point on the curve
+  std::vector<QPointF> Marks;  // measured points, drawn as rings
   std::optional<TLabel> LimitLabel; // none only where the plot is too small to hold it
   bool Empty = true;           // a box too small for any plot
 };
@@ -53,11 +54,16 @@ class TCalibrationCurve {
 public:
   TCalibrationCurve(const std::vector<TCurvePoint>& points, const TFillLevel& fillLimit, std::string decimalSeparator);
 
+  // Marks measured points (a water draw's) beside the curve; the axes take
+  // them in.
+  void MarkPoints(std::vector<TCurvePoint> points) { Marks = std::move(points); }
+
   TCurveLayout LayOut(const QPaintDevice& device, const QRectF& box) const;
   void Paint(QPainter& painter, const QRectF& box) const;
 
 private:
   const std::vector<TCurvePoint>& Points;
+  std::vector<TCurvePoint> Marks;
   TFillLevel FillLimit;
   std::string Separator;
 };

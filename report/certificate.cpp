@@ -5,6 +5,7 @@
 #include "model/tank.h"
 #include "model/tare_table.h"
 #include "report/calibration_curve.h"
+#include "report/certificate_calibration.h"
 #include "report/painter_canvas.h"
 #include "report/report_style.h"
 #include "report/table_layout.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <memory>
 #include <utility>
@@ -35,7 +37,6 @@ constexpr double LeastTitlePoints = 11;
 constexpr int TitleLines = 3;
 constexpr double LineMm = 5;           // one line of the summary
 constexpr double CaptionMm = 6.5;      // a caption above a figure
-constexpr double SignatureMm = 10;     // the signature line at the foot of page 1
 constexpr double CellPaddingMm = 1.8;  // either side of a cell's text
 constexpr double BlockGapMm = 5;       // the least room between two blocks of the table
 constexpr double TableHeaderMm = 6;
@@ -51,37 +52,51 @@ public:
       : Painter(painter), Mm(*painter.device()), Input(input), Figures(figures), Locale(locale),
         PageWidth(painter.device()->width()), PageHeight(painter.device()->height()),
         CellFont(ReportFont(9)), HeaderFont(ReportFont(9, true)), Cells(CellFont, painter.device()),
-        Headers(HeaderFont, painter.device()) {
+        Headers(HeaderFont, painter.device()), Calibration(painter, input, figures, locale),
+        Columns(input.Calibration.Tolerances.Any() ? UncertainTareColumnCount : TareColumnCount) {
     LayOutHeading();
   }
 
-  int PageCount() const { return static_cast<int>(std::min<std::int64_t>(1 + Table.PageCount(), 1'000'000'000)); }
+  int PageCount() const {
+    return static_cast<int>(std::min<std::int64_t>(1 + WaterDrawPages + Table.PageCount(), 1'000'000'000));
+  }
 
   void PaintFirstPage() {
     PaintHeading(1);
     double y = HeadingHeight;
     y = PaintSummary(y);
-    const double bottom = PageHeight - Mm(SignatureMm);
+    y += Calibration.Statement(y, PageWidth, true);
+    const double bottom = PageHeight - Calibration.SignatureHeight();
     const double room = std::max(0.0, bottom - y - 2 * Mm(CaptionMm) - Mm(LineMm));
     const double sectionHeight = room * 0.42;
     y = PaintSection(y, sectionHeight);
     PaintCurve(QRectF(0, y, PageWidth, bottom - y));
-    PaintSignature(bottom);
+    Calibration.PaintSignatures(bottom, PageWidth);
+  }
+
+  // A water draw's pages, after the first; `newPage` starts each.
+  template <class TNewPage>
+  void PaintWaterDrawPages(TNewPage&& newPage) {
+    for (int page = 0; page < WaterDrawPages; ++page) {
+      newPage();
+      PaintHeading(2 + page);
+      Calibration.PaintWaterDrawPage(page, HeadingHeight, PageHeight, PageWidth);
+    }
   }
 
   // Streams the table onto the pages after the first; `newPage` starts each.
   template <class TNewPage>
   void PaintTablePages(TNewPage&& newPage) {
-    TTareTable table(Figures.Profile, Input.LevelStepMm);
+    TCertificateRows table(Input, Figures);
     std::string text(TareCellMaxChars + Locale.DecimalSeparator.size(), '\0');
     std::int64_t page = -1;
     for (std::int64_t index = 0; !table.Done(); ++index) {
-      const TTareRow row = table.Next();
+      const TUncertainTareRow row = table.Next();
       const TTableLayout::TPlace place = Table.PlaceOf(index);
       if (place.Page != page) {
         page = place.Page;
         newPage();
-        PaintHeading(static_cast<int>(page) + 2);
+        PaintHeading(static_cast<int>(page) + 2 + WaterDrawPages);
       }
       const double left = BlockLeft(place.Block);
       if (place.Line == 0)
@@ -91,8 +106,8 @@ public:
       Painter.setFont(CellFont);
       Painter.setPen(Qt::black);
       double x = left;
-      for (int column = 0; column < TareColumnCount; ++column) {
-        const std::size_t length = FormatTareCell(row, column, Locale.DecimalSeparator, text.data());
+      for (int column = 0; column < Columns; ++column) {
+        const std::size_t length = FormatUncertainTareCell(row, column, Locale.DecimalSeparator, text.data());
         const QString cell = QString::fromUtf8(text.data(), static_cast<qsizetype>(length));
         x += ColumnWidth[column];
         Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Cells.horizontalAdvance(cell), baseline), cell);
@@ -103,6 +118,14 @@ public:
         Painter.drawLine(QPointF(left, top + Mm(TableRowMm)), QPointF(left + BlockWidth, top + Mm(TableRowMm)));
       }
     }
+    // The signatures under the last row, in the foot its page keeps free.
+    const std::int64_t lastPage = Table.PageCount() - 1;
+    if (page != lastPage) {
+      newPage();
+      PaintHeading(static_cast<int>(lastPage) + 2 + WaterDrawPages);
+    }
+    Calibration.PaintSignatures(HeadingHeight + Mm(TableHeaderMm) + Table.LastPageLines() * Mm(TableRowMm) + Mm(2),
+                                PageWidth);
   }
 
 private:
@@ -150,7 +173,7 @@ private:
       widestChar = std::max(widestChar, Cells.horizontalAdvance(c));
     widestChar = std::max(widestChar, Cells.horizontalAdvance(Text(Locale.DecimalSeparator)));
     BlockWidth = 0;
-    for (int column = 0; column < TareColumnCount; ++column) {
+    for (int column = 0; column < Columns; ++column) {
       const double header = Headers.horizontalAdvance(ColumnHeader(column));
       const double cells = static_cast<double>(Figures.MaxCellChars[column]) * widestChar;
       ColumnWidth[column] = std::max(header, cells) + 2 * Mm(CellPaddingMm);
@@ -159,6 +182,8 @@ private:
     const double areaHeight = PageHeight - HeadingHeight;
     Table = LayoutTable(PageWidth, areaHeight, BlockWidth, Mm(BlockGapMm), Mm(TableHeaderMm), Mm(TableRowMm),
                         Figures.RowCount);
+    Table.FootRows = static_cast<int>(std::ceil((Calibration.SignatureHeight() + Mm(2)) / Mm(TableRowMm)));
+    WaterDrawPages = Calibration.WaterDrawPageCount(HeadingHeight, PageHeight, PageWidth);
     // The blocks spread over the page's width, though not so far apart that
     // the eye loses its row.
     BlockGap = Table.BlocksPerPage > 1
@@ -166,15 +191,7 @@ private:
                    : 0;
   }
 
-  // The tare table's header in the reader's language, as the window's grid
-  // shows it; the original texts are the model's.
-  static QString ColumnHeader(int column) {
-    static const char* const headers[TareColumnCount] = {QT_TRANSLATE_NOOP("TCertificateWriter", "№"),
-                                                         QT_TRANSLATE_NOOP("TCertificateWriter", "Литры"),
-                                                         QT_TRANSLATE_NOOP("TCertificateWriter", "мм")};
-    static_assert(TareColumnCount == TareHeader.size());
-    return tr(headers[column]);
-  }
+  static QString ColumnHeader(int column) { return CertificateColumnHeader(column); }
 
   double BlockLeft(int block) const { return block * (BlockWidth + BlockGap); }
 
@@ -184,7 +201,7 @@ private:
     Painter.setPen(Qt::black);
     const double baseline = top + (Mm(TableHeaderMm) + Headers.ascent() - Headers.descent()) / 2;
     double x = left;
-    for (int column = 0; column < TareColumnCount; ++column) {
+    for (int column = 0; column < Columns; ++column) {
       const QString header = ColumnHeader(column);
       x += ColumnWidth[column];
       Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Headers.horizontalAdvance(header), baseline), header);
@@ -343,15 +360,6 @@ private:
     curve.Paint(Painter, QRectF(area.left(), area.top() + Mm(CaptionMm), area.width(), area.height() - Mm(CaptionMm)));
   }
 
-  void PaintSignature(double top) {
-    const QFont font = ReportFont(9.5);
-    const QFontMetricsF metrics(font, Painter.device());
-    Painter.setFont(font);
-    Painter.setPen(Qt::black);
-    Painter.drawText(QPointF(0, top + Mm(SignatureMm) - metrics.descent()),
-                     tr("Градуировку выполнил: ______________________"));
-  }
-
   QPainter& Painter;
   TPaper Mm;
   const TCertificateInput& Input;
@@ -365,7 +373,10 @@ private:
   QFontMetricsF Headers;
   std::unique_ptr<TFittedTitle> Title;
   double HeadingHeight = 0;
-  std::array<double, TareColumnCount> ColumnWidth{};
+  TCalibrationPainter Calibration;
+  int Columns; // the tare table's three, and the uncertainty's with tolerances
+  int WaterDrawPages = 0;
+  std::array<double, UncertainTareColumnCount> ColumnWidth{};
   double BlockWidth = 0;
   double BlockGap = 0;
   TTableLayout Table;
@@ -393,6 +404,7 @@ void TCertificateWriter::Append(const TCertificateInput& input) {
   TCertificatePainter pages(Painter, input, figures, Locale);
   StartPage();
   pages.PaintFirstPage();
+  pages.PaintWaterDrawPages([this] { StartPage(); });
   pages.PaintTablePages([this] { StartPage(); });
 }
 

@@ -5,9 +5,12 @@
 #include "model/profile.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
+#include "model/uncertainty.h"
+#include "model/volume_curve.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,7 @@ struct TCertificateInput {
   int LevelStepMm = DefaultLevelStepMm;
   std::string Serial;     // the tank's serial number; none when empty
   double FillPercent = FillLimitPercent;
-  TCalibration Calibration; // tolerances, the shell's temperature, a water draw; none: the drawing's tank
+  TCalibration Calibration{}; // tolerances, the shell's temperature, a water draw; none: the drawing's tank
 };
 
 // One point of the calibration curve.
@@ -32,27 +35,36 @@ struct TCurvePoint {
 // that a tank the model refuses fails before any output exists.
 struct TCertificateFigures {
   TCavityProfile Profile;
+  TVolumeCurve Volumes;   // the table's: the cavity as calibrated (CalibratedCurve)
   std::int64_t RowCount = 0;
   TTareRow LastRow;       // at the cavity's height: its litres are the total
   TFillLevel FillLimit;
   // The longest text in each column of the table, in characters (UTF-8
   // bytes of the separator counted as one), for the columns' widths.
-  std::size_t MaxCellChars[TareColumnCount] = {};
+  std::size_t MaxCellChars[UncertainTareColumnCount] = {};
   std::vector<TCurvePoint> Curve; // from level 0 to the height, evenly spaced
+  // What the tank holds full at the reference temperature, cut for its nameplate.
+  double NameplateLitres = 0;
+  // The total's, with tolerances.
+  std::optional<TVolumeUncertainty> TotalUncertainty;
 };
 
 // How many segments the calibration curve is drawn with: smooth at any print
 // size, and independent of how many rows the table has.
 inline constexpr int CurveSegments = 400;
 
-// Walks the whole tare table once (nothing of it is kept); the separator
-// measures the cells' texts. Raises what the model raises: the floating-point
+// Walks the whole tare table once (nothing of it is kept), of the tank as its
+// calibration states it, with each row's uncertainty when it has tolerances;
+// the separator measures the cells' texts. Raises what the model raises: the floating-point
 // errors, ETableTooLong,
 // EEmptyCavity for a cavity that holds nothing, EVolumeOutOfRange for a fill
-// percentage outside 0 … 100.
+// percentage outside 0 … 100, ECalibrationInput for a calibration the model
+// refuses.
 TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const std::string& decimalSeparator);
 
 // The calibration curve alone: the same points and fill limit.
 std::vector<TCurvePoint> MakeCalibrationCurve(const TCavityProfile& profile, int segments = CurveSegments);
+// The same of a calibrated tank, at the gauge's readings from 0 to the height.
+std::vector<TCurvePoint> MakeCalibrationCurve(const TVolumeCurve& curve, int segments = CurveSegments);
 
 } // namespace torotare::report

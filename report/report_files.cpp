@@ -78,14 +78,16 @@ TFittedTitle CurveTitle(QPaintDevice& device, const std::string& serial) {
   return title;
 }
 
+// `measured`: a water draw's points, marked beside the fitted curve.
 void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const TCertificateFigures& figures,
-                       const TReportLocale& locale) {
+                       const std::vector<TCurvePoint>& measured, const TReportLocale& locale) {
   const TPaper mm(*painter.device());
   const QRectF page(0, 0, CurvePictureWidth, CurvePictureHeight);
   painter.fillRect(page, Qt::white);
   painter.setPen(Qt::black);
   title.Draw(painter, QPointF(mm(5), mm(4)));
-  const TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator);
+  TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator);
+  curve.MarkPoints(measured);
   curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.Height(), -mm(2), -mm(3)));
 }
 
@@ -182,8 +184,13 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
   // fill limit and the points.
   TCertificateFigures figures;
   figures.Profile = ProfileOf(input.Tank);
-  figures.FillLimit = FillLevelAtPercent(figures.Profile, input.FillPercent);
-  figures.Curve = MakeCalibrationCurve(figures.Profile);
+  figures.Volumes = CalibratedCurve(figures.Profile, input.Calibration);
+  figures.FillLimit = FillLevelAtPercent(figures.Volumes, input.FillPercent);
+  figures.Curve = MakeCalibrationCurve(figures.Volumes);
+  std::vector<TCurvePoint> measured;
+  if (input.Calibration.WaterDraw)
+    for (const TWaterDrawResidual& point : input.Calibration.WaterDraw->Points)
+      measured.push_back({point.LevelMm, point.MeasuredLitres});
 
   // The PNG's own resolution sets the sizes of text; the SVG is laid out as
   // the PNG is, so that both show the same picture.
@@ -199,7 +206,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        PaintCurvePicture(painter, title, figures, locale);
+        PaintCurvePicture(painter, title, figures, measured, locale);
       }
       QImageWriter writer(&file.Device(), "png");
       if (!writer.write(image))
@@ -214,7 +221,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
       QPainter painter;
       if (!painter.begin(&svg))
         FailToWrite(path, QStringLiteral("the SVG writer did not start"));
-      PaintCurvePicture(painter, title, figures, locale);
+      PaintCurvePicture(painter, title, figures, measured, locale);
       painter.end();
     }
     file.Finish();
