@@ -142,6 +142,154 @@
         <source>мм</source>
         <translation>mm</translation>
     </message>
+    <message>
+        <source>± л (k = 2)</source>
+        <translation>± L (k = 2)</translation>
+    </message>
+    <message>
+        <source>соответствует допуску ±%1 %</source>
+        <translation>passes ±%1 %</translation>
+    </message>
+    <message>
+        <source>не соответствует допуску ±%1 %</source>
+        <translation>fails ±%1 %</translation>
+    </message>
+    <message>
+        <source>Метод</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>объёмный (налив воды): точек %1, K = %2, δ = %3 мм, наибольшее отклонение %4 % — %5</source>
+        <translation>volumetric (water draw): %1 points, K = %2, δ = %3 mm, largest deviation %4 % — %5</translation>
+    </message>
+    <message>
+        <source>расчётный, по размерам</source>
+        <translation>calculated from the dimensions</translation>
+    </message>
+    <message>
+        <source>Опорная температура</source>
+        <translation>Reference temperature</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>Температура стенки</source>
+        <translation>Shell temperature</translation>
+    </message>
+    <message>
+        <source>%1 °C: объёмы ×(1 + 3α·(t − %2 °C)), α = %3·10⁻⁶ 1/K</source>
+        <translation>%1 °C: volumes ×(1 + 3α·(t − %2 °C)), α = %3·10⁻⁶ 1/K</translation>
+    </message>
+    <message>
+        <source>от дна полости, на толщину стенки (%1 мм) выше наружного дна</source>
+        <translation>from the cavity&apos;s floor, one wall thickness (%1 mm) above the outside bottom</translation>
+    </message>
+    <message>
+        <source>; нуль шкалы уровнемера на %1 мм выше дна</source>
+        <translation>; the gauge&apos;s zero %1 mm above the floor</translation>
+    </message>
+    <message>
+        <source>; нуль шкалы уровнемера на %1 мм ниже дна</source>
+        <translation>; the gauge&apos;s zero %1 mm below the floor</translation>
+    </message>
+    <message>
+        <source>Уровень отсчитывается</source>
+        <translation>Level measured</translation>
+    </message>
+    <message>
+        <source>Номинальная вместимость</source>
+        <translation>Nameplate capacity</translation>
+    </message>
+    <message>
+        <source>%1 л</source>
+        <translation>%1 L</translation>
+    </message>
+    <message>
+        <source>наружный диаметр ±%1</source>
+        <translation>outer diameter ±%1</translation>
+    </message>
+    <message>
+        <source>внутренний диаметр ±%1</source>
+        <translation>inner diameter ±%1</translation>
+    </message>
+    <message>
+        <source>высота ±%1</source>
+        <translation>height ±%1</translation>
+    </message>
+    <message>
+        <source>толщина стенки ±%1</source>
+        <translation>wall thickness ±%1</translation>
+    </message>
+    <message>
+        <source>Допуски, мм</source>
+        <translation>Tolerances, mm</translation>
+    </message>
+    <message>
+        <source>Неопределённость</source>
+        <translation>Uncertainty</translation>
+    </message>
+    <message>
+        <source>полного объёма ±%1 л (k = 2); наихудший случай ±%2 л</source>
+        <translation>of the total volume ±%1 L (k = 2); worst case ±%2 L</translation>
+    </message>
+    <message>
+        <source>Градуировка</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Проверил: ______________________</source>
+        <translation>Checked by: ______________________</translation>
+    </message>
+    <message>
+        <source>Дата: ______________</source>
+        <translation>Date: ______________</translation>
+    </message>
+    <message>
+        <source>Измерено и рассчитано</source>
+        <translation>Measured and computed</translation>
+    </message>
+    <message>
+        <source>Измерено и рассчитано (продолжение)</source>
+        <translation>Measured and computed (continued)</translation>
+    </message>
+    <message>
+        <source>K = %1, δ = %2 мм: при показании уровнемера h полость держит K·V(h + δ), где V — объём по чертежу</source>
+        <translation>K = %1, δ = %2 mm: at the gauge&apos;s reading h the cavity holds K·V(h + δ), V being the drawing&apos;s volume</translation>
+    </message>
+    <message>
+        <source>Наибольшее отклонение %1 % (точка %2): соответствует допуску ±%3 %</source>
+        <translation>Largest deviation %1 % (point %2): passes ±%3 %</translation>
+    </message>
+    <message>
+        <source>Наибольшее отклонение %1 % (точка %2): не соответствует допуску ±%3 %</source>
+        <translation>Largest deviation %1 % (point %2): fails ±%3 %</translation>
+    </message>
+    <message>
+        <source>Градуировочная кривая и измеренные точки</source>
+        <translation>Calibration curve and measured points</translation>
+    </message>
+    <message>
+        <source>Уровень, мм</source>
+        <translation>Level, mm</translation>
+    </message>
+    <message>
+        <source>Измерено, л</source>
+        <translation>Measured, L</translation>
+    </message>
+    <message>
+        <source>Рассчитано, л</source>
+        <translation>Computed, L</translation>
+    </message>
+    <message>
+        <source>Разность, л</source>
+        <translation>Difference, L</translation>
+    </message>
+    <message>
+        <source>Разность, %</source>
+        <translation>Difference, %</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

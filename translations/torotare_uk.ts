@@ -142,6 +142,154 @@
         <source>мм</source>
         <translation>мм</translation>
     </message>
+    <message>
+        <source>± л (k = 2)</source>
+        <translation>± л (k = 2)</translation>
+    </message>
+    <message>
+        <source>соответствует допуску ±%1 %</source>
+        <translation>відповідає допуску ±%1 %</translation>
+    </message>
+    <message>
+        <source>не соответствует допуску ±%1 %</source>
+        <translation>не відповідає допуску ±%1 %</translation>
+    </message>
+    <message>
+        <source>Метод</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>объёмный (налив воды): точек %1, K = %2, δ = %3 мм, наибольшее отклонение %4 % — %5</source>
+        <translation>об’ємний (налив води): точок %1, K = %2, δ = %3 мм, найбільше відхилення %4 % — %5</translation>
+    </message>
+    <message>
+        <source>расчётный, по размерам</source>
+        <translation>розрахунковий, за розмірами</translation>
+    </message>
+    <message>
+        <source>Опорная температура</source>
+        <translation>Опорна температура</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>Температура стенки</source>
+        <translation>Температура стінки</translation>
+    </message>
+    <message>
+        <source>%1 °C: объёмы ×(1 + 3α·(t − %2 °C)), α = %3·10⁻⁶ 1/K</source>
+        <translation>%1 °C: об’єми ×(1 + 3α·(t − %2 °C)), α = %3·10⁻⁶ 1/K</translation>
+    </message>
+    <message>
+        <source>от дна полости, на толщину стенки (%1 мм) выше наружного дна</source>
+        <translation>від дна порожнини, на товщину стінки (%1 мм) вище зовнішнього дна</translation>
+    </message>
+    <message>
+        <source>; нуль шкалы уровнемера на %1 мм выше дна</source>
+        <translation>; нуль шкали рівнеміра на %1 мм вище дна</translation>
+    </message>
+    <message>
+        <source>; нуль шкалы уровнемера на %1 мм ниже дна</source>
+        <translation>; нуль шкали рівнеміра на %1 мм нижче дна</translation>
+    </message>
+    <message>
+        <source>Уровень отсчитывается</source>
+        <translation>Рівень відлічується</translation>
+    </message>
+    <message>
+        <source>Номинальная вместимость</source>
+        <translation>Номінальна місткість</translation>
+    </message>
+    <message>
+        <source>%1 л</source>
+        <translation>%1 л</translation>
+    </message>
+    <message>
+        <source>наружный диаметр ±%1</source>
+        <translation>зовнішній діаметр ±%1</translation>
+    </message>
+    <message>
+        <source>внутренний диаметр ±%1</source>
+        <translation>внутрішній діаметр ±%1</translation>
+    </message>
+    <message>
+        <source>высота ±%1</source>
+        <translation>висота ±%1</translation>
+    </message>
+    <message>
+        <source>толщина стенки ±%1</source>
+        <translation>товщина стінки ±%1</translation>
+    </message>
+    <message>
+        <source>Допуски, мм</source>
+        <translation>Допуски, мм</translation>
+    </message>
+    <message>
+        <source>Неопределённость</source>
+        <translation>Невизначеність</translation>
+    </message>
+    <message>
+        <source>полного объёма ±%1 л (k = 2); наихудший случай ±%2 л</source>
+        <translation>повного об’єму ±%1 л (k = 2); найгірший випадок ±%2 л</translation>
+    </message>
+    <message>
+        <source>Градуировка</source>
+        <translation>Градуювання</translation>
+    </message>
+    <message>
+        <source>Проверил: ______________________</source>
+        <translation>Перевірив: ______________________</translation>
+    </message>
+    <message>
+        <source>Дата: ______________</source>
+        <translation>Дата: ______________</translation>
+    </message>
+    <message>
+        <source>Измерено и рассчитано</source>
+        <translation>Виміряно і розраховано</translation>
+    </message>
+    <message>
+        <source>Измерено и рассчитано (продолжение)</source>
+        <translation>Виміряно і розраховано (продовження)</translation>
+    </message>
+    <message>
+        <source>K = %1, δ = %2 мм: при показании уровнемера h полость держит K·V(h + δ), где V — объём по чертежу</source>
+        <translation>K = %1, δ = %2 мм: за показу рівнеміра h порожнина вміщує K·V(h + δ), де V — об’єм за кресленням</translation>
+    </message>
+    <message>
+        <source>Наибольшее отклонение %1 % (точка %2): соответствует допуску ±%3 %</source>
+        <translation>Найбільше відхилення %1 % (точка %2): відповідає допуску ±%3 %</translation>
+    </message>
+    <message>
+        <source>Наибольшее отклонение %1 % (точка %2): не соответствует допуску ±%3 %</source>
+        <translation>Найбільше відхилення %1 % (точка %2): не відповідає допуску ±%3 %</translation>
+    </message>
+    <message>
+        <source>Градуировочная кривая и измеренные точки</source>
+        <translation>Градуювальна крива та виміряні точки</translation>
+    </message>
+    <message>
+        <source>Уровень, мм</source>
+        <translation>Рівень, мм</translation>
+    </message>
+    <message>
+        <source>Измерено, л</source>
+        <translation>Виміряно, л</translation>
+    </message>
+    <message>
+        <source>Рассчитано, л</source>
+        <translation>Розраховано, л</translation>
+    </message>
+    <message>
+        <source>Разность, л</source>
+        <translation>Різниця, л</translation>
+    </message>
+    <message>
+        <source>Разность, %</source>
+        <translation>Різниця, %</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
