@@ -6,6 +6,8 @@
 #include "cli/options.h"
 #include "line/product_line.h"
 #include "cli/report_output.h"
+#include "tables/model_tables.h"
+#include "tables/uncertainty_column.h"
 #include "tables/table_writer.h"
 #include "tables/text_output.h"
 #include "export/Unit_xls.h"
@@ -190,18 +192,15 @@ int Run(int argc, char** argv, const std::string& separator) {
     tables::WriteValue(stdout, value, separator);
   } else if (outputs & cli::PrintedFitReport) {
     cli::WriteFitReport(stdout, *calibration.WaterDraw, options.Format, separator);
-  } else if ((outputs & cli::PrintedTareTable) && uncertainty) {
-    TUncertainTareTable table(options.Tank, calibration, options.LevelStepMm);
-    tables::WriteTable(stdout, UncertainTareHeader, table, options.Format, separator);
   } else if (outputs & cli::PrintedTareTable) {
-    TTareTable table(curve, options.LevelStepMm);
-    tables::WriteTable(stdout, TareHeader, table, options.Format, separator);
+    tables::TTable table = tables::TareTable(curve, TLevelStep{TLengthUnit::Millimetre, options.LevelStepMm});
+    if (uncertainty)
+      table = tables::WithUncertainty(std::move(table), options.Tank, calibration);
+    tables::WriteTable(stdout, table, {}, options.Format, separator);
   } else if (outputs & cli::PrintedVolumeTable) {
-    TVolumeStepTable table(curve, options.RequestNumber);
-    tables::WriteTable(stdout, TareHeader, table, options.Format, separator);
+    tables::WriteTable(stdout, tables::VolumeStepTable(curve, options.RequestNumber), {}, options.Format, separator);
   } else if (outputs & cli::PrintedGaugeTable) {
-    TGaugeTable table(curve, options.GaugeDivisions);
-    tables::WriteTable(stdout, GaugeHeader, table, options.Format, separator);
+    tables::WriteTable(stdout, tables::GaugeTable(curve, options.GaugeDivisions), {}, options.Format, separator);
   }
   return 0;
 }

@@ -1,9 +1,7 @@
 #include "model/calibration.h"
 
 #include "model/errors.h"
-#include "model/fill_level.h"
 #include "model/float_guard.h"
-#include "model/number_text.h"
 
 #include <cmath>
 #include <limits>
@@ -62,22 +60,5 @@ TVolumeUncertainty TTableUncertainty::AtReading(double levelMm) const {
 }
 
 TVolumeUncertainty TTableUncertainty::OfTotal() const { return Scaled(Propagation.OfTotal()); }
-
-TUncertainTareTable::TUncertainTareTable(const TTank& tank, const TCalibration& calibration, int levelStepMm)
-    : Table(CalibratedCurve(ProfileOf(tank), calibration), levelStepMm), Uncertainty(tank, calibration) {}
-
-TUncertainTareRow TUncertainTareTable::Next() {
-  TUncertainTareRow row;
-  row.Row = Table.Next();
-  row.UncertaintyMillilitres = UncertaintyMillilitres(Uncertainty.AtReading(row.Row.LevelMm).ExpandedLitres);
-  return row;
-}
-
-std::size_t FormatUncertainTareCell(const TUncertainTareRow& row, int column, std::string_view decimalSeparator,
-                                    char* out) {
-  if (column < TareColumnCount)
-    return FormatTareCell(row.Row, column, decimalSeparator, out);
-  return FormatGeneral(LitresOf(row.UncertaintyMillilitres), decimalSeparator, out);
-}
 
 } // namespace torotare

@@ -2,16 +2,12 @@
 
 #include "model/profile.h"
 #include "model/shell_expansion.h"
-#include "model/tare_table.h"
 #include "model/tank.h"
 #include "model/uncertainty.h"
 #include "model/volume_curve.h"
 #include "model/water_draw.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <string_view>
 #include <optional>
 
 namespace torotare {
@@ -67,38 +63,5 @@ private:
   double Factor = 1;
   double OffsetMm = 0;
 };
-
-// The tare table with each row's expanded uncertainty beside it, in whole
-// millilitres rounded up (UncertaintyMillilitres).
-struct TUncertainTareRow {
-  TTareRow Row;
-  std::int64_t UncertaintyMillilitres = 0;
-};
-
-inline constexpr int UncertainTareColumnCount = 4;
-// The tare table's header and the uncertainty's, in the table's own words.
-inline constexpr std::array<std::string_view, UncertainTareColumnCount> UncertainTareHeader = {"№", "Литры", "мм",
-                                                                                              "± л (k = 2)"};
-
-class TUncertainTareTable {
-public:
-  // The rows of CalibratedCurve's tare table, each with its uncertainty from
-  // the calibration's tolerances. Raises what TTareTable and
-  // TTableUncertainty raise.
-  TUncertainTareTable(const TTank& tank, const TCalibration& calibration, int levelStepMm = DefaultLevelStepMm);
-
-  std::int64_t RowCount() const { return Table.RowCount(); }
-  bool Done() const { return Table.Done(); }
-  TUncertainTareRow Next();
-
-private:
-  TTareTable Table;
-  TTableUncertainty Uncertainty;
-};
-
-// The text of one cell: the tare table's three, then the uncertainty in
-// litres. `out` holds TareCellMaxChars + the separator's size.
-std::size_t FormatUncertainTareCell(const TUncertainTareRow& row, int column, std::string_view decimalSeparator,
-                                    char* out);
 
 } // namespace torotare

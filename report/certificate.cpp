@@ -6,6 +6,7 @@
 #include "model/tare_table.h"
 #include "report/calibration_curve.h"
 #include "report/certificate_calibration.h"
+#include "report/column_text.h"
 #include "report/painter_canvas.h"
 #include "report/report_style.h"
 #include "report/table_layout.h"
@@ -42,6 +43,14 @@ constexpr double BlockGapMm = 5;       // the least room between two blocks of t
 constexpr double TableHeaderMm = 6;
 constexpr double TableRowMm = 4.1;
 
+// How one table lies on its pages.
+struct TTablePlan {
+  std::vector<double> ColumnWidth;
+  double BlockWidth = 0;
+  double BlockGap = 0;
+  TTableLayout Layout;
+};
+
 // The painting of one certificate, page by page.
 class TCertificatePainter {
   Q_DECLARE_TR_FUNCTIONS(TCertificateWriter)
@@ -52,13 +61,15 @@ public:
       : Painter(painter), Mm(*painter.device()), Input(input), Figures(figures), Locale(locale),
         PageWidth(painter.device()->width()), PageHeight(painter.device()->height()),
         CellFont(ReportFont(9)), HeaderFont(ReportFont(9, true)), Cells(CellFont, painter.device()),
-        Headers(HeaderFont, painter.device()), Calibration(painter, input, figures, locale),
-        Columns(input.Calibration.Tolerances.Any() ? UncertainTareColumnCount : TareColumnCount) {
+        Headers(HeaderFont, painter.device()), Calibration(painter, input, figures, locale) {
     LayOutHeading();
   }
 
   int PageCount() const {
-    return static_cast<int>(std::min<std::int64_t>(1 + WaterDrawPages + Table.PageCount(), 1'000'000'000));
+    std::int64_t pages = 1 + WaterDrawPages;
+    for (const TTablePlan& plan : Plans)
+      pages += plan.Layout.PageCount();
+    return static_cast<int>(std::min<std::int64_t>(pages, 1'000'000'000));
   }
 
   void PaintFirstPage() {
@@ -84,48 +95,62 @@ public:
     }
   }
 
-  // Streams the table onto the pages after the first; `newPage` starts each.
+  // Streams the tables onto the pages after the first, each from a new
+  // page; `newPage` starts each page.
   template <class TNewPage>
   void PaintTablePages(TNewPage&& newPage) {
-    TCertificateRows table(Input, Figures);
-    std::string text(TareCellMaxChars + Locale.DecimalSeparator.size(), '\0');
-    std::int64_t page = -1;
-    for (std::int64_t index = 0; !table.Done(); ++index) {
-      const TUncertainTareRow row = table.Next();
-      const TTableLayout::TPlace place = Table.PlaceOf(index);
-      if (place.Page != page) {
-        page = place.Page;
-        newPage();
-        PaintHeading(static_cast<int>(page) + 2 + WaterDrawPages);
+    int pageNumber = 2 + WaterDrawPages;
+    for (std::size_t t = 0; t < Figures.Tables.size(); ++t) {
+      const tables::TTable& table = Figures.Tables[t].Table;
+      const TTablePlan& plan = Plans[t];
+      const std::size_t columns = table.Columns.size();
+      std::vector<double> values(columns);
+      std::string text(tables::CellMaxChars + Locale.DecimalSeparator.size(), '\0');
+      std::int64_t page = -1;
+      const auto rows = table.Rows();
+      for (std::int64_t index = 0; !rows->Done(); ++index) {
+        rows->Next(values);
+        const TTableLayout::TPlace place = plan.Layout.PlaceOf(index);
+        if (place.Page != page) {
+          page = place.Page;
+          newPage();
+          PaintHeading(pageNumber++);
+        }
+        const double left = BlockLeft(plan, place.Block);
+        if (place.Line == 0)
+          PaintBlockHeader(table, plan, left, std::min<std::int64_t>(plan.Layout.RowsPerBlock, plan.Layout.RowCount - index));
+        const double top = HeadingHeight + Mm(TableHeaderMm) + place.Line * Mm(TableRowMm);
+        const double baseline = top + (Mm(TableRowMm) + Cells.ascent() - Cells.descent()) / 2;
+        Painter.setFont(CellFont);
+        Painter.setPen(Qt::black);
+        double x = left;
+        for (std::size_t column = 0; column < columns; ++column) {
+          const tables::TQuantity quantity = table.Columns[column].Quantity;
+          const std::size_t length = tables::FormatCell(quantity, tables::Shown(quantity, values[column], Input.Units),
+                                                        Locale.DecimalSeparator, text.data());
+          const QString cell = QString::fromUtf8(text.data(), static_cast<qsizetype>(length));
+          x += plan.ColumnWidth[column];
+          Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Cells.horizontalAdvance(cell), baseline), cell);
+        }
+        // A faint rule under every fifth row guides the eye along a line.
+        if (place.Line % 5 == 4 && index + 1 < plan.Layout.RowCount && place.Line + 1 < plan.Layout.RowsPerBlock) {
+          Painter.setPen(PenMm(Mm, 0.1, QColor(0xB0, 0xB0, 0xB0)));
+          Painter.drawLine(QPointF(left, top + Mm(TableRowMm)),
+                           QPointF(left + plan.BlockWidth, top + Mm(TableRowMm)));
+        }
       }
-      const double left = BlockLeft(place.Block);
-      if (place.Line == 0)
-        PaintBlockHeader(left, std::min<std::int64_t>(Table.RowsPerBlock, Table.RowCount - index));
-      const double top = HeadingHeight + Mm(TableHeaderMm) + place.Line * Mm(TableRowMm);
-      const double baseline = top + (Mm(TableRowMm) + Cells.ascent() - Cells.descent()) / 2;
-      Painter.setFont(CellFont);
-      Painter.setPen(Qt::black);
-      double x = left;
-      for (int column = 0; column < Columns; ++column) {
-        const std::size_t length = FormatUncertainTareCell(row, column, Locale.DecimalSeparator, text.data());
-        const QString cell = QString::fromUtf8(text.data(), static_cast<qsizetype>(length));
-        x += ColumnWidth[column];
-        Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Cells.horizontalAdvance(cell), baseline), cell);
-      }
-      // A faint rule under every fifth row guides the eye along a line.
-      if (place.Line % 5 == 4 && index + 1 < Table.RowCount && place.Line + 1 < Table.RowsPerBlock) {
-        Painter.setPen(PenMm(Mm, 0.1, QColor(0xB0, 0xB0, 0xB0)));
-        Painter.drawLine(QPointF(left, top + Mm(TableRowMm)), QPointF(left + BlockWidth, top + Mm(TableRowMm)));
+      // The last table's last page keeps its foot free for the signatures,
+      // under its last row; when the rows filled every page, on a page of
+      // their own.
+      if (t + 1 == Figures.Tables.size()) {
+        if (page != plan.Layout.PageCount() - 1) {
+          newPage();
+          PaintHeading(pageNumber++);
+        }
+        Calibration.PaintSignatures(
+            HeadingHeight + Mm(TableHeaderMm) + plan.Layout.LastPageLines() * Mm(TableRowMm) + Mm(2), PageWidth);
       }
     }
-    // The signatures under the last row, in the foot its page keeps free.
-    const std::int64_t lastPage = Table.PageCount() - 1;
-    if (page != lastPage) {
-      newPage();
-      PaintHeading(static_cast<int>(lastPage) + 2 + WaterDrawPages);
-    }
-    Calibration.PaintSignatures(HeadingHeight + Mm(TableHeaderMm) + Table.LastPageLines() * Mm(TableRowMm) + Mm(2),
-                                PageWidth);
   }
 
 private:
@@ -172,46 +197,51 @@ private:
     for (const QChar c : QStringLiteral("0123456789-E"))
       widestChar = std::max(widestChar, Cells.horizontalAdvance(c));
     widestChar = std::max(widestChar, Cells.horizontalAdvance(Text(Locale.DecimalSeparator)));
-    BlockWidth = 0;
-    for (int column = 0; column < Columns; ++column) {
-      const double header = Headers.horizontalAdvance(ColumnHeader(column));
-      const double cells = static_cast<double>(Figures.MaxCellChars[column]) * widestChar;
-      ColumnWidth[column] = std::max(header, cells) + 2 * Mm(CellPaddingMm);
-      BlockWidth += ColumnWidth[column];
-    }
     const double areaHeight = PageHeight - HeadingHeight;
-    Table = LayoutTable(PageWidth, areaHeight, BlockWidth, Mm(BlockGapMm), Mm(TableHeaderMm), Mm(TableRowMm),
-                        Figures.RowCount);
-    Table.FootRows = static_cast<int>(std::ceil((Calibration.SignatureHeight() + Mm(2)) / Mm(TableRowMm)));
+    Plans.clear();
     WaterDrawPages = Calibration.WaterDrawPageCount(HeadingHeight, PageHeight, PageWidth);
-    // The blocks spread over the page's width, though not so far apart that
-    // the eye loses its row.
-    BlockGap = Table.BlocksPerPage > 1
-                   ? std::min(Mm(12), (PageWidth - Table.BlocksPerPage * BlockWidth) / (Table.BlocksPerPage - 1))
-                   : 0;
+    for (const TTableFigures& figures : Figures.Tables) {
+      TTablePlan plan;
+      for (std::size_t column = 0; column < figures.Table.Columns.size(); ++column) {
+        const double header = Headers.horizontalAdvance(ColumnHeader(figures.Table.Columns[column], Input.Units));
+        const double cells = static_cast<double>(figures.MaxCellChars[column]) * widestChar;
+        plan.ColumnWidth.push_back(std::max(header, cells) + 2 * Mm(CellPaddingMm));
+        plan.BlockWidth += plan.ColumnWidth.back();
+      }
+      plan.Layout = LayoutTable(PageWidth, areaHeight, plan.BlockWidth, Mm(BlockGapMm), Mm(TableHeaderMm),
+                                Mm(TableRowMm), figures.Table.RowCount);
+      if (&figures == &Figures.Tables.back())
+        plan.Layout.FootRows =
+            static_cast<int>(std::ceil((Calibration.SignatureHeight() + Mm(2)) / Mm(TableRowMm)));
+      // The blocks spread over the page's width, though not so far apart
+      // that the eye loses its row.
+      plan.BlockGap = plan.Layout.BlocksPerPage > 1
+                          ? std::min(Mm(12), (PageWidth - plan.Layout.BlocksPerPage * plan.BlockWidth) /
+                                                 (plan.Layout.BlocksPerPage - 1))
+                          : 0;
+      Plans.push_back(std::move(plan));
+    }
   }
 
-  static QString ColumnHeader(int column) { return CertificateColumnHeader(column); }
+  static double BlockLeft(const TTablePlan& plan, int block) { return block * (plan.BlockWidth + plan.BlockGap); }
 
-  double BlockLeft(int block) const { return block * (BlockWidth + BlockGap); }
-
-  void PaintBlockHeader(double left, std::int64_t rows) {
+  void PaintBlockHeader(const tables::TTable& table, const TTablePlan& plan, double left, std::int64_t rows) {
     const double top = HeadingHeight;
     Painter.setFont(HeaderFont);
     Painter.setPen(Qt::black);
     const double baseline = top + (Mm(TableHeaderMm) + Headers.ascent() - Headers.descent()) / 2;
     double x = left;
-    for (int column = 0; column < Columns; ++column) {
-      const QString header = ColumnHeader(column);
-      x += ColumnWidth[column];
+    for (std::size_t column = 0; column < table.Columns.size(); ++column) {
+      const QString header = ColumnHeader(table.Columns[column], Input.Units);
+      x += plan.ColumnWidth[column];
       Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Headers.horizontalAdvance(header), baseline), header);
     }
     Painter.setPen(PenMm(Mm, 0.25, Qt::black));
     const double rule = top + Mm(TableHeaderMm);
-    Painter.drawLine(QPointF(left, rule), QPointF(left + BlockWidth, rule));
+    Painter.drawLine(QPointF(left, rule), QPointF(left + plan.BlockWidth, rule));
     if (left > 0) {
       Painter.setPen(PenMm(Mm, 0.1, QColor(0x80, 0x80, 0x80)));
-      const double x0 = left - BlockGap / 2;
+      const double x0 = left - plan.BlockGap / 2;
       Painter.drawLine(QPointF(x0, top), QPointF(x0, rule + rows * Mm(TableRowMm)));
     }
   }
@@ -373,13 +403,9 @@ private:
   QFontMetricsF Headers;
   std::unique_ptr<TFittedTitle> Title;
   double HeadingHeight = 0;
+  std::vector<TTablePlan> Plans; // one a table of Figures.Tables
   TCalibrationPainter Calibration;
-  int Columns; // the tare table's three, and the uncertainty's with tolerances
   int WaterDrawPages = 0;
-  std::array<double, UncertainTareColumnCount> ColumnWidth{};
-  double BlockWidth = 0;
-  double BlockGap = 0;
-  TTableLayout Table;
 };
 
 } // namespace

@@ -35,29 +35,6 @@ double ToMillilitre(double litres) { return static_cast<double>(roundl(static_ca
 
 } // namespace
 
-TCertificateRows::TCertificateRows(const TCertificateInput& input, const TCertificateFigures& figures)
-    : Table(figures.Volumes, input.LevelStepMm) {
-  if (input.Calibration.Tolerances.Any())
-    Uncertainty.emplace(input.Tank, input.Calibration);
-}
-
-TUncertainTareRow TCertificateRows::Next() {
-  TUncertainTareRow row{Table.Next(), 0};
-  if (Uncertainty)
-    row.UncertaintyMillilitres = UncertaintyMillilitres(Uncertainty->AtReading(row.Row.LevelMm).ExpandedLitres);
-  return row;
-}
-
-QString CertificateColumnHeader(int column) {
-  // The tare table's header as the window's grid shows it; the original
-  // texts are the model's.
-  static const char* const headers[UncertainTareColumnCount] = {
-      QT_TRANSLATE_NOOP("TCertificateWriter", "№"), QT_TRANSLATE_NOOP("TCertificateWriter", "Литры"),
-      QT_TRANSLATE_NOOP("TCertificateWriter", "мм"), QT_TRANSLATE_NOOP("TCertificateWriter", "± л (k = 2)")};
-  static_assert(UncertainTareColumnCount == UncertainTareHeader.size());
-  return TCertificateWriter::tr(headers[column]);
-}
-
 TCalibrationPainter::TCalibrationPainter(QPainter& painter, const TCertificateInput& input,
                                          const TCertificateFigures& figures, const TReportLocale& locale)
     : Painter(painter), Mm(*painter.device()), Input(input), Figures(figures), Locale(locale) {}

@@ -24,24 +24,6 @@ class QPainter;
 
 namespace torotare::report {
 
-// The table's rows as the certificate prints them: the tare table of the
-// calibrated tank, with each row's uncertainty where there are tolerances.
-class TCertificateRows {
-public:
-  TCertificateRows(const TCertificateInput& input, const TCertificateFigures& figures);
-
-  int ColumnCount() const { return Uncertainty ? UncertainTareColumnCount : TareColumnCount; }
-  bool Done() const { return Table.Done(); }
-  TUncertainTareRow Next();
-
-private:
-  TTareTable Table;
-  std::optional<TTableUncertainty> Uncertainty;
-};
-
-// The header of the certificate table's `column`, in the reader's language.
-QString CertificateColumnHeader(int column);
-
 class TCalibrationPainter {
   Q_DECLARE_TR_FUNCTIONS(TCertificateWriter)
 

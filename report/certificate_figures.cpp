@@ -4,6 +4,9 @@
 #include "model/float_guard.h"
 #include "model/nameplate.h"
 #include "model/volume.h"
+#include "model/volume_curve.h"
+#include "tables/model_tables.h"
+#include "tables/uncertainty_column.h"
 
 #include <algorithm>
 
@@ -18,6 +21,17 @@ std::size_t VisibleChars(const char* text, std::size_t bytes) {
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
       ++count;
   return count;
+}
+
+// The tare table's last row, which always stands at the cavity's height: its
+// litres are the total.
+TTareRow LastTareRow(const TVolumeCurve& curve, std::int64_t rowCount) {
+  TTareRow last;
+  last.Number = rowCount;
+  last.LevelMm = curve.Profile.Height;
+  last.Millilitres = MillilitresOf(GuardedValue<double>([&] { return CurveVolumeMm3(curve, last.LevelMm); }));
+  last.Litres = LitresOf(last.Millilitres);
+  return last;
 }
 
 } // namespace
@@ -42,6 +56,28 @@ std::vector<TCurvePoint> MakeCalibrationCurve(const TVolumeCurve& curve, int seg
   return points;
 }
 
+TLevelStep StepOf(const TCertificateInput& input) {
+  return input.Step ? *input.Step : TLevelStep{TLengthUnit::Millimetre, input.LevelStepMm};
+}
+
+TTableFigures MeasureTable(tables::TTable table, const TUnits& units, const std::string& decimalSeparator) {
+  TTableFigures figures{std::move(table), {}};
+  const std::size_t columns = figures.Table.Columns.size();
+  figures.MaxCellChars.assign(columns, 0);
+  std::vector<double> values(columns);
+  std::string text(tables::CellMaxChars + decimalSeparator.size(), '\0');
+  for (const auto rows = figures.Table.Rows(); !rows->Done();) {
+    rows->Next(values);
+    for (std::size_t column = 0; column < columns; ++column) {
+      const tables::TQuantity quantity = figures.Table.Columns[column].Quantity;
+      const std::size_t bytes =
+          tables::FormatCell(quantity, tables::Shown(quantity, values[column], units), decimalSeparator, text.data());
+      figures.MaxCellChars[column] = std::max(figures.MaxCellChars[column], VisibleChars(text.data(), bytes));
+    }
+  }
+  return figures;
+}
+
 TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const std::string& decimalSeparator) {
   TCertificateFigures figures;
   figures.Profile = ProfileOf(input.Tank);
@@ -50,27 +86,13 @@ TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const
   // table is walked.
   figures.FillLimit = FillLevelAtPercent(figures.Volumes, input.FillPercent);
 
-  const bool uncertain = input.Calibration.Tolerances.Any();
-  std::optional<TTableUncertainty> uncertainty;
-  if (uncertain) {
-    uncertainty.emplace(input.Tank, input.Calibration);
-    figures.TotalUncertainty = uncertainty->OfTotal();
+  tables::TTable tare = tables::TareTable(figures.Volumes, StepOf(input));
+  if (input.Calibration.Tolerances.Any()) {
+    tare = tables::WithUncertainty(std::move(tare), input.Tank, input.Calibration);
+    figures.TotalUncertainty = TTableUncertainty(input.Tank, input.Calibration).OfTotal();
   }
-  TTareTable table(figures.Volumes, input.LevelStepMm);
-  figures.RowCount = table.RowCount();
-  std::string text(TareCellMaxChars + decimalSeparator.size(), '\0');
-  const auto measure = [&](int column, std::size_t bytes) {
-    auto& longest = figures.MaxCellChars[column];
-    longest = std::max(longest, VisibleChars(text.data(), bytes));
-  };
-  while (!table.Done()) {
-    TUncertainTareRow row{table.Next(), 0};
-    if (uncertain)
-      row.UncertaintyMillilitres = UncertaintyMillilitres(uncertainty->AtReading(row.Row.LevelMm).ExpandedLitres);
-    for (int column = 0; column < (uncertain ? UncertainTareColumnCount : TareColumnCount); ++column)
-      measure(column, FormatUncertainTareCell(row, column, decimalSeparator, text.data()));
-    figures.LastRow = row.Row;
-  }
+  figures.Tables.push_back(MeasureTable(std::move(tare), input.Units, decimalSeparator));
+  figures.LastRow = LastTareRow(figures.Volumes, figures.Tables.front().Table.RowCount);
   figures.Curve = MakeCalibrationCurve(figures.Volumes);
 
   // The nameplate states the tank at the reference temperature, whatever

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "tables/columns.h"
 #include "model/calibration.h"
 #include "model/fill_level.h"
 #include "model/profile.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
 #include "model/uncertainty.h"
+#include "model/units.h"
 #include "model/volume_curve.h"
 
 #include <cstddef>
@@ -22,8 +24,13 @@ struct TCertificateInput {
   int LevelStepMm = DefaultLevelStepMm;
   std::string Serial;     // the tank's serial number; none when empty
   double FillPercent = FillLimitPercent;
+  TUnits Units;           // of every length and volume the certificate shows
+  std::optional<TLevelStep> Step; // a step of another length unit (0.5 in), in place of LevelStepMm
   TCalibration Calibration{}; // tolerances, the shell's temperature, a water draw; none: the drawing's tank
 };
+
+// The tare table's step of `input`.
+TLevelStep StepOf(const TCertificateInput& input);
 
 // One point of the calibration curve.
 struct TCurvePoint {
@@ -31,17 +38,28 @@ struct TCurvePoint {
   double Litres = 0;
 };
 
+// A table of the certificate, and the longest text in each of its columns,
+// in characters (UTF-8 bytes of the separator counted as one), for the
+// columns' widths.
+struct TTableFigures {
+  tables::TTable Table;
+  std::vector<std::size_t> MaxCellChars;
+};
+
+// Measures every cell of `table` as shown in `units`.
+TTableFigures MeasureTable(tables::TTable table, const TUnits& units, const std::string& decimalSeparator);
+
 // Everything the certificate states, computed before a page is painted, so
 // that a tank the model refuses fails before any output exists.
 struct TCertificateFigures {
   TCavityProfile Profile;
   TVolumeCurve Volumes;   // the table's: the cavity as calibrated (CalibratedCurve)
-  std::int64_t RowCount = 0;
   TTareRow LastRow;       // at the cavity's height: its litres are the total
   TFillLevel FillLimit;
-  // The longest text in each column of the table, in characters (UTF-8
-  // bytes of the separator counted as one), for the columns' widths.
-  std::size_t MaxCellChars[UncertainTareColumnCount] = {};
+  // The tables the pages after the first hold, each starting on a new page:
+  // the tare table first. Any column-model table prints here: add it to
+  // Tables in MakeCertificateFigures.
+  std::vector<TTableFigures> Tables;
   std::vector<TCurvePoint> Curve; // from level 0 to the height, evenly spaced
   // What the tank holds full at the reference temperature, cut for its nameplate.
   double NameplateLitres = 0;

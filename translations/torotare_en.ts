@@ -131,22 +131,6 @@
         <translation>%1 No. %2</translation>
     </message>
     <message>
-        <source>№</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Литры</source>
-        <translation>Litres</translation>
-    </message>
-    <message>
-        <source>мм</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>± л (k = 2)</source>
-        <translation>± L (k = 2)</translation>
-    </message>
-    <message>
         <source>соответствует допуску ±%1 %</source>
         <translation>passes ±%1 %</translation>
     </message>
@@ -271,6 +255,10 @@
         <translation>Calibration curve and measured points</translation>
     </message>
     <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
         <source>Уровень, мм</source>
         <translation>Level, mm</translation>
     </message>
@@ -289,6 +277,77 @@
     <message>
         <source>Разность, %</source>
         <translation>Difference, %</translation>
+    </message>
+</context>
+<context>
+    <name>TColumns</name>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>дюймы</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>Литры</source>
+        <translation>Litres</translation>
+    </message>
+    <message>
+        <source>м³</source>
+        <translation>m³</translation>
+    </message>
+    <message>
+        <source>Галлоны США</source>
+        <translation>US gallons</translation>
+    </message>
+    <message>
+        <source>Англ. галлоны</source>
+        <translation>Imp. gallons</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>дюйм</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>л</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>гал США</source>
+        <translation>US gal</translation>
+    </message>
+    <message>
+        <source>англ. гал</source>
+        <translation>imp gal</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Уровень, %</source>
+        <translation>Level, %</translation>
+    </message>
+    <message>
+        <source>Объём, %</source>
+        <translation>Volume, %</translation>
+    </message>
+    <message>
+        <source>± %1 (k = 2)</source>
+        <translation>± %1 (k = 2)</translation>
     </message>
 </context>
 <context>

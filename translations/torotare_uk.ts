@@ -131,22 +131,6 @@
         <translation>%1 № %2</translation>
     </message>
     <message>
-        <source>№</source>
-        <translation>№</translation>
-    </message>
-    <message>
-        <source>Литры</source>
-        <translation>Літри</translation>
-    </message>
-    <message>
-        <source>мм</source>
-        <translation>мм</translation>
-    </message>
-    <message>
-        <source>± л (k = 2)</source>
-        <translation>± л (k = 2)</translation>
-    </message>
-    <message>
         <source>соответствует допуску ±%1 %</source>
         <translation>відповідає допуску ±%1 %</translation>
     </message>
@@ -271,6 +255,10 @@
         <translation>Градуювальна крива та виміряні точки</translation>
     </message>
     <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
         <source>Уровень, мм</source>
         <translation>Рівень, мм</translation>
     </message>
@@ -289,6 +277,77 @@
     <message>
         <source>Разность, %</source>
         <translation>Різниця, %</translation>
+    </message>
+</context>
+<context>
+    <name>TColumns</name>
+    <message>
+        <source>мм</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>дюймы</source>
+        <translation>дюйми</translation>
+    </message>
+    <message>
+        <source>Литры</source>
+        <translation>Літри</translation>
+    </message>
+    <message>
+        <source>м³</source>
+        <translation>м³</translation>
+    </message>
+    <message>
+        <source>Галлоны США</source>
+        <translation>Галони США</translation>
+    </message>
+    <message>
+        <source>Англ. галлоны</source>
+        <translation>Англ. галони</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>кг</translation>
+    </message>
+    <message>
+        <source>дюйм</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>л</source>
+        <translation>л</translation>
+    </message>
+    <message>
+        <source>гал США</source>
+        <translation>гал США</translation>
+    </message>
+    <message>
+        <source>англ. гал</source>
+        <translation>англ. гал</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Уровень, %</source>
+        <translation>Рівень, %</translation>
+    </message>
+    <message>
+        <source>Объём, %</source>
+        <translation>Об&apos;єм, %</translation>
+    </message>
+    <message>
+        <source>± %1 (k = 2)</source>
+        <translation>± %1 (k = 2)</translation>
     </message>
 </context>
 <context>
