@@ -48,7 +48,9 @@ int Fail(const std::string& message, int status) {
 }
 
 // The export's own failures, on one line: a message box would show them.
-bool ExportWorkbook(const TVolumeCurve& curve, const cli::TOptions& options, const std::string& separator) {
+// With tolerances, the tare table's workbook carries each row's uncertainty.
+bool ExportWorkbook(const TVolumeCurve& curve, const std::optional<TTableUncertainty>& uncertainty,
+                    const cli::TOptions& options, const std::string& separator) {
   xls::RegisterSpreadsheetServer(separator);
   const auto showError = [](const std::string& message) {
     std::string line;
@@ -62,7 +64,15 @@ bool ExportWorkbook(const TVolumeCurve& curve, const cli::TOptions& options, con
         xls::TTareGridCells::ForRows(TVolumeStepTable(curve, options.RequestNumber), separator);
     return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
   }
-  const xls::TTareGridCells grid = xls::TTareGridCells::ForRows(TTareTable(curve, options.LevelStepMm), separator);
+  xls::TTareGridCells grid = xls::TTareGridCells::ForRows(TTareTable(curve, options.LevelStepMm), separator);
+  if (uncertainty) {
+    // Column C: each row's U, rounded up to the millilitre as the printed table's.
+    std::vector<std::int64_t> millilitres;
+    millilitres.reserve(static_cast<std::size_t>(grid.RowCount() - 1));
+    for (int row = 1; row < grid.RowCount(); ++row)
+      millilitres.push_back(UncertaintyMillilitres(uncertainty->AtReading(grid.Row(row)->LevelMm).ExpandedLitres));
+    grid.SetUncertainty(tables::HeaderText(tables::UncertaintyColumn, {}), std::move(millilitres));
+  }
   return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
 }
 
@@ -182,7 +192,7 @@ int Run(int argc, char** argv, const std::string& separator) {
     view::WriteCrossSectionPng(profile, options.SectionScale, options.SectionPath);
   if (outputs & (cli::Certificate | cli::Curve))
     cli::WriteReports(options, calibration, separator);
-  if ((outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) && !ExportWorkbook(curve, options, separator))
+  if ((outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) && !ExportWorkbook(curve, uncertainty, options, separator))
     return 1;
   together.Commit();
 
