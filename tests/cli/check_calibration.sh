@@ -16,6 +16,9 @@
 #                          nameplate, the tolerances and the total's U; the
 #                          signatures on page 1 and under the last row
 #   english:               the same statements in English
+#   product_line:          a product line's certificates carry each model's
+#                          tolerance cells, the command line's where a cell is
+#                          empty
 set -u
 program=$1 draw=$2 what=$3
 out=$(mktemp -d)
@@ -100,6 +103,19 @@ english)
     "Level measured: from the cavity's" "one wall thickness (2,5 mm) above the outside bottom" \
     "Uncertainty: of the total volume ±" "Calibrated by:" "Checked by:" "Date:"
   has "$(pdftotext -raw -f 2 c.pdf -)" "No. Litres mm ± l (k = 2)"
+  ;;
+product_line)
+  printf 'model,outer,inner,height,wall,tol_outer,tol_wall\nA,600,160,202,2.5,0.5,\nB,650,200,220,3,,0.1\n' >line.csv
+  run --batch line.csv --tol-wall 0.2 --pdf l.pdf >/dev/null || fail "exit status $?"
+  text=$(pdftotext -raw l.pdf - | tr '\n' ' ')
+  has "$text" "Допуски, мм: наружный диаметр ±0.5, толщина стенки ±0.2" "Допуски, мм: толщина стенки ±0.1" \
+    "№ Литры мм ± л (k = 2)"
+  for model in "A 600 160 202 2.5 0.5 0.2" "B 650 200 220 3 0 0.1"; do
+    read -r name outer inner height wall tolOuter tolWall <<<"$model"
+    total=$(run --outer "$outer" --inner "$inner" --height "$height" --wall "$wall" --tol-outer "$tolOuter" \
+      --tol-wall "$tolWall" --total | cut -f2)
+    has "$text" "Неопределённость: полного объёма ±$total л (k = 2)"
+  done
   ;;
 *)
   fail "unknown check $what"
