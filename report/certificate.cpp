@@ -76,7 +76,7 @@ public:
     PaintHeading(1);
     double y = HeadingHeight;
     y = PaintSummary(y);
-    y += Calibration.Statement(y, PageWidth, true);
+    y += Calibration.PaintStatement(y, PageWidth);
     const double bottom = PageHeight - Calibration.SignatureHeight();
     const double room = std::max(0.0, bottom - y - 2 * Mm(CaptionMm) - Mm(LineMm));
     const double sectionHeight = room * 0.42;

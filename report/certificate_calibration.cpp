@@ -45,7 +45,7 @@ QString TCalibrationPainter::Number(double value) const {
 
 QString TCalibrationPainter::Percent(double value) const { return Number(RoundToHundredth(value)); }
 
-double TCalibrationPainter::Statement(double top, double width, bool paint) {
+double TCalibrationPainter::PaintStatement(double top, double width) {
   const TCalibration& calibration = Input.Calibration;
   std::vector<std::pair<QString, QString>> lines;
 
@@ -104,21 +104,17 @@ double TCalibrationPainter::Statement(double top, double width, bool paint) {
     labelWidth = std::max(labelWidth, metrics.horizontalAdvance(line.first + QStringLiteral(":")));
   const double valueLeft = labelWidth + Mm(3);
   const double valueWidth = std::max(Mm(20), width - valueLeft);
-  if (paint) {
-    Painter.setPen(Qt::black);
-    Painter.setFont(CaptionFont());
-    Painter.drawText(QPointF(0, top + captionMetrics.ascent()), tr("Градуировка"));
-    Painter.setFont(font);
-  }
+  Painter.setPen(Qt::black);
+  Painter.setFont(CaptionFont());
+  Painter.drawText(QPointF(0, top + captionMetrics.ascent()), tr("Градуировка"));
+  Painter.setFont(font);
   double y = top + Mm(CaptionMm);
   for (const auto& [label, value] : lines) {
     // A long value wraps under itself; its lines as far apart as the list's.
     const QRectF box = metrics.boundingRect(QRectF(valueLeft, y, valueWidth, 1e6), Qt::TextWordWrap, value);
     const int wrapped = std::max(1, static_cast<int>(std::lround(box.height() / metrics.lineSpacing())));
-    if (paint) {
-      Painter.drawText(QPointF(0, y + metrics.ascent()), label + QStringLiteral(":"));
-      Painter.drawText(QRectF(valueLeft, y, valueWidth, box.height()), Qt::TextWordWrap, value);
-    }
+    Painter.drawText(QPointF(0, y + metrics.ascent()), label + QStringLiteral(":"));
+    Painter.drawText(QRectF(valueLeft, y, valueWidth, box.height()), Qt::TextWordWrap, value);
     y += Mm(LineMm) + (wrapped - 1) * metrics.lineSpacing();
   }
   return y - top + Mm(2);

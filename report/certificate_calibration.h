@@ -33,8 +33,8 @@ public:
 
   // Page 1's statement of the calibration below `top`, across `width`:
   // method, temperatures, the level's zero, nameplate, tolerances and
-  // uncertainty. Returns the height it takes; paints only when `paint`.
-  double Statement(double top, double width, bool paint);
+  // uncertainty. Returns the height it takes.
+  double PaintStatement(double top, double width);
 
   // The signature block ("calibrated by", "checked by", date), `width` wide,
   // with its top at `top`.
