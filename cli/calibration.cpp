@@ -3,6 +3,8 @@
 #include "line/water_draw_file.h"
 #include "model/fill_level.h"
 #include "model/number_text.h"
+#include "model/units.h"
+#include "tables/table_json.h"
 
 #include <cerrno>
 #include <cmath>
@@ -30,9 +32,37 @@ line::TWaterDrawFile ReadWaterDraw(const std::string& path, const std::string& d
   return line::ReadWaterDrawFile(file, name, decimalSeparator);
 }
 
-// Litres to the millilitre, halves away from zero on either side of it: a
-// residual of −1.5 ml reads as −0.002 l, as +1.5 ml reads 0.002.
-double ToMillilitre(double litres) { return static_cast<double>(roundl(static_cast<long double>(litres) * 1000) / 1000); }
+// Litres to 0.001 of the volume unit (the millilitre), halves away from zero
+// on either side of it: a residual of −1.5 ml reads as −0.002 l, as +1.5 ml
+// reads 0.002.
+double ToThousandth(double litres, TVolumeUnit unit) {
+  const long double volume =
+      unit == TVolumeUnit::Litre ? static_cast<long double>(litres) : Mm3ToVolume(litres * 1e6L, unit);
+  return static_cast<double>(roundl(volume * 1000) / 1000);
+}
+
+void WriteFitJson(std::FILE* out, const TUnits& units, const TWaterDrawFit& fit) {
+  const auto volume = [&](double litres) {
+    return units.Volume == TVolumeUnit::Litre ? litres : static_cast<double>(Mm3ToVolume(litres * 1e6L, units.Volume));
+  };
+  const auto length = [&](double mm) { return static_cast<double>(MmToLength(mm, units.Length)); };
+  tables::TJson points = tables::TJson::array();
+  for (const TWaterDrawResidual& point : fit.Points)
+    points.push_back({{"level", length(point.LevelMm)},
+                      {"measured", volume(point.MeasuredLitres)},
+                      {"fitted", volume(point.FittedLitres)},
+                      {"residual", volume(point.ResidualLitres)},
+                      {"residual_percent", point.ResidualPercent ? tables::TJson(*point.ResidualPercent) : tables::TJson()}});
+  const tables::TJson document{{"units", tables::UnitsJson(units)},
+                               {"volume_factor", fit.VolumeFactor},
+                               {"zero_offset", length(fit.ZeroOffsetMm)},
+                               {"points", points},
+                               {"largest_deviation_percent", fit.LargestDeviationPercent},
+                               {"largest_deviation_point", fit.LargestDeviationPoint + 1},
+                               {"max_deviation_percent", fit.MaxDeviationPercent},
+                               {"passes", fit.Passes}};
+  tables::WriteJson(out, document);
+}
 
 } // namespace
 
@@ -83,9 +113,14 @@ TCalibration CalibrationOf(const TOptions& options, const TCavityProfile& profil
   return calibration;
 }
 
-void WriteFitReport(std::FILE* out, const TWaterDrawFit& fit, tables::TOutputFormat format,
+void PrintFitReport(std::FILE* out, const TOptions& options, const TWaterDrawFit& fit,
                     std::string_view decimalSeparator) {
-  const tables::TLayout layout = tables::LayoutFor(format, decimalSeparator);
+  const TUnits& units = options.Units;
+  if (options.Format == tables::TOutputFormat::Json) {
+    WriteFitJson(out, units, fit);
+    return;
+  }
+  const tables::TLayout layout = tables::LayoutFor(options.Format, decimalSeparator);
   tables::TOutputBuffer buffer(out);
   const auto number = [&](double value) { return FloatToStr(value, std::string(decimalSeparator)); };
   const auto line = [&](const std::vector<std::string>& fields) {
@@ -96,14 +131,18 @@ void WriteFitReport(std::FILE* out, const TWaterDrawFit& fit, tables::TOutputFor
     }
     buffer.Append(layout.LineEnd);
   };
+  const auto level = [&](double mm) { return number(RoundToHundredth(static_cast<double>(MmToLength(mm, units.Length)))); };
+  const auto volume = [&](double litres) { return number(ToThousandth(litres, units.Volume)); };
+  const std::string lengthUnit(UnitSymbol(units.Length)), volumeUnit(UnitSymbol(units.Volume));
 
   line({"volume factor K", number(StatedVolumeFactor(fit.VolumeFactor))});
-  line({"zero offset (mm)", number(RoundToHundredth(fit.ZeroOffsetMm))});
-  line({"point", "level (mm)", "measured (l)", "fitted (l)", "residual (l)", "residual (%)"});
+  line({"zero offset (" + lengthUnit + ")", level(fit.ZeroOffsetMm)});
+  line({"point", "level (" + lengthUnit + ")", "measured (" + volumeUnit + ")", "fitted (" + volumeUnit + ")",
+        "residual (" + volumeUnit + ")", "residual (%)"});
   for (std::size_t i = 0; i < fit.Points.size(); ++i) {
     const TWaterDrawResidual& point = fit.Points[i];
-    line({std::to_string(i + 1), number(point.LevelMm), number(ToMillilitre(point.MeasuredLitres)),
-          number(ToMillilitre(point.FittedLitres)), number(ToMillilitre(point.ResidualLitres)),
+    line({std::to_string(i + 1), units.Length == TLengthUnit::Millimetre ? number(point.LevelMm) : level(point.LevelMm),
+          volume(point.MeasuredLitres), volume(point.FittedLitres), volume(point.ResidualLitres),
           point.ResidualPercent ? number(RoundToHundredth(*point.ResidualPercent)) : std::string()});
   }
   const std::string largest = number(RoundToHundredth(fit.LargestDeviationPercent));

@@ -33,13 +33,14 @@ TTolerances TolerancesOf(const TOptions& options);
 TCalibration CalibrationOf(const TOptions& options, const TCavityProfile& profile, const std::string& decimalSeparator);
 
 // A water draw's fit as the command line prints it, numbers in the user's
-// notation, tab-separated or CSV: the factor K (to 0.00001) and the zero
-// offset (mm, to 0.01), a header and one line per point (its number, level,
-// the measured, fitted and residual litres to the millilitre, the residual
-// as % of the measured litres to 0.01, empty for a point under a
-// millilitre), and one last line that starts "passes" or "fails" and states
-// the largest deviation, its point and the limit.
-void WriteFitReport(std::FILE* out, const TWaterDrawFit& fit, tables::TOutputFormat format,
+// notation, tab-separated or CSV, levels and volumes in the options' units:
+// the factor K (to 0.00001) and the zero offset (to 0.01), a header and one
+// line per point (its number, level, the measured, fitted and residual
+// volumes to 0.001 of the unit, the residual as % of the measured volume to
+// 0.01, empty for a point under a millilitre), and one last line that starts
+// "passes" or "fails" and states the largest deviation, its point and the
+// limit. With --format json, one object of the same figures, unrounded.
+void PrintFitReport(std::FILE* out, const TOptions& options, const TWaterDrawFit& fit,
                     std::string_view decimalSeparator);
 
 } // namespace torotare::cli

@@ -6,7 +6,10 @@
 #include "cli/options.h"
 #include "line/product_line.h"
 #include "cli/report_output.h"
-#include "tables/model_tables.h"
+#include "cli/points_output.h"
+#include "cli/table_output.h"
+#include "tables/point_formats.h"
+#include "tables/table_sheet.h"
 #include "tables/uncertainty_column.h"
 #include "tables/table_writer.h"
 #include "tables/text_output.h"
@@ -30,7 +33,6 @@
 #include <fstream>
 #include <iostream>
 #include <new>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,9 +50,7 @@ int Fail(const std::string& message, int status) {
 }
 
 // The export's own failures, on one line: a message box would show them.
-// With tolerances, the tare table's workbook carries each row's uncertainty.
-bool ExportWorkbook(const TVolumeCurve& curve, const std::optional<TTableUncertainty>& uncertainty,
-                    const cli::TOptions& options, const std::string& separator) {
+bool ExportWorkbook(const TVolumeCurve& curve, const cli::TOptions& options, const std::string& separator) {
   xls::RegisterSpreadsheetServer(separator);
   const auto showError = [](const std::string& message) {
     std::string line;
@@ -64,15 +64,7 @@ bool ExportWorkbook(const TVolumeCurve& curve, const std::optional<TTableUncerta
         xls::TTareGridCells::ForRows(TVolumeStepTable(curve, options.RequestNumber), separator);
     return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
   }
-  xls::TTareGridCells grid = xls::TTareGridCells::ForRows(TTareTable(curve, options.LevelStepMm), separator);
-  if (uncertainty) {
-    // Column C: each row's U, rounded up to the millilitre as the printed table's.
-    std::vector<std::int64_t> millilitres;
-    millilitres.reserve(static_cast<std::size_t>(grid.RowCount() - 1));
-    for (int row = 1; row < grid.RowCount(); ++row)
-      millilitres.push_back(UncertaintyMillilitres(uncertainty->AtReading(grid.Row(row)->LevelMm).ExpandedLitres));
-    grid.SetUncertainty(tables::HeaderText(tables::UncertaintyColumn, {}), std::move(millilitres));
-  }
+  const xls::TTareGridCells grid = xls::TTareGridCells::ForRows(TTareTable(curve, options.LevelStepMm), separator);
   return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
 }
 
@@ -107,54 +99,18 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
   return 0;
 }
 
-// Levels are shown to 0.01 mm: one that rounds to the cavity's height is the
-// full height, as the table's last row states it.
-double LitresAtLevel(const TVolumeCurve& curve, long double levelMm, const std::string& separator) {
-  const TFillLevel fill = FillLevelAtLevel(curve, static_cast<double>(levelMm));
-  const double height = RoundToHundredth(curve.Profile.Height);
-  if (RoundToHundredth(static_cast<double>(levelMm)) > height)
-    throw Exception("The level is above the cavity: its height is " + FloatToStr(height, separator) + " mm");
-  return fill.Litres;
+// A table in other units, with a column of mass or of its uncertainty, goes
+// into a sheet with a header naming each column and its unit; the default
+// table is the window's export, cell for cell.
+void ExportTable(const tables::TTable& table, const cli::TOptions& options) {
+  tables::SaveTableWorkbook(options.WorkbookPath, "Tare table", table, options.Units);
 }
 
-// The tare table's last litres, as the window's total field shows it.
-double TareTableTotal(const TVolumeCurve& curve, int levelStepMm) {
-  TTareTable table(curve, levelStepMm);
-  TTareRow last;
-  while (!table.Done())
-    last = table.Next();
-  return last.Litres;
+bool IsPlainTable(const cli::TOptions& options, const TCalibration& calibration) {
+  return options.Units == TUnits{} && !options.DensityKgPerL && !calibration.Tolerances.Any();
 }
 
-// The answer to a question of one number.
-double RequestedValue(const TVolumeCurve& curve, const cli::TOptions& options, const std::string& separator) {
-  switch (options.Question) {
-  case cli::TQuestion::Total:
-    return TareTableTotal(curve, options.LevelStepMm);
-  case cli::TQuestion::VolumeAt:
-    return LitresAtLevel(curve, options.RequestNumber, separator);
-  case cli::TQuestion::LevelFor:
-    return FillLevelForVolume(curve, static_cast<double>(options.RequestNumber * 1e6L)).LevelMm;
-  default:
-    return FillLevelAtPercent(curve, static_cast<double>(options.RequestNumber)).LevelMm;
-  }
-}
-
-// The total with its expanded uncertainty and worst case, each rounded up to
-// the millilitre, tab-separated on one line.
-void WriteTotalWithUncertainty(double total, const TVolumeUncertainty& uncertainty, const std::string& separator) {
-  const std::string line = FloatToStr(total, separator) + "\t" +
-                           FloatToStr(LitresOf(UncertaintyMillilitres(uncertainty.ExpandedLitres)), separator) +
-                           "\t" + FloatToStr(LitresOf(UncertaintyMillilitres(uncertainty.WorstCaseLitres)), separator) +
-                           "\n";
-  if (std::fputs(line.c_str(), stdout) == EOF || std::fflush(stdout) != 0)
-    throw Exception(std::string("Cannot write the output: ") + std::strerror(errno));
-}
-
-int Run(int argc, char** argv, const std::string& separator) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const cli::TOptions options = cli::ParseOptions(args, separator);
-
+int Run(const cli::TOptions& options, const std::string& separator) {
   if (options.Help) {
     std::fputs(cli::UsageText().c_str(), stdout);
     return 0;
@@ -175,16 +131,26 @@ int Run(int argc, char** argv, const std::string& separator) {
   // The answer is worked out, or a table's limits checked, before any file
   // is written, so that a question the tank cannot answer leaves no file.
   const bool oneValue = (outputs & (cli::PrintedTotal | cli::PrintedValue)) != 0;
-  double value = 0;
+  cli::TAnswer answer{};
+  std::optional<tables::TTable> table;
+  std::string points;
   if (oneValue)
-    value = RequestedValue(curve, options, separator);
-  else if (options.Question == cli::TQuestion::VolumeStep)
-    (void)TVolumeStepTable(curve, options.RequestNumber);
-  else if (options.Question == cli::TQuestion::Gauge)
-    (void)TGaugeTable(curve, options.GaugeDivisions);
+    answer = cli::AnswerOf(options, curve, separator);
+  else if (options.Question == cli::TQuestion::Points)
+    points = cli::PointsText(options, profile, separator);
+  // --total may export its table as well.
+  if (options.Question != cli::TQuestion::Points &&
+      (outputs & (cli::PrintedTareTable | cli::PrintedVolumeTable | cli::PrintedGaugeTable | cli::TareWorkbook |
+                  cli::VolumeWorkbook)))
+    table = cli::TableOf(options, curve);
+  // With tolerances the tare table carries each row's uncertainty, and the
+  // total its own.
   std::optional<TTableUncertainty> uncertainty;
-  if (calibration.Tolerances.Any())
+  if (calibration.Tolerances.Any()) {
     uncertainty.emplace(options.Tank, calibration);
+    if (table && (options.Question == cli::TQuestion::TareTable || options.Question == cli::TQuestion::Total))
+      table = tables::WithUncertainty(std::move(*table), options.Tank, calibration);
+  }
 
   // Every file of the run is written, or none.
   save::TSaveTogether together;
@@ -192,32 +158,31 @@ int Run(int argc, char** argv, const std::string& separator) {
     view::WriteCrossSectionPng(profile, options.SectionScale, options.SectionPath);
   if (outputs & (cli::Certificate | cli::Curve))
     cli::WriteReports(options, calibration, separator);
-  if ((outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) && !ExportWorkbook(curve, uncertainty, options, separator))
-    return 1;
+  if (outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) {
+    if (!IsPlainTable(options, calibration))
+      ExportTable(*table, options);
+    else if (!ExportWorkbook(curve, options, separator))
+      return 1;
+  }
   together.Commit();
 
-  if (oneValue && options.Question == cli::TQuestion::Total && uncertainty) {
-    WriteTotalWithUncertainty(value, uncertainty->OfTotal(), separator);
-  } else if (oneValue) {
-    tables::WriteValue(stdout, value, separator);
-  } else if (outputs & cli::PrintedFitReport) {
-    cli::WriteFitReport(stdout, *calibration.WaterDraw, options.Format, separator);
-  } else if (outputs & cli::PrintedTareTable) {
-    tables::TTable table = tables::TareTable(curve, TLevelStep{TLengthUnit::Millimetre, options.LevelStepMm});
-    if (uncertainty)
-      table = tables::WithUncertainty(std::move(table), options.Tank, calibration);
-    tables::WriteTable(stdout, table, {}, options.Format, separator);
-  } else if (outputs & cli::PrintedVolumeTable) {
-    tables::WriteTable(stdout, tables::VolumeStepTable(curve, options.RequestNumber), {}, options.Format, separator);
-  } else if (outputs & cli::PrintedGaugeTable) {
-    tables::WriteTable(stdout, tables::GaugeTable(curve, options.GaugeDivisions), {}, options.Format, separator);
-  }
+  if (oneValue && uncertainty && options.Question == cli::TQuestion::Total)
+    cli::PrintTotalWithUncertainty(stdout, options, answer, uncertainty->OfTotal(), curve, separator);
+  else if (oneValue)
+    cli::PrintAnswer(stdout, options, answer, curve, separator);
+  else if (outputs & cli::PrintedFitReport)
+    cli::PrintFitReport(stdout, options, *calibration.WaterDraw, separator);
+  else if (options.Question == cli::TQuestion::Points)
+    tables::WriteText(stdout, points);
+  else if (outputs & (cli::PrintedTareTable | cli::PrintedVolumeTable | cli::PrintedGaugeTable))
+    cli::PrintTable(stdout, options, *table, curve, separator);
   return 0;
 }
 
 // What the tank holds, as the total field shows it, for a refusal that it explains.
-std::string TotalText(double totalMm3, const std::string& separator) {
-  return FloatToStr(LitresOf(MillilitresOf(totalMm3)), separator) + " litres";
+std::string TotalText(double totalMm3, const TUnits& units, const std::string& separator) {
+  const std::string shown = FloatToStr(tables::Shown(tables::TQuantity::Volume, totalMm3, units), separator);
+  return shown + (units.Volume == TVolumeUnit::Litre ? " litres" : " " + std::string(UnitSymbol(units.Volume)));
 }
 
 } // namespace
@@ -226,15 +191,21 @@ int main(int argc, char** argv) {
   // Ctrl-C or a termination request during a save leaves no file of ours behind.
   save::RemoveUnfinishedSavesOnTermination();
   std::string separator = ".";
+  TUnits units;
   try {
     separator = platform::UserDecimalSeparator();
-    return Run(argc, argv, separator);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const cli::TOptions options = cli::ParseOptions(args, separator);
+    units = options.Units;
+    return Run(options, separator);
   } catch (const cli::EUsageError& e) {
     return Fail(e.what(), 2);
+  } catch (const tables::EDeviceLimit& e) {
+    return Fail(e.what(), 2); // a device's limit, as an option's range
   } catch (const EVolumeOutOfRange& e) {
     if (!e.TotalMm3)
       return Fail(e.what(), 1);
-    return Fail(e.GetMessage() + ": its total volume is " + TotalText(*e.TotalMm3, separator), 1);
+    return Fail(e.GetMessage() + ": its total volume is " + TotalText(*e.TotalMm3, units, separator), 1);
   } catch (const Exception& e) {
     return Fail(e.what(), 1);
   } catch (const std::bad_alloc&) {

@@ -45,6 +45,13 @@ void WriteReports(const TOptions& options, const TCalibration& calibration, cons
   input.Calibration = calibration;
   input.Tank = options.Tank;
   input.LevelStepMm = options.LevelStepMm;
+  input.Step = options.Step;
+  input.Units = options.Units;
+  input.DensityKgPerL = options.DensityKgPerL;
+  if (!options.Product.empty()) {
+    input.Product = ParseProduct(options.Product, decimalSeparator);
+    input.TemperatureC = options.TemperatureC;
+  }
   input.Serial = options.Serial;
   input.FillPercent = options.FillLimitPercent;
 

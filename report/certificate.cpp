@@ -257,7 +257,7 @@ private:
     Painter.drawText(QPointF(PageWidth - line.horizontalAdvance(pageText), Title->FirstBaseline()), pageText);
     const double secondBaseline = Title->Height() + Mm(1) + line.ascent();
     Painter.drawText(QPointF(0, secondBaseline), tr("Дата выдачи: %1").arg(Locale.IssueDate));
-    const QString total = tr("Полный объём: %1 л").arg(Number(Figures.LastRow.Litres));
+    const QString total = TotalText();
     Painter.drawText(QPointF(PageWidth - line.horizontalAdvance(total), secondBaseline), total);
 
     Painter.setPen(PenMm(Mm, 0.4, Qt::black));
@@ -266,7 +266,17 @@ private:
   }
 
   QString Number(double value) const { return Text(FloatToStr(value, Locale.DecimalSeparator)); }
-  QString Length(long double mm) const { return Number(static_cast<double>(mm)); }
+  // A length of the tank: in mm as computed; in another unit to 0.0001 of
+  // it, which gives back the digits a user types and keeps the columns of
+  // page 1 narrow.
+  QString Length(long double mm) const {
+    if (Input.Units.Length == TLengthUnit::Millimetre)
+      return Number(static_cast<double>(mm));
+    return Number(static_cast<double>(roundl(MmToLength(mm, Input.Units.Length) * 10000) / 10000));
+  }
+  QString LengthUnit() const { return UnitText(tables::TQuantity::Level, Input.Units); }
+  QString VolumeUnit() const { return UnitText(tables::TQuantity::Volume, Input.Units); }
+  QString TotalText() const { return tr("Полный объём: %1 %2").arg(Number(Figures.TotalShown), VolumeUnit()); }
 
   // Two columns of label and value: the tank as described, and its cavity.
   double PaintSummary(double top) {
@@ -274,22 +284,25 @@ private:
     const TTankDimensions& in = Input.Tank.Dimensions;
     const TCavityProfile& p = Figures.Profile;
     const QString slider = tr("%1 из %2");
-    const TLines inputs = {
-        {tr("Наружный диаметр, мм"), Length(in.OuterDiameter)},
-        {tr("Внутренний диаметр, мм"), Length(in.InnerDiameter)},
-        {tr("Высота, мм"), Length(in.OverallHeight)},
-        {tr("Толщина стенки, мм"), Length(in.WallThickness)},
+    const QString unit = LengthUnit();
+    TLines inputs = {
+        {tr("Наружный диаметр, %1").arg(unit), Length(in.OuterDiameter)},
+        {tr("Внутренний диаметр, %1").arg(unit), Length(in.InnerDiameter)},
+        {tr("Высота, %1").arg(unit), Length(in.OverallHeight)},
+        {tr("Толщина стенки, %1").arg(unit), Length(in.WallThickness)},
         {tr("Форма (ползунок)"), slider.arg(Input.Tank.ShapePosition).arg(SliderMaximum)},
         {tr("Полнота (ползунок)"), slider.arg(Input.Tank.FullnessPosition).arg(SliderMaximum)},
-        {tr("Шаг уровня, мм"), QString::number(Input.LevelStepMm)},
+        {tr("Шаг уровня, %1").arg(unit), Length(StepMm(StepOf(Input)))},
     };
+    if (Input.DensityKgPerL)
+      inputs.emplace_back(tr("Плотность жидкости, кг/л"), Number(*Input.DensityKgPerL));
     const QString semiAxes = QStringLiteral("%1 × %2");
     const TLines cavity = {
-        {tr("Наружный радиус, мм"), Number(p.OuterRadius)},
-        {tr("Внутренний радиус, мм"), Number(p.InnerRadius)},
-        {tr("Высота, мм"), Number(p.Height)},
-        {tr("Наружное скругление, мм"), semiAxes.arg(Number(p.OuterCornerWidth), Number(p.OuterCornerHeight))},
-        {tr("Внутреннее скругление, мм"), semiAxes.arg(Number(p.InnerCornerWidth), Number(p.InnerCornerHeight))},
+        {tr("Наружный радиус, %1").arg(unit), Length(p.OuterRadius)},
+        {tr("Внутренний радиус, %1").arg(unit), Length(p.InnerRadius)},
+        {tr("Высота, %1").arg(unit), Length(p.Height)},
+        {tr("Наружное скругление, %1").arg(unit), semiAxes.arg(Length(p.OuterCornerWidth), Length(p.OuterCornerHeight))},
+        {tr("Внутреннее скругление, %1").arg(unit), semiAxes.arg(Length(p.InnerCornerWidth), Length(p.InnerCornerHeight))},
         {tr("(полуоси скруглений: по ширине × по высоте)"), QString()},
     };
     const double columnWidth = PageWidth / 2;
@@ -302,11 +315,30 @@ private:
     Painter.setFont(keyFont);
     Painter.setPen(Qt::black);
     double y = below + Mm(2) + key.ascent();
-    Painter.drawText(QPointF(0, y), tr("Полный объём: %1 л").arg(Number(Figures.LastRow.Litres)));
+    Painter.drawText(QPointF(0, y), TotalText());
     y += key.lineSpacing() + Mm(0.5);
-    const TFillLevel& fill = Figures.FillLimit;
-    Painter.drawText(QPointF(0, y), tr("Предел заполнения %1 %: уровень %2 мм, объём %3 л")
-                                        .arg(Number(fill.Percent), Number(fill.LevelMm), Number(fill.Litres)));
+    const TFillLevel& fill = Figures.FillShown;
+    Painter.drawText(QPointF(0, y), tr("Предел заполнения %1 %: уровень %2 %3, объём %4 %5")
+                                        .arg(Number(fill.Percent), Number(fill.LevelMm), LengthUnit(),
+                                             Number(fill.Litres), VolumeUnit()));
+    // The liquid's mass there, and what the limit is for: the temperature at
+    // which the warming liquid would fill the tank.
+    const QFont noteFont = ReportFont(9.5);
+    const QFontMetricsF note(noteFont, Painter.device());
+    Painter.setFont(noteFont);
+    if (Figures.FillMassKg) {
+      y += key.descent() + Mm(1) + note.ascent();
+      Painter.drawText(QPointF(0, y), tr("Масса жидкости при пределе заполнения: %1 кг").arg(Number(*Figures.FillMassKg)));
+    }
+    if (Figures.LiquidFullCelsius && Input.TemperatureC) {
+      y += note.lineSpacing();
+      const QString at = Number(*Input.TemperatureC);
+      Painter.drawText(QPointF(0, y),
+                       std::isnan(*Figures.LiquidFullCelsius)
+                           ? tr("Заполненный до предела при %1 °C, бак не заполнится жидкостью и при 60 °C").arg(at)
+                           : tr("Заполненный до предела при %1 °C, бак заполнится жидкостью при %2 °C")
+                                 .arg(at, Number(*Figures.LiquidFullCelsius)));
+    }
     return y + key.descent() + Mm(3);
   }
 
@@ -350,7 +382,8 @@ private:
     const QFont labelFont = ReportFont(9);
     const QFontMetricsF label(labelFont, Painter.device());
     const TFillLevel& fill = Figures.FillLimit;
-    const QString fillText = tr("%1 % — %2 мм").arg(Number(fill.Percent), Number(fill.LevelMm));
+    const QString fillText = tr("%1 % — %2 %3")
+                                 .arg(Number(Figures.FillShown.Percent), Number(Figures.FillShown.LevelMm), LengthUnit());
     const double labelRoom = label.horizontalAdvance(fillText) + Mm(3);
     const double margin = Mm(4);
     // Millimetres of the tank in one centimetre of paper.
@@ -386,7 +419,8 @@ private:
 
   void PaintCurve(const QRectF& area) {
     PaintCaption(area.top(), tr("Градуировочная кривая"));
-    const TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Locale.DecimalSeparator);
+    const TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Locale.DecimalSeparator, Input.Units,
+                                  Figures.FillShown);
     curve.Paint(Painter, QRectF(area.left(), area.top() + Mm(CaptionMm), area.width(), area.height() - Mm(CaptionMm)));
   }
 

@@ -3,6 +3,8 @@
 #include "model/fill_level.h"
 #include "model/number_text.h"
 #include "report/calibration_curve.h"
+#include "report/column_text.h"
+#include "tables/columns.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -30,8 +32,13 @@ QFont CaptionFont() { return ReportFont(10.5, true); }
 
 constexpr int PointColumns = 6;
 
-// Litres to the millilitre, halves away from zero either side of it.
-double ToMillilitre(double litres) { return static_cast<double>(roundl(static_cast<long double>(litres) * 1000) / 1000); }
+// Litres to 0.001 of the volume unit (the millilitre), halves away from zero
+// either side of it, as the command line's report of the fit.
+double ToThousandth(double litres, TVolumeUnit unit) {
+  const long double volume =
+      unit == TVolumeUnit::Litre ? static_cast<long double>(litres) : Mm3ToVolume(litres * 1e6L, unit);
+  return static_cast<double>(roundl(volume * 1000) / 1000);
+}
 
 } // namespace
 
@@ -45,6 +52,16 @@ QString TCalibrationPainter::Number(double value) const {
 
 QString TCalibrationPainter::Percent(double value) const { return Number(RoundToHundredth(value)); }
 
+// A length in the certificate's length unit, to 0.01 of it; mm as given.
+QString TCalibrationPainter::Length(double mm) const {
+  return Number(Input.Units.Length == TLengthUnit::Millimetre ? mm
+                                                              : RoundToHundredth(static_cast<double>(
+                                                                    MmToLength(mm, Input.Units.Length))));
+}
+
+QString TCalibrationPainter::LengthUnit() const { return UnitText(tables::TQuantity::Level, Input.Units); }
+QString TCalibrationPainter::VolumeUnit() const { return UnitText(tables::TQuantity::Volume, Input.Units); }
+
 double TCalibrationPainter::PaintStatement(double top, double width) {
   const TCalibration& calibration = Input.Calibration;
   std::vector<std::pair<QString, QString>> lines;
@@ -53,12 +70,12 @@ double TCalibrationPainter::PaintStatement(double top, double width) {
   if (const auto& fit = calibration.WaterDraw) {
     const QString verdict =
         fit->Passes ? tr("соответствует допуску ±%1 %").arg(limit) : tr("не соответствует допуску ±%1 %").arg(limit);
-    lines.emplace_back(tr("Метод"), tr("объёмный (налив воды): точек %1, K = %2, δ = %3 мм, наибольшее отклонение "
+    lines.emplace_back(tr("Метод"), tr("объёмный (налив воды): точек %1, K = %2, δ = %3 %6, наибольшее отклонение "
                                        "%4 % — %5")
                                         .arg(QString::number(fit->Points.size()),
                                              Number(StatedVolumeFactor(fit->VolumeFactor)),
-                                             Number(RoundToHundredth(fit->ZeroOffsetMm)),
-                                             Percent(fit->LargestDeviationPercent), verdict));
+                                             Length(RoundToHundredth(fit->ZeroOffsetMm)),
+                                             Percent(fit->LargestDeviationPercent), verdict, LengthUnit()));
   } else {
     lines.emplace_back(tr("Метод"), tr("расчётный, по размерам"));
   }
@@ -68,33 +85,36 @@ double TCalibrationPainter::PaintStatement(double top, double width) {
                        tr("%1 °C: объёмы ×(1 + 3α·(t − %2 °C)), α = %3·10⁻⁶ 1/K")
                            .arg(Number(*calibration.TemperatureC), Number(calibration.Shell.ReferenceTemperatureC),
                                 Number(calibration.Shell.LinearExpansionPerK * 1e6)));
-  QString zero = tr("от дна полости, на толщину стенки (%1 мм) выше наружного дна")
-                     .arg(Number(Input.Tank.Dimensions.WallThickness));
+  QString zero = tr("от дна полости, на толщину стенки (%1 %2) выше наружного дна")
+                     .arg(Length(Input.Tank.Dimensions.WallThickness), LengthUnit());
   if (calibration.WaterDraw && RoundToHundredth(calibration.WaterDraw->ZeroOffsetMm) != 0) {
     const double offset = RoundToHundredth(calibration.WaterDraw->ZeroOffsetMm);
-    zero += offset > 0 ? tr("; нуль шкалы уровнемера на %1 мм выше дна").arg(Number(offset))
-                       : tr("; нуль шкалы уровнемера на %1 мм ниже дна").arg(Number(-offset));
+    zero += offset > 0 ? tr("; нуль шкалы уровнемера на %1 %2 выше дна").arg(Length(offset), LengthUnit())
+                       : tr("; нуль шкалы уровнемера на %1 %2 ниже дна").arg(Length(-offset), LengthUnit());
   }
   lines.emplace_back(tr("Уровень отсчитывается"), zero);
-  lines.emplace_back(tr("Номинальная вместимость"), tr("%1 л").arg(Number(Figures.NameplateLitres)));
+  lines.emplace_back(tr("Номинальная вместимость"), tr("%1 %2").arg(Number(Figures.NameplateVolume), VolumeUnit()));
   if (calibration.Tolerances.Any()) {
     const TTolerances& t = calibration.Tolerances;
     QStringList given;
     const auto add = [&](double tolerance, const QString& text) {
       if (tolerance > 0)
-        given << text.arg(Number(tolerance));
+        given << text.arg(Length(tolerance));
     };
     add(t.OuterDiameterMm, tr("наружный диаметр ±%1"));
     add(t.InnerDiameterMm, tr("внутренний диаметр ±%1"));
     add(t.OverallHeightMm, tr("высота ±%1"));
     add(t.WallThicknessMm, tr("толщина стенки ±%1"));
-    lines.emplace_back(tr("Допуски, мм"), given.join(QStringLiteral(", ")));
+    lines.emplace_back(tr("Допуски, %1").arg(LengthUnit()), given.join(QStringLiteral(", ")));
   }
   if (Figures.TotalUncertainty)
     lines.emplace_back(tr("Неопределённость"),
-                       tr("полного объёма ±%1 л (k = 2); наихудший случай ±%2 л")
-                           .arg(Number(LitresOf(UncertaintyMillilitres(Figures.TotalUncertainty->ExpandedLitres))),
-                                Number(LitresOf(UncertaintyMillilitres(Figures.TotalUncertainty->WorstCaseLitres)))));
+                       tr("полного объёма ±%1 %3 (k = 2); наихудший случай ±%2 %3")
+                           .arg(Number(tables::Shown(tables::TQuantity::Uncertainty,
+                                                     Figures.TotalUncertainty->ExpandedLitres * 1e6, Input.Units)),
+                                Number(tables::Shown(tables::TQuantity::Uncertainty,
+                                                     Figures.TotalUncertainty->WorstCaseLitres * 1e6, Input.Units)),
+                                VolumeUnit()));
 
   const QFont font = LineFont();
   const QFontMetricsF metrics(font, Painter.device());
@@ -139,10 +159,10 @@ QString TCalibrationPainter::PointCell(std::size_t index, int column) const {
   const TWaterDrawResidual& point = Input.Calibration.WaterDraw->Points[index];
   switch (column) {
   case 0: return QString::number(index + 1);
-  case 1: return Number(point.LevelMm);
-  case 2: return Number(ToMillilitre(point.MeasuredLitres));
-  case 3: return Number(ToMillilitre(point.FittedLitres));
-  case 4: return Number(ToMillilitre(point.ResidualLitres));
+  case 1: return Length(point.LevelMm);
+  case 2: return Number(ToThousandth(point.MeasuredLitres, Input.Units.Volume));
+  case 3: return Number(ToThousandth(point.FittedLitres, Input.Units.Volume));
+  case 4: return Number(ToThousandth(point.ResidualLitres, Input.Units.Volume));
   default: return point.ResidualPercent ? Percent(*point.ResidualPercent) : QString();
   }
 }
@@ -186,8 +206,9 @@ void TCalibrationPainter::PaintWaterDrawPage(int page, double top, double bottom
     Painter.setFont(font);
     const QString limit = Number(fit.MaxDeviationPercent);
     for (const QString& text :
-         {tr("K = %1, δ = %2 мм: при показании уровнемера h полость держит K·V(h + δ), где V — объём по чертежу")
-              .arg(Number(StatedVolumeFactor(fit.VolumeFactor)), Number(RoundToHundredth(fit.ZeroOffsetMm))),
+         {tr("K = %1, δ = %2 %3: при показании уровнемера h полость держит K·V(h + δ), где V — объём по чертежу")
+              .arg(Number(StatedVolumeFactor(fit.VolumeFactor)), Length(RoundToHundredth(fit.ZeroOffsetMm)),
+                   LengthUnit()),
           (fit.Passes ? tr("Наибольшее отклонение %1 % (точка %2): соответствует допуску ±%3 %")
                       : tr("Наибольшее отклонение %1 % (точка %2): не соответствует допуску ±%3 %"))
               .arg(Percent(fit.LargestDeviationPercent), QString::number(fit.LargestDeviationPoint + 1), limit)}) {
@@ -204,7 +225,8 @@ void TCalibrationPainter::PaintWaterDrawPage(int page, double top, double bottom
     measured.reserve(fit.Points.size());
     for (const TWaterDrawResidual& point : fit.Points)
       measured.push_back({point.LevelMm, point.MeasuredLitres});
-    TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Locale.DecimalSeparator);
+    TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Locale.DecimalSeparator, Input.Units,
+                            Figures.FillShown);
     curve.MarkPoints(std::move(measured));
     const double curveBottom = top + Mm(CaptionMm) + 2 * Mm(LineMm) + layout.CurveHeight;
     curve.Paint(Painter, QRectF(0, y + Mm(CaptionMm), width, curveBottom - y - Mm(CaptionMm) - Mm(2)));
@@ -223,8 +245,9 @@ void TCalibrationPainter::PaintWaterDrawPage(int page, double top, double bottom
   const QFont headerFont = ReportFont(9, true);
   const QFontMetricsF cells(cellFont, Painter.device());
   const QFontMetricsF headers(headerFont, Painter.device());
-  const std::array<QString, PointColumns> titles = {tr("№"), tr("Уровень, мм"), tr("Измерено, л"),
-                                                    tr("Рассчитано, л"), tr("Разность, л"), tr("Разность, %")};
+  const std::array<QString, PointColumns> titles = {
+      tr("№"), tr("Уровень, %1").arg(LengthUnit()), tr("Измерено, %1").arg(VolumeUnit()),
+      tr("Рассчитано, %1").arg(VolumeUnit()), tr("Разность, %1").arg(VolumeUnit()), tr("Разность, %")};
   const auto cellText = [&](std::int64_t index, int column) { return PointCell(static_cast<std::size_t>(index), column); };
   // Widths for every point, not only this page's, so that the pages line up.
   if (!PointColumnWidths) {

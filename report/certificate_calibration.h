@@ -58,6 +58,9 @@ private:
   QString PointCell(std::size_t index, int column) const;
   QString Number(double value) const;
   QString Percent(double value) const;
+  QString Length(double mm) const;
+  QString LengthUnit() const;
+  QString VolumeUnit() const;
 
   QPainter& Painter;
   TPaper Mm;

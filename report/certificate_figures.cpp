@@ -3,12 +3,14 @@
 #include "model/errors.h"
 #include "model/float_guard.h"
 #include "model/nameplate.h"
+#include "model/level_for_volume.h"
 #include "model/volume.h"
 #include "model/volume_curve.h"
 #include "tables/model_tables.h"
 #include "tables/uncertainty_column.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace torotare::report {
 
@@ -87,6 +89,8 @@ TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const
   figures.FillLimit = FillLevelAtPercent(figures.Volumes, input.FillPercent);
 
   tables::TTable tare = tables::TareTable(figures.Volumes, StepOf(input));
+  if (input.DensityKgPerL)
+    tare = tables::WithMass(std::move(tare), *input.DensityKgPerL);
   if (input.Calibration.Tolerances.Any()) {
     tare = tables::WithUncertainty(std::move(tare), input.Tank, input.Calibration);
     figures.TotalUncertainty = TTableUncertainty(input.Tank, input.Calibration).OfTotal();
@@ -99,9 +103,28 @@ TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const
   // temperature its table is made for.
   TCalibration atReference = input.Calibration;
   atReference.TemperatureC.reset();
-  figures.NameplateLitres =
-      NameplateLitres(LitresOf(MillilitresOf(CurveTotalMm3(CalibratedCurve(figures.Profile, atReference)))));
+  figures.NameplateVolume = NameplateLitres(
+      tables::Shown(tables::TQuantity::Volume, CurveTotalMm3(CalibratedCurve(figures.Profile, atReference)), input.Units));
+  ShowInUnits(input, figures);
   return figures;
+}
+
+void ShowInUnits(const TCertificateInput& input, TCertificateFigures& figures) {
+  const TVolumeCurve& curve = figures.Volumes;
+  const double total = CurveTotalMm3(curve);
+  const double percent = input.FillPercent;
+  // The fill limit's volume as FillLevelAtPercent takes it.
+  const double volume = percent == 100 ? total : static_cast<double>(total * static_cast<long double>(percent) / 100);
+  figures.TotalShown = tables::Shown(tables::TQuantity::Volume, total, input.Units);
+  figures.FillShown.Percent = percent;
+  figures.FillShown.LevelMm = tables::Shown(tables::TQuantity::Level, CurveLevelForVolume(curve, volume), input.Units);
+  figures.FillShown.Litres = tables::Shown(tables::TQuantity::Volume, volume, input.Units);
+  if (input.DensityKgPerL)
+    figures.FillMassKg = tables::Shown(tables::TQuantity::Mass, MassKg(volume, *input.DensityKgPerL), input.Units);
+  if (input.Product && input.TemperatureC && percent > 0) {
+    const std::optional<double> full = LiquidFullCelsius(*input.Product, *input.TemperatureC, percent / 100);
+    figures.LiquidFullCelsius = full ? RoundToHundredth(*full) : std::numeric_limits<double>::quiet_NaN();
+  }
 }
 
 } // namespace torotare::report

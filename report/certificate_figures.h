@@ -3,6 +3,7 @@
 #include "tables/columns.h"
 #include "model/calibration.h"
 #include "model/fill_level.h"
+#include "model/lpg_density.h"
 #include "model/profile.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
@@ -27,6 +28,11 @@ struct TCertificateInput {
   TUnits Units;           // of every length and volume the certificate shows
   std::optional<TLevelStep> Step; // a step of another length unit (0.5 in), in place of LevelStepMm
   TCalibration Calibration{}; // tolerances, the shell's temperature, a water draw; none: the drawing's tank
+  std::optional<double> DensityKgPerL; // the liquid's: a column of kg, and the mass at the fill limit
+  std::optional<TLpgProduct> Product;  // the liquefied gas it is, at TemperatureC
+  // The contents' temperature, °C, for the product's figures; the shell's own
+  // is the calibration's (the command line gives both the one --temperature).
+  std::optional<double> TemperatureC;
 };
 
 // The tare table's step of `input`.
@@ -61,11 +67,25 @@ struct TCertificateFigures {
   // Tables in MakeCertificateFigures.
   std::vector<TTableFigures> Tables;
   std::vector<TCurvePoint> Curve; // from level 0 to the height, evenly spaced
-  // What the tank holds full at the reference temperature, cut for its nameplate.
-  double NameplateLitres = 0;
+  // What the tank holds full at the reference temperature, in the input's
+  // volume unit, cut for its nameplate.
+  double NameplateVolume = 0;
   // The total's, with tolerances.
   std::optional<TVolumeUncertainty> TotalUncertainty;
+  // As the input's units show them: the total, and the fill limit's level
+  // (LevelMm) and volume (Litres) in the length and volume unit.
+  double TotalShown = 0;
+  TFillLevel FillShown;
+  std::optional<double> FillMassKg;        // with a density, to the gram
+  // With a product: the temperature, rounded to 0.01 °C, at which the tank
+  // filled to the limit at TemperatureC is full of liquid; NaN when it is
+  // not full by +60 °C.
+  std::optional<double> LiquidFullCelsius;
 };
+
+// Fills in the figures shown in the input's units, from Volumes and the
+// input. Raises what the model raises for a cavity that holds nothing.
+void ShowInUnits(const TCertificateInput& input, TCertificateFigures& figures);
 
 // How many segments the calibration curve is drawn with: smooth at any print
 // size, and independent of how many rows the table has.

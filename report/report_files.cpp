@@ -80,13 +80,13 @@ TFittedTitle CurveTitle(QPaintDevice& device, const std::string& serial) {
 
 // `measured`: a water draw's points, marked beside the fitted curve.
 void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const TCertificateFigures& figures,
-                       const std::vector<TCurvePoint>& measured, const TReportLocale& locale) {
+                       const std::vector<TCurvePoint>& measured, const TUnits& units, const TReportLocale& locale) {
   const TPaper mm(*painter.device());
   const QRectF page(0, 0, CurvePictureWidth, CurvePictureHeight);
   painter.fillRect(page, Qt::white);
   painter.setPen(Qt::black);
   title.Draw(painter, QPointF(mm(5), mm(4)));
-  TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator);
+  TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator, units, figures.FillShown);
   curve.MarkPoints(measured);
   curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.Height(), -mm(2), -mm(3)));
 }
@@ -187,6 +187,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
   figures.Volumes = CalibratedCurve(figures.Profile, input.Calibration);
   figures.FillLimit = FillLevelAtPercent(figures.Volumes, input.FillPercent);
   figures.Curve = MakeCalibrationCurve(figures.Volumes);
+  ShowInUnits(input, figures);
   std::vector<TCurvePoint> measured;
   if (input.Calibration.WaterDraw)
     for (const TWaterDrawResidual& point : input.Calibration.WaterDraw->Points)
@@ -206,7 +207,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        PaintCurvePicture(painter, title, figures, measured, locale);
+        PaintCurvePicture(painter, title, figures, measured, input.Units, locale);
       }
       QImageWriter writer(&file.Device(), "png");
       if (!writer.write(image))
@@ -221,7 +222,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
       QPainter painter;
       if (!painter.begin(&svg))
         FailToWrite(path, QStringLiteral("the SVG writer did not start"));
-      PaintCurvePicture(painter, title, figures, measured, locale);
+      PaintCurvePicture(painter, title, figures, measured, input.Units, locale);
       painter.end();
     }
     file.Finish();

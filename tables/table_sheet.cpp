@@ -1,6 +1,7 @@
 #include "tables/table_sheet.h"
 
 #include "export/grid_sheet.h"
+#include "export/workbook_save.h"
 
 #include <cassert>
 #include <limits>
@@ -37,6 +38,25 @@ void TTableSheet::ReadRows(const TRowReader& take) const {
     }
     take(row, cells);
   }
+}
+
+void SaveTableWorkbook(const std::string& path, const std::string& sheetName, const TTable& table, const TUnits& units) {
+  class TOneSheet final : public xls::TWorkbookSource {
+  public:
+    TOneSheet(const std::string& name, const TTable& table, const TUnits& units)
+        : Name(name), Table(table), Units(units) {}
+    std::size_t SheetCount() const override { return 1; }
+    std::unique_ptr<const xls::TSheetSource> Sheet(std::size_t) const override {
+      return std::make_unique<TTableSheet>(Name, Table, Units);
+    }
+
+  private:
+    const std::string& Name;
+    const TTable& Table;
+    const TUnits& Units;
+  };
+  xls::SaveWorkbook(TOneSheet(sheetName, table, units), path,
+                    path.ends_with(".xlsx") ? xls::TFileFormat::Xlsx : xls::TFileFormat::Xls);
 }
 
 } // namespace torotare::tables

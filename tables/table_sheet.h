@@ -28,4 +28,9 @@ private:
   TUnits Units;
 };
 
+// Saves `table` as a workbook of that one sheet: .xlsx when `path` ends in
+// ".xlsx", .xls otherwise, as the window's export chooses. Raises
+// save::ESaveError; the file is written whole or not at all.
+void SaveTableWorkbook(const std::string& path, const std::string& sheetName, const TTable& table, const TUnits& units);
+
 } // namespace torotare::tables

@@ -56,6 +56,12 @@ void WriteTareTable(std::FILE* out, const TCavityProfile& profile, int levelStep
              decimalSeparator);
 }
 
+void WriteText(std::FILE* out, std::string_view text) {
+  TOutputBuffer buffer(out);
+  buffer.Append(text);
+  buffer.Finish();
+}
+
 void WriteValue(std::FILE* out, double value, std::string_view decimalSeparator) {
   TOutputBuffer buffer(out);
   char* cell = buffer.Reserve(GeneralFormatMaxChars + decimalSeparator.size());

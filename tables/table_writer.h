@@ -21,6 +21,9 @@ void WriteTable(std::FILE* out, const TTable& table, const TUnits& units, TOutpu
 void WriteTareTable(std::FILE* out, const TCavityProfile& profile, int levelStepMm, TOutputFormat format,
                     std::string_view decimalSeparator);
 
+// `text` as it stands.
+void WriteText(std::FILE* out, std::string_view text);
+
 // One number in the general format, on a line of its own.
 void WriteValue(std::FILE* out, double value, std::string_view decimalSeparator);
 

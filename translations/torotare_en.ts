@@ -4,24 +4,24 @@
 <context>
     <name>TCalibrationCurve</name>
     <message>
-        <source>Уровень, мм</source>
-        <translation>Level, mm</translation>
-    </message>
-    <message>
-        <source>Объём, л</source>
-        <translation>Volume, L</translation>
-    </message>
-    <message>
-        <source>%1 %: %2 мм, %3 л</source>
-        <translation>%1 %: %2 mm, %3 L</translation>
-    </message>
-    <message>
         <source>Градуировочная кривая</source>
         <translation>Calibration curve</translation>
     </message>
     <message>
         <source>Градуировочная кривая № %1</source>
         <translation>Calibration curve No. %1</translation>
+    </message>
+    <message>
+        <source>Уровень, %1</source>
+        <translation>Level, %1</translation>
+    </message>
+    <message>
+        <source>Объём, %1</source>
+        <translation>Volume, %1</translation>
+    </message>
+    <message>
+        <source>%1 %: %2 %3, %4 %5</source>
+        <translation>%1 %: %2 %3, %4 %5</translation>
     </message>
 </context>
 <context>
@@ -35,28 +35,8 @@
         <translation>Date of issue: %1</translation>
     </message>
     <message>
-        <source>Полный объём: %1 л</source>
-        <translation>Total volume: %1 L</translation>
-    </message>
-    <message>
         <source>%1 из %2</source>
         <translation>%1 of %2</translation>
-    </message>
-    <message>
-        <source>Наружный диаметр, мм</source>
-        <translation>Outer diameter, mm</translation>
-    </message>
-    <message>
-        <source>Внутренний диаметр, мм</source>
-        <translation>Inner diameter, mm</translation>
-    </message>
-    <message>
-        <source>Высота, мм</source>
-        <translation>Height, mm</translation>
-    </message>
-    <message>
-        <source>Толщина стенки, мм</source>
-        <translation>Wall thickness, mm</translation>
     </message>
     <message>
         <source>Форма (ползунок)</source>
@@ -65,26 +45,6 @@
     <message>
         <source>Полнота (ползунок)</source>
         <translation>Fullness (slider)</translation>
-    </message>
-    <message>
-        <source>Шаг уровня, мм</source>
-        <translation>Level step, mm</translation>
-    </message>
-    <message>
-        <source>Наружный радиус, мм</source>
-        <translation>Outer radius, mm</translation>
-    </message>
-    <message>
-        <source>Внутренний радиус, мм</source>
-        <translation>Inner radius, mm</translation>
-    </message>
-    <message>
-        <source>Наружное скругление, мм</source>
-        <translation>Outer corner rounding, mm</translation>
-    </message>
-    <message>
-        <source>Внутреннее скругление, мм</source>
-        <translation>Inner corner rounding, mm</translation>
     </message>
     <message>
         <source>(полуоси скруглений: по ширине × по высоте)</source>
@@ -99,16 +59,8 @@
         <translation>Cavity</translation>
     </message>
     <message>
-        <source>Предел заполнения %1 %: уровень %2 мм, объём %3 л</source>
-        <translation>Filling limit %1 %: level %2 mm, volume %3 L</translation>
-    </message>
-    <message>
         <source>Сечение полости: наружная стенка слева, внутренняя справа</source>
         <translation>Cross-section of the cavity: outer wall on the left, inner on the right</translation>
-    </message>
-    <message>
-        <source>%1 % — %2 мм</source>
-        <translation>%1 % — %2 mm</translation>
     </message>
     <message>
         <source>Масштаб: 1 см = %1 мм</source>
@@ -143,10 +95,6 @@
         <translation>Method</translation>
     </message>
     <message>
-        <source>объёмный (налив воды): точек %1, K = %2, δ = %3 мм, наибольшее отклонение %4 % — %5</source>
-        <translation>volumetric (water draw): %1 points, K = %2, δ = %3 mm, largest deviation %4 % — %5</translation>
-    </message>
-    <message>
         <source>расчётный, по размерам</source>
         <translation>calculated from the dimensions</translation>
     </message>
@@ -167,28 +115,12 @@
         <translation>%1 °C: volumes ×(1 + 3α·(t − %2 °C)), α = %3·10⁻⁶ 1/K</translation>
     </message>
     <message>
-        <source>от дна полости, на толщину стенки (%1 мм) выше наружного дна</source>
-        <translation>from the cavity&apos;s floor, one wall thickness (%1 mm) above the outside bottom</translation>
-    </message>
-    <message>
-        <source>; нуль шкалы уровнемера на %1 мм выше дна</source>
-        <translation>; the gauge&apos;s zero %1 mm above the floor</translation>
-    </message>
-    <message>
-        <source>; нуль шкалы уровнемера на %1 мм ниже дна</source>
-        <translation>; the gauge&apos;s zero %1 mm below the floor</translation>
-    </message>
-    <message>
         <source>Уровень отсчитывается</source>
         <translation>Level measured</translation>
     </message>
     <message>
         <source>Номинальная вместимость</source>
         <translation>Nameplate capacity</translation>
-    </message>
-    <message>
-        <source>%1 л</source>
-        <translation>%1 L</translation>
     </message>
     <message>
         <source>наружный диаметр ±%1</source>
@@ -207,16 +139,8 @@
         <translation>wall thickness ±%1</translation>
     </message>
     <message>
-        <source>Допуски, мм</source>
-        <translation>Tolerances, mm</translation>
-    </message>
-    <message>
         <source>Неопределённость</source>
         <translation>Uncertainty</translation>
-    </message>
-    <message>
-        <source>полного объёма ±%1 л (k = 2); наихудший случай ±%2 л</source>
-        <translation>of the total volume ±%1 L (k = 2); worst case ±%2 L</translation>
     </message>
     <message>
         <source>Градуировка</source>
@@ -239,10 +163,6 @@
         <translation>Measured and computed (continued)</translation>
     </message>
     <message>
-        <source>K = %1, δ = %2 мм: при показании уровнемера h полость держит K·V(h + δ), где V — объём по чертежу</source>
-        <translation>K = %1, δ = %2 mm: at the gauge&apos;s reading h the cavity holds K·V(h + δ), V being the drawing&apos;s volume</translation>
-    </message>
-    <message>
         <source>Наибольшее отклонение %1 % (точка %2): соответствует допуску ±%3 %</source>
         <translation>Largest deviation %1 % (point %2): passes ±%3 %</translation>
     </message>
@@ -259,20 +179,116 @@
         <translation>No.</translation>
     </message>
     <message>
-        <source>Уровень, мм</source>
-        <translation>Level, mm</translation>
+        <source>Полный объём: %1 %2</source>
+        <translation>Total volume: %1 %2</translation>
     </message>
     <message>
-        <source>Измерено, л</source>
-        <translation>Measured, L</translation>
+        <source>Наружный диаметр, %1</source>
+        <translation>Outer diameter, %1</translation>
     </message>
     <message>
-        <source>Рассчитано, л</source>
-        <translation>Computed, L</translation>
+        <source>Внутренний диаметр, %1</source>
+        <translation>Inner diameter, %1</translation>
     </message>
     <message>
-        <source>Разность, л</source>
-        <translation>Difference, L</translation>
+        <source>Высота, %1</source>
+        <translation>Height, %1</translation>
+    </message>
+    <message>
+        <source>Толщина стенки, %1</source>
+        <translation>Wall thickness, %1</translation>
+    </message>
+    <message>
+        <source>Шаг уровня, %1</source>
+        <translation>Level step, %1</translation>
+    </message>
+    <message>
+        <source>Плотность жидкости, кг/л</source>
+        <translation>Liquid density, kg/L</translation>
+    </message>
+    <message>
+        <source>Наружный радиус, %1</source>
+        <translation>Outer radius, %1</translation>
+    </message>
+    <message>
+        <source>Внутренний радиус, %1</source>
+        <translation>Inner radius, %1</translation>
+    </message>
+    <message>
+        <source>Наружное скругление, %1</source>
+        <translation>Outer corner rounding, %1</translation>
+    </message>
+    <message>
+        <source>Внутреннее скругление, %1</source>
+        <translation>Inner corner rounding, %1</translation>
+    </message>
+    <message>
+        <source>Предел заполнения %1 %: уровень %2 %3, объём %4 %5</source>
+        <translation>Filling limit %1 %: level %2 %3, volume %4 %5</translation>
+    </message>
+    <message>
+        <source>Масса жидкости при пределе заполнения: %1 кг</source>
+        <translation>Mass of liquid at the filling limit: %1 kg</translation>
+    </message>
+    <message>
+        <source>Заполненный до предела при %1 °C, бак не заполнится жидкостью и при 60 °C</source>
+        <translation>Filled to the limit at %1 °C, the tank does not become full of liquid even at 60 °C</translation>
+    </message>
+    <message>
+        <source>Заполненный до предела при %1 °C, бак заполнится жидкостью при %2 °C</source>
+        <translation>Filled to the limit at %1 °C, the tank becomes full of liquid at %2 °C</translation>
+    </message>
+    <message>
+        <source>%1 % — %2 %3</source>
+        <translation>%1 % — %2 %3</translation>
+    </message>
+    <message>
+        <source>объёмный (налив воды): точек %1, K = %2, δ = %3 %6, наибольшее отклонение %4 % — %5</source>
+        <translation>volumetric (water draw): %1 points, K = %2, δ = %3 %6, largest deviation %4 % — %5</translation>
+    </message>
+    <message>
+        <source>от дна полости, на толщину стенки (%1 %2) выше наружного дна</source>
+        <translation>from the cavity&apos;s floor, one wall thickness (%1 %2) above the outside bottom</translation>
+    </message>
+    <message>
+        <source>; нуль шкалы уровнемера на %1 %2 выше дна</source>
+        <translation>; the gauge&apos;s zero %1 %2 above the floor</translation>
+    </message>
+    <message>
+        <source>; нуль шкалы уровнемера на %1 %2 ниже дна</source>
+        <translation>; the gauge&apos;s zero %1 %2 below the floor</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Допуски, %1</source>
+        <translation>Tolerances, %1</translation>
+    </message>
+    <message>
+        <source>полного объёма ±%1 %3 (k = 2); наихудший случай ±%2 %3</source>
+        <translation>of the total volume ±%1 %3 (k = 2); worst case ±%2 %3</translation>
+    </message>
+    <message>
+        <source>K = %1, δ = %2 %3: при показании уровнемера h полость держит K·V(h + δ), где V — объём по чертежу</source>
+        <translation>K = %1, δ = %2 %3: at the gauge&apos;s reading h the cavity holds K·V(h + δ), V being the drawing&apos;s volume</translation>
+    </message>
+    <message>
+        <source>Уровень, %1</source>
+        <translation>Level, %1</translation>
+    </message>
+    <message>
+        <source>Измерено, %1</source>
+        <translation>Measured, %1</translation>
+    </message>
+    <message>
+        <source>Рассчитано, %1</source>
+        <translation>Computed, %1</translation>
+    </message>
+    <message>
+        <source>Разность, %1</source>
+        <translation>Difference, %1</translation>
     </message>
     <message>
         <source>Разность, %</source>
@@ -319,7 +335,7 @@
     </message>
     <message>
         <source>л</source>
-        <translation>l</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>гал США</source>

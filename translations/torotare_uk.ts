@@ -4,24 +4,24 @@
 <context>
     <name>TCalibrationCurve</name>
     <message>
-        <source>Уровень, мм</source>
-        <translation>Рівень, мм</translation>
-    </message>
-    <message>
-        <source>Объём, л</source>
-        <translation>Об’єм, л</translation>
-    </message>
-    <message>
-        <source>%1 %: %2 мм, %3 л</source>
-        <translation>%1 %: %2 мм, %3 л</translation>
-    </message>
-    <message>
         <source>Градуировочная кривая</source>
         <translation>Градуювальна крива</translation>
     </message>
     <message>
         <source>Градуировочная кривая № %1</source>
         <translation>Градуювальна крива № %1</translation>
+    </message>
+    <message>
+        <source>Уровень, %1</source>
+        <translation>Рівень, %1</translation>
+    </message>
+    <message>
+        <source>Объём, %1</source>
+        <translation>Об’єм, %1</translation>
+    </message>
+    <message>
+        <source>%1 %: %2 %3, %4 %5</source>
+        <translation>%1 %: %2 %3, %4 %5</translation>
     </message>
 </context>
 <context>
@@ -35,28 +35,8 @@
         <translation>Дата видачі: %1</translation>
     </message>
     <message>
-        <source>Полный объём: %1 л</source>
-        <translation>Повний об’єм: %1 л</translation>
-    </message>
-    <message>
         <source>%1 из %2</source>
         <translation>%1 з %2</translation>
-    </message>
-    <message>
-        <source>Наружный диаметр, мм</source>
-        <translation>Зовнішній діаметр, мм</translation>
-    </message>
-    <message>
-        <source>Внутренний диаметр, мм</source>
-        <translation>Внутрішній діаметр, мм</translation>
-    </message>
-    <message>
-        <source>Высота, мм</source>
-        <translation>Висота, мм</translation>
-    </message>
-    <message>
-        <source>Толщина стенки, мм</source>
-        <translation>Товщина стінки, мм</translation>
     </message>
     <message>
         <source>Форма (ползунок)</source>
@@ -65,26 +45,6 @@
     <message>
         <source>Полнота (ползунок)</source>
         <translation>Повнота (повзунок)</translation>
-    </message>
-    <message>
-        <source>Шаг уровня, мм</source>
-        <translation>Крок рівня, мм</translation>
-    </message>
-    <message>
-        <source>Наружный радиус, мм</source>
-        <translation>Зовнішній радіус, мм</translation>
-    </message>
-    <message>
-        <source>Внутренний радиус, мм</source>
-        <translation>Внутрішній радіус, мм</translation>
-    </message>
-    <message>
-        <source>Наружное скругление, мм</source>
-        <translation>Зовнішнє заокруглення, мм</translation>
-    </message>
-    <message>
-        <source>Внутреннее скругление, мм</source>
-        <translation>Внутрішнє заокруглення, мм</translation>
     </message>
     <message>
         <source>(полуоси скруглений: по ширине × по высоте)</source>
@@ -99,16 +59,8 @@
         <translation>Порожнина</translation>
     </message>
     <message>
-        <source>Предел заполнения %1 %: уровень %2 мм, объём %3 л</source>
-        <translation>Межа заповнення %1 %: рівень %2 мм, об’єм %3 л</translation>
-    </message>
-    <message>
         <source>Сечение полости: наружная стенка слева, внутренняя справа</source>
         <translation>Переріз порожнини: зовнішня стінка ліворуч, внутрішня праворуч</translation>
-    </message>
-    <message>
-        <source>%1 % — %2 мм</source>
-        <translation>%1 % — %2 мм</translation>
     </message>
     <message>
         <source>Масштаб: 1 см = %1 мм</source>
@@ -143,10 +95,6 @@
         <translation>Метод</translation>
     </message>
     <message>
-        <source>объёмный (налив воды): точек %1, K = %2, δ = %3 мм, наибольшее отклонение %4 % — %5</source>
-        <translation>об’ємний (налив води): точок %1, K = %2, δ = %3 мм, найбільше відхилення %4 % — %5</translation>
-    </message>
-    <message>
         <source>расчётный, по размерам</source>
         <translation>розрахунковий, за розмірами</translation>
     </message>
@@ -167,28 +115,12 @@
         <translation>%1 °C: об’єми ×(1 + 3α·(t − %2 °C)), α = %3·10⁻⁶ 1/K</translation>
     </message>
     <message>
-        <source>от дна полости, на толщину стенки (%1 мм) выше наружного дна</source>
-        <translation>від дна порожнини, на товщину стінки (%1 мм) вище зовнішнього дна</translation>
-    </message>
-    <message>
-        <source>; нуль шкалы уровнемера на %1 мм выше дна</source>
-        <translation>; нуль шкали рівнеміра на %1 мм вище дна</translation>
-    </message>
-    <message>
-        <source>; нуль шкалы уровнемера на %1 мм ниже дна</source>
-        <translation>; нуль шкали рівнеміра на %1 мм нижче дна</translation>
-    </message>
-    <message>
         <source>Уровень отсчитывается</source>
         <translation>Рівень відлічується</translation>
     </message>
     <message>
         <source>Номинальная вместимость</source>
         <translation>Номінальна місткість</translation>
-    </message>
-    <message>
-        <source>%1 л</source>
-        <translation>%1 л</translation>
     </message>
     <message>
         <source>наружный диаметр ±%1</source>
@@ -207,16 +139,8 @@
         <translation>товщина стінки ±%1</translation>
     </message>
     <message>
-        <source>Допуски, мм</source>
-        <translation>Допуски, мм</translation>
-    </message>
-    <message>
         <source>Неопределённость</source>
         <translation>Невизначеність</translation>
-    </message>
-    <message>
-        <source>полного объёма ±%1 л (k = 2); наихудший случай ±%2 л</source>
-        <translation>повного об’єму ±%1 л (k = 2); найгірший випадок ±%2 л</translation>
     </message>
     <message>
         <source>Градуировка</source>
@@ -239,10 +163,6 @@
         <translation>Виміряно і розраховано (продовження)</translation>
     </message>
     <message>
-        <source>K = %1, δ = %2 мм: при показании уровнемера h полость держит K·V(h + δ), где V — объём по чертежу</source>
-        <translation>K = %1, δ = %2 мм: за показу рівнеміра h порожнина вміщує K·V(h + δ), де V — об’єм за кресленням</translation>
-    </message>
-    <message>
         <source>Наибольшее отклонение %1 % (точка %2): соответствует допуску ±%3 %</source>
         <translation>Найбільше відхилення %1 % (точка %2): відповідає допуску ±%3 %</translation>
     </message>
@@ -259,20 +179,116 @@
         <translation>№</translation>
     </message>
     <message>
-        <source>Уровень, мм</source>
-        <translation>Рівень, мм</translation>
+        <source>Полный объём: %1 %2</source>
+        <translation>Повний об’єм: %1 %2</translation>
     </message>
     <message>
-        <source>Измерено, л</source>
-        <translation>Виміряно, л</translation>
+        <source>Наружный диаметр, %1</source>
+        <translation>Зовнішній діаметр, %1</translation>
     </message>
     <message>
-        <source>Рассчитано, л</source>
-        <translation>Розраховано, л</translation>
+        <source>Внутренний диаметр, %1</source>
+        <translation>Внутрішній діаметр, %1</translation>
     </message>
     <message>
-        <source>Разность, л</source>
-        <translation>Різниця, л</translation>
+        <source>Высота, %1</source>
+        <translation>Висота, %1</translation>
+    </message>
+    <message>
+        <source>Толщина стенки, %1</source>
+        <translation>Товщина стінки, %1</translation>
+    </message>
+    <message>
+        <source>Шаг уровня, %1</source>
+        <translation>Крок рівня, %1</translation>
+    </message>
+    <message>
+        <source>Плотность жидкости, кг/л</source>
+        <translation>Густина рідини, кг/л</translation>
+    </message>
+    <message>
+        <source>Наружный радиус, %1</source>
+        <translation>Зовнішній радіус, %1</translation>
+    </message>
+    <message>
+        <source>Внутренний радиус, %1</source>
+        <translation>Внутрішній радіус, %1</translation>
+    </message>
+    <message>
+        <source>Наружное скругление, %1</source>
+        <translation>Зовнішнє заокруглення, %1</translation>
+    </message>
+    <message>
+        <source>Внутреннее скругление, %1</source>
+        <translation>Внутрішнє заокруглення, %1</translation>
+    </message>
+    <message>
+        <source>Предел заполнения %1 %: уровень %2 %3, объём %4 %5</source>
+        <translation>Межа заповнення %1 %: рівень %2 %3, об’єм %4 %5</translation>
+    </message>
+    <message>
+        <source>Масса жидкости при пределе заполнения: %1 кг</source>
+        <translation>Маса рідини на межі заповнення: %1 кг</translation>
+    </message>
+    <message>
+        <source>Заполненный до предела при %1 °C, бак не заполнится жидкостью и при 60 °C</source>
+        <translation>Заповнений до межі при %1 °C, бак не заповниться рідиною і при 60 °C</translation>
+    </message>
+    <message>
+        <source>Заполненный до предела при %1 °C, бак заполнится жидкостью при %2 °C</source>
+        <translation>Заповнений до межі при %1 °C, бак заповниться рідиною при %2 °C</translation>
+    </message>
+    <message>
+        <source>%1 % — %2 %3</source>
+        <translation>%1 % — %2 %3</translation>
+    </message>
+    <message>
+        <source>объёмный (налив воды): точек %1, K = %2, δ = %3 %6, наибольшее отклонение %4 % — %5</source>
+        <translation>об’ємний (налив води): точок %1, K = %2, δ = %3 %6, найбільше відхилення %4 % — %5</translation>
+    </message>
+    <message>
+        <source>от дна полости, на толщину стенки (%1 %2) выше наружного дна</source>
+        <translation>від дна порожнини, на товщину стінки (%1 %2) вище зовнішнього дна</translation>
+    </message>
+    <message>
+        <source>; нуль шкалы уровнемера на %1 %2 выше дна</source>
+        <translation>; нуль шкали рівнеміра на %1 %2 вище дна</translation>
+    </message>
+    <message>
+        <source>; нуль шкалы уровнемера на %1 %2 ниже дна</source>
+        <translation>; нуль шкали рівнеміра на %1 %2 нижче дна</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Допуски, %1</source>
+        <translation>Допуски, %1</translation>
+    </message>
+    <message>
+        <source>полного объёма ±%1 %3 (k = 2); наихудший случай ±%2 %3</source>
+        <translation>повного об’єму ±%1 %3 (k = 2); найгірший випадок ±%2 %3</translation>
+    </message>
+    <message>
+        <source>K = %1, δ = %2 %3: при показании уровнемера h полость держит K·V(h + δ), где V — объём по чертежу</source>
+        <translation>K = %1, δ = %2 %3: за показу рівнеміра h порожнина вміщує K·V(h + δ), де V — об’єм за кресленням</translation>
+    </message>
+    <message>
+        <source>Уровень, %1</source>
+        <translation>Рівень, %1</translation>
+    </message>
+    <message>
+        <source>Измерено, %1</source>
+        <translation>Виміряно, %1</translation>
+    </message>
+    <message>
+        <source>Рассчитано, %1</source>
+        <translation>Розраховано, %1</translation>
+    </message>
+    <message>
+        <source>Разность, %1</source>
+        <translation>Різниця, %1</translation>
     </message>
     <message>
         <source>Разность, %</source>

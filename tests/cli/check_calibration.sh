@@ -102,7 +102,7 @@ english)
   has "$first" "Method: calculated from the dimensions" "Reference temperature: 20 °C" "Nameplate capacity: 44,5 L" \
     "Level measured: from the cavity's" "one wall thickness (2,5 mm) above the outside bottom" \
     "Uncertainty: of the total volume ±" "Calibrated by:" "Checked by:" "Date:"
-  has "$(pdftotext -raw -f 2 c.pdf -)" "No. Litres mm ± l (k = 2)"
+  has "$(pdftotext -raw -f 2 c.pdf -)" "No. Litres mm ± L (k = 2)"
   ;;
 product_line)
   printf 'model,outer,inner,height,wall,tol_outer,tol_wall\nA,600,160,202,2.5,0.5,\nB,650,200,220,3,,0.1\n' >line.csv
