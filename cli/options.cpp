@@ -704,7 +704,7 @@ constexpr std::string_view HelpEnd =
     "  torotare-table --height 1200 --pdf tank.pdf --fill-limit 85\n"
     "                                              a taller tank, filled to 85 %\n"
     "  torotare-table --length-unit in --volume-unit usgal --step 0.5\n"
-    "                                              the table in inches and US gallons\n"
+    "                                              in inches and US gallons\n"
     "  torotare-table --product mix:60 --temperature 15 --format json\n"
     "                                              with the kg of a propane-butane\n"
     "                                              mix, as JSON\n"
