@@ -11,6 +11,10 @@
 #include "model/tare_table.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace torotare::cli {
 
@@ -75,10 +79,23 @@ TJson JsonHead(const TOptions& options, const TVolumeCurve& curve) {
                {"step", static_cast<double>(MmToLength(StepMm(options.Step), units.Length))}};
   if (options.DensityKgPerL)
     inputs["density"] = *options.DensityKgPerL;
-  if (!options.Product.empty()) {
+  if (!options.Product.empty())
     inputs["product"] = options.Product;
+  if (options.TemperatureC)
     inputs["temperature"] = *options.TemperatureC;
-  }
+  // The tolerances the uncertainty column is propagated from, in the length
+  // unit; held in mm as doubles, so shown to 12 significant figures, which
+  // gives back the figures typed.
+  const std::pair<const char*, double> tolerances[] = {{"tol_outer", options.TolOuterMm},
+                                                       {"tol_inner", options.TolInnerMm},
+                                                       {"tol_height", options.TolHeightMm},
+                                                       {"tol_wall", options.TolWallMm}};
+  for (const auto& [key, mm] : tolerances)
+    if (mm != 0) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.12g", InUnit(mm, units.Length));
+      inputs[key] = std::strtod(text, nullptr);
+    }
   TJson head{{"inputs", inputs}, {"units", tables::UnitsJson(units)}};
 
   // A cavity that holds nothing has a table but neither a total nor a limit.

@@ -1,8 +1,5 @@
 #include "export/tare_grid.h"
 
-#include "model/fill_level.h"
-#include "model/number_text.h"
-
 #include <algorithm>
 #include <cassert>
 #include <utility>
@@ -22,11 +19,6 @@ std::string TTareGridCells::Cell(int column, int row) const {
     return Header[static_cast<std::size_t>(column)];
   const std::optional<TTareRow>& values = Row(row);
   if (!values) return {};
-  if (column == TareColumnCount) {
-    char text[GeneralFormatMaxChars + 8];
-    if (Separator.size() > 8) return FloatToStr(LitresOf(UncertaintyMl[static_cast<std::size_t>(row) - 1]), Separator);
-    return std::string(text, FormatGeneral(LitresOf(UncertaintyMl[static_cast<std::size_t>(row) - 1]), Separator, text));
-  }
   // Made to its length, so that a short text stays inside the string: the
   // export holds two of these a row.
   char text[TareCellMaxChars + 8];
@@ -34,16 +26,7 @@ std::string TTareGridCells::Cell(int column, int row) const {
   return std::string(text, FormatTareCell(*values, column, Separator, text));
 }
 
-void TTareGridCells::SetUncertainty(std::string header, std::vector<std::int64_t> millilitres) {
-  assert(millilitres.size() == Rows.size());
-  Header[TareColumnCount] = std::move(header);
-  UncertaintyMl = std::move(millilitres);
-}
-
-void TTareGridCells::SetRowCount(int rowCount) {
-  Rows.resize(static_cast<std::size_t>(std::max(rowCount, 1) - 1));
-  UncertaintyMl.clear(); // its values were the old rows'
-}
+void TTareGridCells::SetRowCount(int rowCount) { Rows.resize(static_cast<std::size_t>(std::max(rowCount, 1) - 1)); }
 
 void TTareGridCells::BlankRow(int row) {
   assert(row >= 0 && row < RowCount());

@@ -41,7 +41,7 @@ public:
     return grid;
   }
 
-  int ColCount() const { return TareColumnCount + (UncertaintyMl.empty() ? 0 : 1); }
+  int ColCount() const { return TareColumnCount; }
   // The header row counts, as in a string grid.
   int RowCount() const { return static_cast<int>(Rows.size()) + 1; }
   // Empty outside the grid and for blank cells.
@@ -56,19 +56,12 @@ public:
   void SetHeaderCell(int column, std::string text);
   // Fills data row `row` (1 or more) with the row number, litres and level.
   void SetRow(int row, const TTareRow& values);
-  // A fourth column, after the level: each data row's expanded uncertainty
-  // in whole millilitres, shown as litres under `header`; the export writes
-  // it into the workbook's column C. One value per data row; a new row count
-  // drops the column.
-  void SetUncertainty(std::string header, std::vector<std::int64_t> millilitres);
-
   // The numbers of data row `row`, or nothing while it is blank.
   const std::optional<TTareRow>& Row(int row) const { return Rows[static_cast<std::size_t>(row) - 1]; }
 
 private:
   std::string Separator;
-  std::array<std::string, TareColumnCount + 1> Header;
-  std::vector<std::int64_t> UncertaintyMl; // empty: no such column
+  std::array<std::string, TareColumnCount> Header;
   std::vector<std::optional<TTareRow>> Rows; // grid rows 1 … RowCount − 1
 };
 

@@ -240,27 +240,38 @@ void TCalibrationPainter::PaintWaterDrawPage(int page, double top, double bottom
   if (count <= 0)
     return;
 
-  // The columns: number, level, measured, fitted, residual litres and per cent.
-  const QFont cellFont = ReportFont(9);
-  const QFont headerFont = ReportFont(9, true);
-  const QFontMetricsF cells(cellFont, Painter.device());
-  const QFontMetricsF headers(headerFont, Painter.device());
+  // The columns: number, level, measured, fitted, residual volume and per cent.
   const std::array<QString, PointColumns> titles = {
       tr("№"), tr("Уровень, %1").arg(LengthUnit()), tr("Измерено, %1").arg(VolumeUnit()),
       tr("Рассчитано, %1").arg(VolumeUnit()), tr("Разность, %1").arg(VolumeUnit()), tr("Разность, %")};
   const auto cellText = [&](std::int64_t index, int column) { return PointCell(static_cast<std::size_t>(index), column); };
-  // Widths for every point, not only this page's, so that the pages line up.
-  if (!PointColumnWidths) {
-    std::vector<double> measured(PointColumns);
-    for (int column = 0; column < PointColumns; ++column) {
-      measured[column] = headers.horizontalAdvance(titles[column]);
-      for (std::int64_t index = 0; index < total; ++index)
-        measured[column] = std::max(measured[column], cells.horizontalAdvance(cellText(index, column)));
-      measured[column] += 2 * Mm(CellPaddingMm) + Mm(2);
+  // Widths for every point, not only this page's, so that the pages line up;
+  // long units ("гал США") and translations may need a smaller type to fit
+  // the page's width.
+  if (!PointTable) {
+    TPointColumns measured{9, std::vector<double>(PointColumns)};
+    for (;; measured.FontPt -= 0.5) {
+      const QFontMetricsF headers(ReportFont(measured.FontPt, true), Painter.device());
+      const QFontMetricsF cells(ReportFont(measured.FontPt), Painter.device());
+      double sum = 0;
+      for (int column = 0; column < PointColumns; ++column) {
+        double& w = measured.Widths[column];
+        w = headers.horizontalAdvance(titles[column]);
+        for (std::int64_t index = 0; index < total; ++index)
+          w = std::max(w, cells.horizontalAdvance(cellText(index, column)));
+        w += 2 * Mm(CellPaddingMm) + Mm(2);
+        sum += w;
+      }
+      if (sum <= width || measured.FontPt <= 6)
+        break;
     }
-    PointColumnWidths = std::move(measured);
+    PointTable = std::move(measured);
   }
-  const std::vector<double>& widths = *PointColumnWidths;
+  const QFont cellFont = ReportFont(PointTable->FontPt);
+  const QFont headerFont = ReportFont(PointTable->FontPt, true);
+  const QFontMetricsF cells(cellFont, Painter.device());
+  const QFontMetricsF headers(headerFont, Painter.device());
+  const std::vector<double>& widths = PointTable->Widths;
   double tableWidth = 0;
   for (double w : widths)
     tableWidth += w;

@@ -67,7 +67,11 @@ private:
   const TCertificateInput& Input;
   const TCertificateFigures& Figures;
   const TReportLocale& Locale;
-  std::optional<std::vector<double>> PointColumnWidths; // measured over every point, once
+  struct TPointColumns {
+    double FontPt = 9;          // of the points' table
+    std::vector<double> Widths; // of its columns
+  };
+  std::optional<TPointColumns> PointTable; // measured over every point, once
 };
 
 } // namespace torotare::report

@@ -19,6 +19,9 @@
 #   product_line:          a product line's certificates carry each model's
 #                          tolerance cells, the command line's where a cell is
 #                          empty
+#   units_and_json:        the fit in inches and US gallons, printed and on
+#                          the certificate; the fit and the total with its
+#                          uncertainty as JSON
 set -u
 program=$1 draw=$2 what=$3
 out=$(mktemp -d)
@@ -116,6 +119,30 @@ product_line)
       --tol-wall "$tolWall" --total | cut -f2)
     has "$text" "Неопределённость: полного объёма ±$total л (k = 2)"
   done
+  ;;
+units_and_json)
+  units=(--length-unit in --volume-unit usgal)
+  run --water-draw "$draw" "${units[@]}" >report || fail "exit status $?"
+  [ "$(sed -n 2,3p report)" = "$(printf 'zero offset (in)\t0.06\npoint\tlevel (in)\tmeasured (US gal)\tfitted (US gal)\tresidual (US gal)\tresidual (%%)')" ] ||
+    fail "header: $(sed -n 2,3p report)"
+  # 190 mm = 7.48 in; 44.615 l / 3.785411784 = 11.786 US gal.
+  grep -q "$(printf '^11\t7.48\t11.786\t11.786\t0\t0$')" report || fail "the last point: $(tail -n 2 report)"
+  run --water-draw "$draw" "${units[@]}" --pdf c.pdf >/dev/null || fail "certificate: exit status $?"
+  has "$(pdftotext -raw -l 1 c.pdf - | tr '\n' ' ')" "δ = 0.06 дюйм" "на толщину стенки (0.1 дюйм)" "Номинальная вместимость: 11.9 гал США"
+  has "$(pdftotext -raw -f 2 -l 2 c.pdf -)" "№ Уровень, дюйм Измерено, гал США Рассчитано, гал США Разность, гал США Разность, %" \
+    "11 7.48 11.786 11.786 0 0"
+  run --water-draw "$draw" --format json >fit.json || fail "JSON fit: exit status $?"
+  run --total --tol-outer 1 --format json >total.json || fail "JSON total: exit status $?"
+  /usr/bin/python3 - fit.json total.json <<'PY' || fail "JSON"
+import json, sys
+fit = json.load(open(sys.argv[1]))
+assert abs(fit["volume_factor"] - 1.012) < 1e-4 and abs(fit["zero_offset"] - 1.5) < 0.01, fit
+assert fit["passes"] and len(fit["points"]) == 11 and fit["points"][0]["residual_percent"] is None, fit
+total = json.load(open(sys.argv[2]))
+# The same figures as the tab-separated line: 44.522, U 0.188, worst case 0.163.
+assert total["volume"] == 44.522 and total["inputs"]["tol_outer"] == 1, total
+assert total["uncertainty"] == {"expanded": 0.188, "coverage_factor": 2, "worst_case": 0.163}, total
+PY
   ;;
 *)
   fail "unknown check $what"
