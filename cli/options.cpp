@@ -40,6 +40,9 @@ constexpr TOutputs PrintedTables =
     PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | PrintedSummary | PrintedFitReport;
 // Everything computed from the tank's volumes: not the cross-section.
 constexpr TOutputs Volumes = OneTankOutputs & ~Section;
+// A level sender's points are chosen on the drawing's cavity alone: the
+// shell's temperature and a water draw's fit do not reach them.
+constexpr TOutputs CalibratedVolumes = Volumes & ~PrintedPoints;
 constexpr tables::TValueRule TemperatureRule{"a temperature in °C", {-273.15L, {}}};
 
 using enum THelpGroup;
@@ -123,7 +126,7 @@ constexpr TOptionSpec Table[] = {
     {.Name = "--temperature", .ValueName = "C", .Group = Output,
      .Help = "temperature of the tank and its contents, °C: every volume is the shell's at C, V = V_ref x (1 + 3 "
              "x alpha x (C - reference)), and with --product the liquid's density is the product's at C",
-     .Kind = Number, .Rule = TemperatureRule, .Target = &TOptions::TemperatureC, .AppliesTo = Volumes,
+     .Kind = Number, .Rule = TemperatureRule, .Target = &TOptions::TemperatureC, .AppliesTo = CalibratedVolumes,
      .Scope = "applies to the tank's volumes"},
     {.Name = "--help", .Group = Output, .Help = "show this help", .Target = &TOptions::Help, .Alias = "-h"},
     {.Name = "--version", .Group = Output, .Help = "show the version", .Target = &TOptions::Version},
@@ -203,18 +206,19 @@ constexpr TOptionSpec Table[] = {
      .Scope = "gives the tare table and its total their uncertainty", .Measure = TMeasure::Length},
     {.Name = "--reference-temperature", .ValueName = "C", .Group = Calibration,
      .Help = "the temperature the tables are stated at, °C, stated on the certificate", .Default = "20",
-     .Kind = Number, .Rule = TemperatureRule, .Target = &TOptions::ReferenceTemperatureC, .AppliesTo = Volumes,
+     .Kind = Number, .Rule = TemperatureRule, .Target = &TOptions::ReferenceTemperatureC, .AppliesTo = CalibratedVolumes,
      .Scope = "applies to the tank's volumes"},
     {.Name = "--shell-expansion", .ValueName = "PER_K", .Group = Calibration,
      .Help = "alpha, the linear expansion of the shell per kelvin (carbon steel)", .Default = "12e-6",
      .Kind = Number, .Rule = {"an expansion coefficient per kelvin", {0, 1e-3L}},
-     .Target = &TOptions::ShellExpansionPerK, .AppliesTo = Volumes, .Scope = "applies to the tank's volumes"},
+     .Target = &TOptions::ShellExpansionPerK, .AppliesTo = CalibratedVolumes, .Scope = "applies to the tank's volumes"},
     {.Name = "--water-draw", .ValueName = "FILE", .Group = Calibration,
      .Help = "a measured water fill, CSV (- for standard input): columns level (mm, as the gauge reads it) and "
              "litres, or kg and temperature (°C) of water weighed in air, each what the tank holds at that "
              "reading; fits K and the gauge's zero offset (measured = K x V(level + offset)) and prints the fit "
              "in place of the tare table; the workbook, certificate and every answer are then the fitted tank's",
-     .Kind = File, .Target = &TOptions::WaterDrawPath, .AppliesTo = Volumes, .Reads = true},
+     .Kind = File, .Target = &TOptions::WaterDrawPath, .AppliesTo = CalibratedVolumes,
+     .Scope = "fits the tank's volumes to a measured fill", .Reads = true},
     {.Name = "--max-deviation", .ValueName = "PCT", .Group = Calibration,
      .Help = "the largest deviation of a water draw's point from the fitted table that passes, % of the point's "
              "volume",
