@@ -2,6 +2,7 @@
 
 #include "line/line_summary.h"
 #include "line/line_workbook.h"
+#include "cli/calibration.h"
 #include "cli/options.h"
 #include "line/product_line.h"
 #include "cli/report_output.h"
@@ -9,12 +10,14 @@
 #include "cli/table_output.h"
 #include "tables/point_formats.h"
 #include "tables/table_sheet.h"
+#include "tables/uncertainty_column.h"
 #include "tables/table_writer.h"
 #include "tables/text_output.h"
 #include "export/Unit_xls.h"
 #include "save/save_file.h"
 #include "export/spreadsheet_server.h"
 #include "platform/user_locale.h"
+#include "model/calibration.h"
 #include "model/errors.h"
 #include "model/fill_level.h"
 #include "model/level_for_volume.h"
@@ -47,7 +50,7 @@ int Fail(const std::string& message, int status) {
 }
 
 // The export's own failures, on one line: a message box would show them.
-bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
+bool ExportWorkbook(const TVolumeCurve& curve, const cli::TOptions& options, const std::string& separator) {
   xls::RegisterSpreadsheetServer(separator);
   const auto showError = [](const std::string& message) {
     std::string line;
@@ -58,10 +61,10 @@ bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options,
   if (options.Question == cli::TQuestion::VolumeStep) {
     // Its rows are tare-table rows by volume: the same grid, the same sheet.
     const xls::TTareGridCells grid =
-        xls::TTareGridCells::ForRows(TVolumeStepTable(profile, options.RequestNumber), separator);
+        xls::TTareGridCells::ForRows(TVolumeStepTable(curve, options.RequestNumber), separator);
     return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
   }
-  const xls::TTareGridCells grid = xls::TTareGridCells::ForTable(profile, options.LevelStepMm, separator);
+  const xls::TTareGridCells grid = xls::TTareGridCells::ForRows(TTareTable(curve, options.LevelStepMm), separator);
   return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
 }
 
@@ -89,22 +92,22 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
     line::WriteLineWorkbook(options.WorkbookPath, name, rows, options.FillLimitPercent, separator,
                             options.WorkbookLayout);
   if (!options.PdfPath.empty())
-    cli::WriteLineCertificates(options.PdfPath, rows, options.FillLimitPercent, separator);
+    cli::WriteLineCertificates(options.PdfPath, rows, options.FillLimitPercent, cli::TolerancesOf(options), separator);
   together.Commit();
   if (options.WorkbookPath.empty())
     line::WriteSummary(stdout, rows, options.FillLimitPercent, options.Format, separator);
   return 0;
 }
 
-// A table in other units, or with a column of mass, goes into a sheet with a
-// header naming each column and its unit; the default table is the window's
-// export, cell for cell.
+// A table in other units, with a column of mass or of its uncertainty, goes
+// into a sheet with a header naming each column and its unit; the default
+// table is the window's export, cell for cell.
 void ExportTable(const tables::TTable& table, const cli::TOptions& options) {
   tables::SaveTableWorkbook(options.WorkbookPath, "Tare table", table, options.Units);
 }
 
-bool IsPlainTable(const cli::TOptions& options) {
-  return options.Units == TUnits{} && !options.DensityKgPerL;
+bool IsPlainTable(const cli::TOptions& options, const TCalibration& calibration) {
+  return options.Units == TUnits{} && !options.DensityKgPerL && !calibration.Tolerances.Any();
 }
 
 int Run(const cli::TOptions& options, const std::string& separator) {
@@ -120,7 +123,10 @@ int Run(const cli::TOptions& options, const std::string& separator) {
     return RunBatch(options, separator);
 
   const TCavityProfile profile = ProfileOf(options.Tank);
-  const TVolumeCurve curve = LevelCurve(profile);
+  // The water draw is read and fitted, and the shell's temperature checked,
+  // before anything is written.
+  const TCalibration calibration = cli::CalibrationOf(options, profile, separator);
+  const TVolumeCurve curve = CalibratedCurve(profile, calibration);
   const cli::TOutputs outputs = cli::OutputsOf(options);
   // The answer is worked out, or a table's limits checked, before any file
   // is written, so that a question the tank cannot answer leaves no file.
@@ -132,26 +138,40 @@ int Run(const cli::TOptions& options, const std::string& separator) {
     answer = cli::AnswerOf(options, curve, separator);
   else if (options.Question == cli::TQuestion::Points)
     points = cli::PointsText(options, profile, separator);
-  else if (outputs & (cli::PrintedTareTable | cli::PrintedVolumeTable | cli::PrintedGaugeTable | cli::TareWorkbook |
-                      cli::VolumeWorkbook))
+  // --total may export its table as well.
+  if (options.Question != cli::TQuestion::Points &&
+      (outputs & (cli::PrintedTareTable | cli::PrintedVolumeTable | cli::PrintedGaugeTable | cli::TareWorkbook |
+                  cli::VolumeWorkbook)))
     table = cli::TableOf(options, curve);
+  // With tolerances the tare table carries each row's uncertainty, and the
+  // total its own.
+  std::optional<TTableUncertainty> uncertainty;
+  if (calibration.Tolerances.Any()) {
+    uncertainty.emplace(options.Tank, calibration);
+    if (table && (options.Question == cli::TQuestion::TareTable || options.Question == cli::TQuestion::Total))
+      table = tables::WithUncertainty(std::move(*table), options.Tank, calibration);
+  }
 
   // Every file of the run is written, or none.
   save::TSaveTogether together;
   if (outputs & cli::Section)
     view::WriteCrossSectionPng(profile, options.SectionScale, options.SectionPath);
   if (outputs & (cli::Certificate | cli::Curve))
-    cli::WriteReports(options, separator);
+    cli::WriteReports(options, calibration, separator);
   if (outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) {
-    if (!IsPlainTable(options))
+    if (!IsPlainTable(options, calibration))
       ExportTable(*table, options);
-    else if (!ExportWorkbook(profile, options, separator))
+    else if (!ExportWorkbook(curve, options, separator))
       return 1;
   }
   together.Commit();
 
-  if (oneValue)
+  if (oneValue && uncertainty && options.Question == cli::TQuestion::Total)
+    cli::PrintTotalWithUncertainty(stdout, options, answer, uncertainty->OfTotal(), curve, separator);
+  else if (oneValue)
     cli::PrintAnswer(stdout, options, answer, curve, separator);
+  else if (outputs & cli::PrintedFitReport)
+    cli::PrintFitReport(stdout, options, *calibration.WaterDraw, separator);
   else if (options.Question == cli::TQuestion::Points)
     tables::WriteText(stdout, points);
   else if (outputs & (cli::PrintedTareTable | cli::PrintedVolumeTable | cli::PrintedGaugeTable))

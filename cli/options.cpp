@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "cli/calibration.h"
+
 #include "model/lpg_density.h"
 #include "model/number_text.h"
 #include "model/sender_points.h"
@@ -34,7 +36,14 @@ constexpr TOutputs MassTables = PrintedTareTable | PrintedVolumeTable | PrintedG
                                 VolumeWorkbook | Certificate;
 constexpr TChoice PointFormatChoices[] = {{"csv", "default"}, {"victron", ""}, {"esphome", ""}, {"node-red", ""},
                                           {"json", ""}};
-constexpr TOutputs PrintedTables = PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | PrintedSummary;
+constexpr TOutputs PrintedTables =
+    PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | PrintedSummary | PrintedFitReport;
+// Everything computed from the tank's volumes: not the cross-section.
+constexpr TOutputs Volumes = OneTankOutputs & ~Section;
+// A level sender's points are chosen on the drawing's cavity alone: the
+// shell's temperature and a water draw's fit do not reach them.
+constexpr TOutputs CalibratedVolumes = Volumes & ~PrintedPoints;
+constexpr tables::TValueRule TemperatureRule{"a temperature in °C", {-273.15L, {}}};
 
 using enum THelpGroup;
 using enum TValueKind;
@@ -115,9 +124,10 @@ constexpr TOptionSpec Table[] = {
              "temperature at which a tank filled to the fill limit becomes full of liquid",
      .Kind = Text, .Target = &TOptions::Product, .AppliesTo = MassTables, .Scope = "adds a column of mass to a table"},
     {.Name = "--temperature", .ValueName = "C", .Group = Output,
-     .Help = "temperature of the tank and its contents, °C", .Kind = Number,
-     .Rule = {"a temperature in °C", {-273.15L, {}}}, .Target = &TOptions::TemperatureC, .AppliesTo = MassTables,
-     .Scope = "is the temperature of the product"},
+     .Help = "temperature of the tank and its contents, °C: every volume is the shell's at C, V = V_ref x (1 + 3 "
+             "x alpha x (C - reference)), and with --product the liquid's density is the product's at C",
+     .Kind = Number, .Rule = TemperatureRule, .Target = &TOptions::TemperatureC, .AppliesTo = CalibratedVolumes,
+     .Scope = "applies to the tank's volumes"},
     {.Name = "--help", .Group = Output, .Help = "show this help", .Target = &TOptions::Help, .Alias = "-h"},
     {.Name = "--version", .Group = Output, .Help = "show the version", .Target = &TOptions::Version},
 
@@ -159,7 +169,8 @@ constexpr TOptionSpec Table[] = {
 
     {.Name = "--batch", .ValueName = "FILE", .Group = ProductLine,
      .Help = "compute every model of a CSV file (- for standard input; columns model, outer, inner, height, "
-             "wall; optional shape, fullness, step) and print one summary line per model: its inputs, total "
+             "wall; optional shape, fullness, step, and tol_outer, tol_inner, tol_height, tol_wall for the "
+             "certificates) and print one summary line per model: its inputs, total "
              "litres, and the level and litres at the filling limit; with --output, a workbook of the summary "
              "and one sheet per model instead (or one long sheet, --workbook-layout long); with --pdf, one "
              "certificate per model as well, the model's name "
@@ -173,6 +184,47 @@ constexpr TOptionSpec Table[] = {
      .Kind = Choice, .Choices = LayoutChoices,
      .Target = TChooser{[](TOptions& o, std::size_t i) { o.WorkbookLayout = static_cast<line::TLineWorkbookLayout>(i); }},
      .AppliesTo = LineWorkbook, .Scope = "lays out a product line's workbook"},
+
+    {.Name = "--tol-outer", .ValueName = "MM", .Group = Calibration,
+     .Help = "the outer diameter's tolerance, +/- MM; any tolerance adds the column of the expanded "
+             "uncertainty, U (k = 2), to the tare table, its workbook and certificate, and gives the total its U "
+             "and worst case; a product line's certificates take it where a model's tol_ cell is empty",
+     .Default = "0", .Kind = Number, .Rule = tables::ToleranceRule, .Target = &TOptions::TolOuterMm,
+     .AppliesTo = PrintedTareTable | PrintedTotal | TareWorkbook | Certificate | LineCertificates,
+     .Scope = "gives the tare table and its total their uncertainty", .Measure = TMeasure::Length},
+    {.Name = "--tol-inner", .ValueName = "MM", .Group = Calibration, .Help = "the inner diameter's tolerance",
+     .Default = "0", .Kind = Number, .Rule = tables::ToleranceRule, .Target = &TOptions::TolInnerMm,
+     .AppliesTo = PrintedTareTable | PrintedTotal | TareWorkbook | Certificate | LineCertificates,
+     .Scope = "gives the tare table and its total their uncertainty", .Measure = TMeasure::Length},
+    {.Name = "--tol-height", .ValueName = "MM", .Group = Calibration, .Help = "the overall height's tolerance",
+     .Default = "0", .Kind = Number, .Rule = tables::ToleranceRule, .Target = &TOptions::TolHeightMm,
+     .AppliesTo = PrintedTareTable | PrintedTotal | TareWorkbook | Certificate | LineCertificates,
+     .Scope = "gives the tare table and its total their uncertainty", .Measure = TMeasure::Length},
+    {.Name = "--tol-wall", .ValueName = "MM", .Group = Calibration, .Help = "the wall thickness's tolerance",
+     .Default = "0", .Kind = Number, .Rule = tables::ToleranceRule, .Target = &TOptions::TolWallMm,
+     .AppliesTo = PrintedTareTable | PrintedTotal | TareWorkbook | Certificate | LineCertificates,
+     .Scope = "gives the tare table and its total their uncertainty", .Measure = TMeasure::Length},
+    {.Name = "--reference-temperature", .ValueName = "C", .Group = Calibration,
+     .Help = "the temperature the tables are stated at, °C, stated on the certificate", .Default = "20",
+     .Kind = Number, .Rule = TemperatureRule, .Target = &TOptions::ReferenceTemperatureC, .AppliesTo = CalibratedVolumes,
+     .Scope = "applies to the tank's volumes"},
+    {.Name = "--shell-expansion", .ValueName = "PER_K", .Group = Calibration,
+     .Help = "alpha, the linear expansion of the shell per kelvin (carbon steel)", .Default = "12e-6",
+     .Kind = Number, .Rule = {"an expansion coefficient per kelvin", {0, 1e-3L}},
+     .Target = &TOptions::ShellExpansionPerK, .AppliesTo = CalibratedVolumes, .Scope = "applies to the tank's volumes"},
+    {.Name = "--water-draw", .ValueName = "FILE", .Group = Calibration,
+     .Help = "a measured water fill, CSV (- for standard input): columns level (mm, as the gauge reads it) and "
+             "litres, or kg and temperature (°C) of water weighed in air, each what the tank holds at that "
+             "reading; fits K and the gauge's zero offset (measured = K x V(level + offset)) and prints the fit "
+             "in place of the tare table; the workbook, certificate and every answer are then the fitted tank's",
+     .Kind = File, .Target = &TOptions::WaterDrawPath, .AppliesTo = CalibratedVolumes,
+     .Scope = "fits the tank's volumes to a measured fill", .Reads = true},
+    {.Name = "--max-deviation", .ValueName = "PCT", .Group = Calibration,
+     .Help = "the largest deviation of a water draw's point from the fitted table that passes, % of the point's "
+             "volume",
+     .Default = "0.4", .Kind = Number, .Rule = {"a percentage", {0, 100}},
+     .Target = &TOptions::MaxDeviationPercent, .AppliesTo = PrintedFitReport | Certificate,
+     .Scope = "judges a water draw's fit, printed or on the certificate"},
 };
 
 const TOptionSpec* Find(std::string_view name) {
@@ -290,6 +342,7 @@ TOptions TParser::Parse(std::span<const std::string_view> args) {
   if (Options.Help || Options.Version)
     return Options;
   ResolveStep();
+  CheckCalibrationOptions(Options);
   CheckEveryOptionApplies();
   CheckFilesDiffer();
   CheckProduct();
@@ -310,8 +363,6 @@ void TParser::CheckProduct() {
   if (density && Options.DensityKgPerL && !(*Options.DensityKgPerL > 0))
     throw EUsageError("--density takes a density in kg/l of more than 0, not '" +
                       FloatToStr(*Options.DensityKgPerL, Separator) + "'");
-  if (temperature && !product)
-    throw EUsageError("--temperature is the temperature of the product: give --product too");
   if (!product)
     return;
   if (!temperature)
@@ -536,6 +587,9 @@ std::string TParser::Refusal(const TOptionSpec& spec) const {
   std::vector<const TOptionSpec*> wanted;
   for (const TOptionSpec& other : Table)
     if ((WritesFile(other) || other.Asks) && !IsGiven(other)) {
+      // A product line asks its own question: no other takes its place.
+      if (other.Asks && Options.Question == TQuestion::ProductLine)
+        continue;
       TOptions with = Options;
       if (other.Asks)
         with.Question = *other.Asks;
@@ -621,18 +675,20 @@ constexpr std::string_view GroupTitles[] = {
     "Output:",
     "The tank maker's numbers (one of these in place of the tare table):",
     "Product line:",
+    "Calibration:",
 };
 
 constexpr std::string_view HelpEnd =
     "\n"
     "Exit status:\n"
     "  0  the answer is printed and every file asked for is written\n"
-    "  1  bad input: a number that does not read; a tank, request or product-line\n"
-    "     file the program cannot answer (a level above the cavity, more litres\n"
-    "     than it holds, a cavity that holds nothing, a table too long, gauge\n"
-    "     steps under 0.01 mm); or a file that cannot be read or written. One\n"
-    "     line on standard error; no file is written and an existing file keeps\n"
-    "     its old contents\n"
+    "  1  bad input: a number that does not read; a tank, request, product-line\n"
+    "     or water-draw file the program cannot answer (a level above the\n"
+    "     cavity, more litres than it holds, a cavity that holds nothing, a table\n"
+    "     too long, gauge steps under 0.01 mm, a water draw's point outside the\n"
+    "     cavity); or a file that cannot be read or written. One line on\n"
+    "     standard error; no file is written and an existing file keeps its old\n"
+    "     contents\n"
     "  2  a command line that cannot be understood: an unknown option, a missing\n"
     "     value, a value outside the range its option shows above, or an option\n"
     "     that does not apply to what is asked; a unit, product or temperature\n"
@@ -668,6 +724,12 @@ constexpr std::string_view HelpEnd =
     "                                              T-600,600,160,202,2.5\n"
     "  torotare-table --batch models.csv --output line.xlsx --pdf line.pdf\n"
     "                                              its workbook and certificates\n"
+    "  torotare-table --tol-outer 1 --tol-height 1 --tol-wall 0.2 --pdf tank.pdf\n"
+    "                                              the certificate with each\n"
+    "                                              row's uncertainty (k = 2)\n"
+    "  torotare-table --water-draw draw.csv --pdf tank.pdf\n"
+    "                                              a water draw's fit printed,\n"
+    "                                              the fitted tank's certificate\n"
     "  some-export | torotare-table --batch - --pdf line.pdf\n"
     "                                              certificates of a line read from\n"
     "                                              a pipe, its summary printed\n";
@@ -697,8 +759,11 @@ TOutputs OutputsOf(const TOptions& options) {
     // The workbook holds the summary; the certificates come beside it.
     return TOutputs{workbook ? LineWorkbook : PrintedSummary} | TOutputs{pdf ? LineCertificates : 0u};
   case TQuestion::TareTable:
-    // Files in place of the printed table, as the window saves its table.
-    if (!workbook && !pdf && !plot && !section)
+    // Files in place of the printed table, as the window saves its table; a
+    // water draw's fit in place of it, files or not: the fit is the result.
+    if (!options.WaterDrawPath.empty())
+      outputs |= PrintedFitReport;
+    else if (!workbook && !pdf && !plot && !section)
       outputs |= PrintedTareTable;
     if (workbook)
       outputs |= TareWorkbook;

@@ -75,6 +75,13 @@ struct TOptions {
   double FillLimitPercent = torotare::FillLimitPercent;
   std::string PlotPath;          // --plot: the calibration curve alone, .png or .svg
   std::string BatchPath;         // --batch: a product-line file; "-" for standard input
+  // --tol-outer, --tol-inner, --tol-height, --tol-wall: ± limits in mm of the
+  // dimensions; any of them gives the tare tables their uncertainty
+  double TolOuterMm = 0, TolInnerMm = 0, TolHeightMm = 0, TolWallMm = 0;
+  std::optional<double> ReferenceTemperatureC; // --reference-temperature; unset: 20 °C
+  std::optional<double> ShellExpansionPerK;    // --shell-expansion; unset: carbon steel's 12e-6
+  std::string WaterDrawPath;                   // --water-draw: a measured fill; "-" for standard input
+  std::optional<double> MaxDeviationPercent;   // --max-deviation; unset: 0.4
   bool Help = false;
   bool Version = false;
 };
@@ -97,13 +104,14 @@ enum TOutput : unsigned {
   LineCertificates = 1u << 10,
   Curve = 1u << 11,
   Section = 1u << 12,
+  PrintedFitReport = 1u << 14, // a water draw's fit, in place of the printed tare table
 };
 using TOutputs = unsigned;
 
 inline constexpr TOutputs LineOutputs = PrintedSummary | LineWorkbook | LineCertificates;
 inline constexpr TOutputs OneTankOutputs = PrintedTareTable | PrintedTotal | PrintedValue | PrintedVolumeTable |
                                            PrintedGaugeTable | PrintedPoints | TareWorkbook | VolumeWorkbook |
-                                           Certificate | Curve | Section;
+                                           Certificate | Curve | Section | PrintedFitReport;
 
 // What the question and the files named in `options` make the run write.
 TOutputs OutputsOf(const TOptions& options);
@@ -118,7 +126,7 @@ enum class TValueKind {
   File,   // a file name, not empty; with Extensions, ending in one of them (any case)
 };
 
-enum class THelpGroup { Tank, Output, Question, ProductLine };
+enum class THelpGroup { Tank, Output, Question, ProductLine, Calibration };
 
 // What a Number option's value measures: a length is typed in --length-unit
 // and stored in mm, a volume typed in --volume-unit and stored in litres,

@@ -41,8 +41,9 @@ std::unique_ptr<QGuiApplication> StartFonts() {
 
 } // namespace
 
-void WriteReports(const TOptions& options, const std::string& decimalSeparator) {
+void WriteReports(const TOptions& options, const TCalibration& calibration, const std::string& decimalSeparator) {
   report::TCertificateInput input;
+  input.Calibration = calibration;
   input.Tank = options.Tank;
   input.LevelStepMm = options.LevelStepMm;
   input.Step = options.Step;
@@ -67,11 +68,11 @@ void WriteReports(const TOptions& options, const std::string& decimalSeparator) 
 }
 
 void WriteLineCertificates(const std::string& pdfPath, const std::vector<line::TModelSummary>& models,
-                           double fillLimitPercent, const std::string& decimalSeparator) {
+                           double fillLimitPercent, const TTolerances& tolerances, const std::string& decimalSeparator) {
   const auto application = StartFonts();
   const platform::TTranslations translations;
   const report::TReportLocale locale{decimalSeparator, QString::fromStdString(platform::UserDateToday())};
-  line::WriteLineCertificates(pdfPath, models, fillLimitPercent, locale);
+  line::WriteLineCertificates(pdfPath, models, fillLimitPercent, tolerances, locale);
 }
 
 } // namespace torotare::cli

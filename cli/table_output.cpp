@@ -11,6 +11,10 @@
 #include "model/tare_table.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace torotare::cli {
 
@@ -65,10 +69,23 @@ TJson JsonHead(const TOptions& options, const TVolumeCurve& curve) {
                {"step", static_cast<double>(MmToLength(StepMm(options.Step), units.Length))}};
   if (options.DensityKgPerL)
     inputs["density"] = *options.DensityKgPerL;
-  if (!options.Product.empty()) {
+  if (!options.Product.empty())
     inputs["product"] = options.Product;
+  if (options.TemperatureC)
     inputs["temperature"] = *options.TemperatureC;
-  }
+  // The tolerances the uncertainty column is propagated from, in the length
+  // unit; held in mm as doubles, so shown to 12 significant figures, which
+  // gives back the figures typed.
+  const std::pair<const char*, double> tolerances[] = {{"tol_outer", options.TolOuterMm},
+                                                       {"tol_inner", options.TolInnerMm},
+                                                       {"tol_height", options.TolHeightMm},
+                                                       {"tol_wall", options.TolWallMm}};
+  for (const auto& [key, mm] : tolerances)
+    if (mm != 0) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.12g", InUnit(mm, units.Length));
+      inputs[key] = std::strtod(text, nullptr);
+    }
   TJson head{{"inputs", inputs}, {"units", tables::UnitsJson(units)}};
 
   // A cavity that holds nothing has a table but neither a total nor a limit.
@@ -138,6 +155,24 @@ void PrintAnswer(std::FILE* out, const TOptions& options, const TAnswer& answer,
   }
   document[answer.Quantity == TQuantity::Volume ? "volume" : "level"] = answer.Value;
   tables::WriteJson(out, document);
+}
+
+void PrintTotalWithUncertainty(std::FILE* out, const TOptions& options, const TAnswer& answer,
+                               const TVolumeUncertainty& uncertainty, const TVolumeCurve& curve,
+                               std::string_view decimalSeparator) {
+  const auto shown = [&](double litres) { return tables::Shown(TQuantity::Uncertainty, litres * 1e6, options.Units); };
+  const double expanded = shown(uncertainty.ExpandedLitres), worst = shown(uncertainty.WorstCaseLitres);
+  if (options.Format == tables::TOutputFormat::Json) {
+    TJson document = JsonHead(options, curve);
+    document["question"] = "total";
+    document["volume"] = answer.Value;
+    document["uncertainty"] = {{"expanded", expanded}, {"coverage_factor", 2}, {"worst_case", worst}};
+    tables::WriteJson(out, document);
+    return;
+  }
+  const std::string separator(decimalSeparator);
+  tables::WriteText(out, FloatToStr(answer.Value, separator) + "\t" + FloatToStr(expanded, separator) + "\t" +
+                             FloatToStr(worst, separator) + "\n");
 }
 
 } // namespace torotare::cli

@@ -7,6 +7,7 @@
 #include "cli/options.h"
 #include "tables/columns.h"
 #include "tables/table_json.h"
+#include "model/uncertainty.h"
 #include "model/volume_curve.h"
 
 #include <cstdio>
@@ -40,5 +41,12 @@ TAnswer AnswerOf(const TOptions& options, const TVolumeCurve& curve, std::string
 // The answer as a line of text, or as JSON with the head and the question.
 void PrintAnswer(std::FILE* out, const TOptions& options, const TAnswer& answer, const TVolumeCurve& curve,
                  std::string_view decimalSeparator);
+
+// --total with tolerances: the total, its expanded uncertainty U (k = 2) and
+// its worst case, each uncertainty rounded up in the volume unit, on one
+// tab-separated line; as JSON, the answer with an "uncertainty" member.
+void PrintTotalWithUncertainty(std::FILE* out, const TOptions& options, const TAnswer& answer,
+                               const TVolumeUncertainty& uncertainty, const TVolumeCurve& curve,
+                               std::string_view decimalSeparator);
 
 } // namespace torotare::cli

@@ -5,8 +5,8 @@
 namespace torotare::line {
 
 void WriteLineCertificates(const std::string& pdfPath, const std::vector<TModelSummary>& models,
-                           double fillLimitPercent, const report::TReportLocale& locale,
-                           const TLineProgress& progress) {
+                           double fillLimitPercent, const TTolerances& tolerances,
+                           const report::TReportLocale& locale, const TLineProgress& progress) {
   auto model = models.begin();
   report::WriteCertificatesPdf(pdfPath, report::CertificateTitle(""),
                                [&](report::TCertificateInput& input) {
@@ -18,6 +18,7 @@ void WriteLineCertificates(const std::string& pdfPath, const std::vector<TModelS
                                  input.LevelStepMm = model->LevelStepMm;
                                  input.Serial = model->Name;
                                  input.FillPercent = fillLimitPercent;
+                                 input.Calibration.Tolerances = model->Tolerances.Over(tolerances);
                                  ++model;
                                  return true;
                                },

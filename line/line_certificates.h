@@ -15,7 +15,7 @@ namespace torotare::line {
 // complete, or the old file as it was. `progress`, when given, hears of each
 // certificate before it is painted, and may raise to stop.
 void WriteLineCertificates(const std::string& pdfPath, const std::vector<TModelSummary>& models,
-                           double fillLimitPercent, const report::TReportLocale& locale,
-                           const TLineProgress& progress = {});
+                           double fillLimitPercent, const TTolerances& tolerances,
+                           const report::TReportLocale& locale, const TLineProgress& progress = {});
 
 } // namespace torotare::line

@@ -72,6 +72,7 @@ TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileNa
   summary.Name = model.Name;
   summary.Tank = model.Tank;
   summary.LevelStepMm = model.LevelStepMm;
+  summary.Tolerances = model.Tolerances;
 
   try {
     summary.Profile = ProfileOf(model.Tank);
@@ -123,7 +124,7 @@ std::vector<TModelSummary> SummarizeProductLine(TProductLineReader& reader, doub
 
 std::vector<std::string> SummaryHeader(double fillLimitPercent, std::string_view decimalSeparator) {
   const std::string percent = FloatToStr(fillLimitPercent, decimalSeparator);
-  std::vector<std::string> header(LineColumnNames.begin(), LineColumnNames.end());
+  std::vector<std::string> header(LineColumnNames.begin(), LineColumnNames.begin() + LineInputColumnCount);
   header.push_back("litres");
   header.push_back("level at " + percent + " % (mm)");
   header.push_back("litres at " + percent + " %");

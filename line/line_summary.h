@@ -24,6 +24,7 @@ struct TModelSummary {
   std::string Name;
   TTank Tank;             // as the file's cells give it
   int LevelStepMm = 0;
+  TLineTolerances Tolerances; // as the file's cells give them, for the certificates
   TCavityProfile Profile; // exactly as the window builds it from the same inputs
   std::int64_t RowCount = 0;
   double TotalLitres = 0;    // the table's last row: what --total prints

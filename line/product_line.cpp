@@ -11,24 +11,6 @@ namespace torotare::line {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back()))
-    text.remove_suffix(1);
-  return text;
-}
-
-std::string LowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
 // Well-formed UTF-8: the name reaches sheet names, certificates and terminals.
 bool IsUtf8(std::string_view text) {
   const std::string name(text);
@@ -48,15 +30,11 @@ bool HasControlCharacter(std::string_view text) {
   return false;
 }
 
-std::string AllColumnNames() {
-  std::string names;
-  for (std::string_view name : LineColumnNames)
-    names += (names.empty() ? "" : ", ") + std::string(name);
-  return names;
-}
+constexpr bool IsRequired(TLineColumn column) { return static_cast<int>(column) <= static_cast<int>(TLineColumn::Wall); }
 
-constexpr bool IsRequired(TLineColumn column) {
-  return column != TLineColumn::Shape && column != TLineColumn::Fullness && column != TLineColumn::Step;
+[[noreturn]] void RaiseProductLineError(std::string_view fileName, int lineNumber, std::string_view column,
+                                        std::string_view what) {
+  throw EProductLineError(fileName, lineNumber, column, what);
 }
 
 } // namespace
@@ -65,147 +43,30 @@ std::string_view ColumnName(TLineColumn column) { return LineColumnNames[static_
 
 EProductLineError::EProductLineError(std::string_view fileName, int lineNumber, std::string_view column,
                                      std::string_view what)
-    : Exception(tables::OneLine(std::string(fileName) + (lineNumber > 0 ? ":" + std::to_string(lineNumber) : std::string()) +
-                        ": " + (column.empty() ? std::string() : "column '" + std::string(column) + "': ") +
-                        std::string(what))),
-      Line(lineNumber), BlamedColumn(column) {}
+    : Exception(FileLineMessage(fileName, lineNumber, column, what)), Line(lineNumber), BlamedColumn(column) {}
+
+TTolerances TLineTolerances::Over(const TTolerances& defaults) const {
+  return {OuterDiameterMm.value_or(defaults.OuterDiameterMm), InnerDiameterMm.value_or(defaults.InnerDiameterMm),
+          OverallHeightMm.value_or(defaults.OverallHeightMm), WallThicknessMm.value_or(defaults.WallThicknessMm)};
+}
 
 TProductLineReader::TProductLineReader(std::istream& in, std::string fileName, std::string decimalSeparator)
-    : In(in), File(std::move(fileName)), DecimalSeparator(std::move(decimalSeparator)) {
-  // A byte-order mark is how many editors mark a file as UTF-8: not part of the first name.
-  static constexpr char Bom[] = "\xEF\xBB\xBF";
-  std::streambuf& buffer = *In.rdbuf();
-  int matched = 0;
-  while (matched < 3 && buffer.sgetc() == static_cast<unsigned char>(Bom[matched])) {
-    buffer.sbumpc();
-    ++matched;
-  }
-  if (matched != 0 && matched != 3)
-    Fail(1, "", "the file is not UTF-8 text");
-  ReadHeader();
-}
-
-void TProductLineReader::Fail(int lineNumber, std::string_view column, std::string_view what) const {
-  throw EProductLineError(File, lineNumber, column, what);
-}
-
-int TProductLineReader::GetChar() {
-  const int c = In.rdbuf()->sbumpc();
-  if (c == '\n') {
-    ++LineNumber;
-  } else if (c == '\r') {
-    // CRLF ends one line; a lone CR ends one too.
-    if (In.rdbuf()->sgetc() == '\n')
-      In.rdbuf()->sbumpc();
-    ++LineNumber;
-    return '\n';
-  }
-  return c;
-}
-
-// One record: fields up to the end of a line outside quotes. Blank lines,
-// and lines of delimiters alone, give no record. Before the header the
-// delimiter is not known: either ',' or ';' ends a field, and the header must
-// not use both.
-bool TProductLineReader::ReadRecord(std::vector<TField>& fields) {
-  using Traits = std::char_traits<char>;
-  const int eof = Traits::eof();
-  for (;;) {
-    fields.clear();
-    int c = GetChar();
-    if (c == eof)
-      return false;
-    const int recordLine = c == '\n' ? LineNumber - 1 : LineNumber;
-    bool comma = false, semicolon = false;
-    for (;;) {
-      TField field{std::string(), c == '\n' ? LineNumber - 1 : LineNumber};
-      // The column a fault in this field belongs to, once the header has named them.
-      const std::string_view column =
-          !AtStart && fields.size() < Columns.size() ? ColumnName(Columns[fields.size()]) : std::string_view();
-      // Leading blanks, and a quote after them: blanks around a quoted field are not part of it.
-      while (c != eof && IsBlank(static_cast<char>(c))) {
-        field.Text.push_back(static_cast<char>(c));
-        c = GetChar();
-      }
-      if (c == '"') {
-        field.Quoted = true;
-        field.Text.clear();
-        for (;;) {
-          c = GetChar();
-          if (c == eof)
-            Fail(field.LineNumber, column, "a quoted field has no closing quote");
-          if (c == '"') {
-            c = GetChar();
-            if (c != '"')
-              break;
-          }
-          field.Text.push_back(static_cast<char>(c));
-        }
-        while (c != eof && IsBlank(static_cast<char>(c)))
-          c = GetChar();
-      }
-      const auto endsField = [&](int ch) {
-        return AtStart ? ch == ',' || ch == ';' : ch == FieldDelimiter;
-      };
-      while (c != eof && c != '\n' && !endsField(c)) {
-        if (field.Quoted)
-          Fail(field.LineNumber, column, "text after a closing quote (a field in quotes ends at its closing quote)");
-        if (c == '"')
-          Fail(field.LineNumber, column,
-               "a quote inside a field: put the whole field in quotes and write each quote in it twice");
-        field.Text.push_back(static_cast<char>(c));
-        c = GetChar();
-      }
-      fields.push_back(std::move(field));
-      if (c == eof || c == '\n')
-        break;
-      (c == ',' ? comma : semicolon) = true;
-      c = GetChar();
-    }
-    const bool blank = std::ranges::all_of(fields, [](const TField& f) { return !f.Quoted && Trimmed(f.Text).empty(); });
-    if (blank)
-      continue;
-    if (AtStart) {
-      if (comma && semicolon)
-        Fail(recordLine, "", "the header row uses both ',' and ';' between its column names");
-      if (comma || semicolon)
-        FieldDelimiter = comma ? ',' : ';';
-    }
-    return true;
-  }
-}
-
-void TProductLineReader::ReadHeader() {
-  std::vector<TField> header;
-  if (!ReadRecord(header))
-    Fail(0, "", "the file is empty: its first line names the columns (" + AllColumnNames() + ")");
-  AtStart = false;
-
-  // Spreadsheets write empty columns after the last one as empty fields.
-  while (header.size() > 1 && Trimmed(header.back().Text).empty())
-    header.pop_back();
+    : Records(in, std::move(fileName), RaiseProductLineError), DecimalSeparator(std::move(decimalSeparator)) {
   bool seen[LineColumnCount] = {};
-  for (const TField& field : header) {
-    const std::string name = LowerAscii(Trimmed(field.Text));
-    if (name.empty())
-      Fail(field.LineNumber, "",
-           "field " + std::to_string(Columns.size() + 1) + " of the header names no column (a delimiter too many?)");
-    int index = 0;
-    while (index < LineColumnCount && LineColumnNames[static_cast<std::size_t>(index)] != name)
-      ++index;
-    if (index == LineColumnCount)
-      Fail(field.LineNumber, Trimmed(field.Text), "not a column of a product line (" + AllColumnNames() + ")");
-    if (seen[index])
-      Fail(field.LineNumber, name, "named twice in the header");
+  for (const std::size_t index : Records.ReadHeader(LineColumnNames, "a product line")) {
     seen[index] = true;
     Columns.push_back(static_cast<TLineColumn>(index));
   }
   for (int index = 0; index < LineColumnCount; ++index)
     if (!seen[index] && IsRequired(static_cast<TLineColumn>(index)))
-      Fail(header.front().LineNumber, LineColumnNames[static_cast<std::size_t>(index)], "missing from the header");
+      Fail(Records.HeaderLine(), LineColumnNames[static_cast<std::size_t>(index)], "missing from the header");
 }
 
-void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColumn column, const TField& field) {
+void TProductLineReader::Fail(int lineNumber, std::string_view column, std::string_view what) const {
+  Records.Fail(lineNumber, column, what);
+}
+
+void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColumn column, const TCsvField& field) {
   const std::string_view name = ColumnName(column);
   const std::string_view text = Trimmed(field.Text);
   const auto whole = [&](int& target, const tables::TValueRule& rule) {
@@ -222,6 +83,16 @@ void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColu
     } catch (const EConvertError& e) {
       Fail(field.LineNumber, name, e.what());
     }
+  };
+
+  // Empty: the command line's tolerance, or none.
+  const auto tolerance = [&](std::optional<double>& target) {
+    if (text.empty())
+      return;
+    const long double value = length();
+    if (!tables::ToleranceRule.Range.Contains(value))
+      Fail(field.LineNumber, name, tables::TakesNot(tables::ToleranceRule, text, DecimalSeparator));
+    target = static_cast<double>(value);
   };
 
   switch (column) {
@@ -249,30 +120,18 @@ void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColu
   case TLineColumn::Shape: whole(cells.Shape, tables::SliderPositionRule); break;
   case TLineColumn::Fullness: whole(cells.Fullness, tables::SliderPositionRule); break;
   case TLineColumn::Step: whole(model.LevelStepMm, tables::LevelStepRule); break;
+  case TLineColumn::TolOuter: tolerance(model.Tolerances.OuterDiameterMm); break;
+  case TLineColumn::TolInner: tolerance(model.Tolerances.InnerDiameterMm); break;
+  case TLineColumn::TolHeight: tolerance(model.Tolerances.OverallHeightMm); break;
+  case TLineColumn::TolWall: tolerance(model.Tolerances.WallThicknessMm); break;
   }
 }
 
 std::optional<TProductModel> TProductLineReader::Next() {
-  if (!ReadRecord(Record))
+  if (!Records.ReadRecord(Record, DecimalSeparator))
     return std::nullopt;
 
   const int recordLine = Record.front().LineNumber;
-  const std::string count = "the line has " + std::to_string(Record.size()) +
-                            (Record.size() == 1 ? " field" : " fields") + ", the header names " +
-                            std::to_string(Columns.size());
-  if (Record.size() < Columns.size())
-    Fail(recordLine, ColumnName(Columns[Record.size()]), "missing: " + count);
-  // Fields past the header's columns may only be blank, as a spreadsheet
-  // writes them; the first one that is not is named.
-  for (std::size_t extra = Columns.size(); extra < Record.size(); ++extra) {
-    if (Trimmed(Record[extra].Text).empty())
-      continue;
-    std::string what = "field " + std::to_string(extra + 1) + ": " + count;
-    if (FieldDelimiter == ',' && DecimalSeparator == ",")
-      what += " (a number with a decimal comma goes in quotes, or use ';' between fields)";
-    Fail(Record[extra].LineNumber, "", what);
-  }
-
   TProductModel model;
   model.LineNumber = recordLine;
   TCells cells;

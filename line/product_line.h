@@ -3,6 +3,8 @@
 #include "model/errors.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
+#include "model/uncertainty.h"
+#include "line/csv_records.h"
 
 #include <array>
 #include <istream>
@@ -14,12 +16,25 @@
 
 namespace torotare::line {
 
-// The columns a product-line file may name in its header row, in the order
-// the summary shows them.
-enum class TLineColumn { Model, Outer, Inner, Height, Wall, Shape, Fullness, Step };
-inline constexpr int LineColumnCount = 8;
+// The columns a product-line file may name in its header row: the model's
+// inputs, in the order the summary shows them, then the tolerances of its
+// dimensions, which its certificate carries.
+enum class TLineColumn { Model, Outer, Inner, Height, Wall, Shape, Fullness, Step, TolOuter, TolInner, TolHeight, TolWall };
+inline constexpr int LineColumnCount = 12;
 inline constexpr std::array<std::string_view, LineColumnCount> LineColumnNames = {
-    "model", "outer", "inner", "height", "wall", "shape", "fullness", "step"};
+    "model", "outer", "inner", "height", "wall", "shape", "fullness", "step",
+    "tol_outer", "tol_inner", "tol_height", "tol_wall"};
+// The summary shows the first eight: the inputs of the model's table.
+inline constexpr int LineInputColumnCount = 8;
+
+// The ± limits in mm a model's line gives, each where its cell is not empty;
+// the command line's apply to the others.
+struct TLineTolerances {
+  std::optional<double> OuterDiameterMm, InnerDiameterMm, OverallHeightMm, WallThicknessMm;
+
+  // These over `defaults`, dimension by dimension.
+  TTolerances Over(const TTolerances& defaults) const;
+};
 
 std::string_view ColumnName(TLineColumn column);
 
@@ -50,6 +65,7 @@ struct TProductModel {
   std::string Name;   // blanks around it dropped
   TTank Tank;         // positions 77 and 80 where the file has none
   int LevelStepMm = DefaultLevelStepMm;
+  TLineTolerances Tolerances;
 };
 
 // Reads a product-line file one model at a time: RFC 4180 CSV in UTF-8, with
@@ -61,7 +77,8 @@ struct TProductModel {
 // the command line's options, with the user's decimal separator, so a
 // comma-separated file under a decimal comma puts its fractional numbers in
 // quotes. An empty optional cell takes the default. Every fault raises
-// EProductLineError.
+// EProductLineError. The records themselves are TCsvRecords', shared with
+// the other files the program reads.
 class TProductLineReader {
 public:
   // Reads the header row. `fileName` names the file in messages.
@@ -71,35 +88,23 @@ public:
   // same name (names compare byte for byte).
   std::optional<TProductModel> Next();
 
-  const std::string& FileName() const { return File; }
-  char Delimiter() const { return FieldDelimiter; }
+  const std::string& FileName() const { return Records.FileName(); }
+  char Delimiter() const { return Records.Delimiter(); }
 
 private:
-  struct TField {
-    std::string Text;
-    int LineNumber;
-    bool Quoted = false;
-  };
   // The numbers of one line, as its cells give them.
   struct TCells {
     long double Outer = 0, Inner = 0, Height = 0;
     double Wall = 0;
     int Shape = 77, Fullness = 80;
   };
-  bool ReadRecord(std::vector<TField>& fields);
-  int GetChar();
-  void ReadHeader();
-  void ReadCell(TProductModel& model, TCells& cells, TLineColumn column, const TField& field);
+  void ReadCell(TProductModel& model, TCells& cells, TLineColumn column, const TCsvField& field);
   [[noreturn]] void Fail(int lineNumber, std::string_view column, std::string_view what) const;
 
-  std::istream& In;
-  std::string File;
+  TCsvRecords Records;
   std::string DecimalSeparator;
-  char FieldDelimiter = ',';
-  int LineNumber = 1;  // of the next character to read
-  bool AtStart = true; // before the header: the delimiter is not known yet
   std::vector<TLineColumn> Columns; // of each named field, in file order; fields after them are blank
-  std::vector<TField> Record;
+  std::vector<TCsvField> Record;
   std::unordered_map<std::string, int> LineOfName;
 };
 

@@ -2,6 +2,7 @@
 
 #include "main/certificate_print.h"
 #include "main/exception_report.h"
+#include "main/tool_curve.h"
 #include "main/tool_fields.h"
 #include "platform/user_locale.h"
 #include "report/certificate.h"
@@ -238,14 +239,17 @@ report::TCertificateInput TCertificateDialog::Input(const TToolSettings& s) cons
   input.Serial = s.Serial;
   input.FillPercent = s.FillLimitPercent;
   input.Units = s.Units;
+  input.Calibration = ToolCalibration(Tank, s, Separator);
   return input;
 }
 
 void TCertificateDialog::FieldsChanged() {
   try {
+    // The settings as typed are kept and shared with the other tools even when
+    // the water draw they name cannot be used: each tool then says why.
     const TToolSettings settings = ReadFields();
-    Valid = Input(settings);
     Store.Set(settings);
+    Valid = Input(settings);
     ShowErrorLine(*Error, {});
   } catch (...) {
     Valid.reset();

@@ -1,13 +1,14 @@
 #include "main/curve_dialog.h"
 
 #include "main/exception_report.h"
+#include "main/tool_curve.h"
 #include "main/tool_fields.h"
 #include "platform/user_locale.h"
-#include "report/calibration_curve.h"
 #include "report/report_files.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -17,29 +18,27 @@ namespace torotare::window {
 
 namespace {
 
-// The curve on the screen: the report's own drawing, in the widget's box.
+// The curve on the screen: the very picture a save writes as PNG, scaled
+// into the widget's box with its proportions kept.
 class TCurveView final : public QWidget {
 public:
-  TCurveView(std::vector<report::TCurvePoint> points, const TFillLevel& fillLimit, std::string decimalSeparator,
-             QWidget* parent)
-      : QWidget(parent), Points(std::move(points)), Curve(Points, fillLimit, std::move(decimalSeparator)) {
+  TCurveView(QImage picture, QWidget* parent) : QWidget(parent), Picture(std::move(picture)) {
     setObjectName("CurveView");
-    setMinimumSize(560, 360);
+    setMinimumSize(560, 350);
   }
 
 protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(Qt::black);
-    Curve.Paint(painter, QRectF(rect()).adjusted(8, 8, -8, -8));
+    const QSize size = Picture.size().scaled(this->size(), Qt::KeepAspectRatio);
+    const QRect box(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    painter.drawImage(box, Picture);
   }
 
 private:
-  std::vector<report::TCurvePoint> Points; // before Curve, which holds on to them
-  report::TCalibrationCurve Curve;
+  QImage Picture;
 };
 
 } // namespace
@@ -51,13 +50,14 @@ TCurveDialog::TCurveDialog(const TTank& tank, const TToolSettings& settings, std
   Input.Tank = tank;
   Input.Serial = settings.Serial;
   Input.FillPercent = settings.FillLimitPercent;
+  Input.Units = settings.Units;
+  Input.Calibration = ToolCalibration(tank, settings, Separator);
   setWindowTitle(Input.Serial.empty() ? tr("Градуировочная кривая")
                                       : tr("Градуировочная кривая № %1").arg(QString::fromStdString(Input.Serial)));
 
-  const TCavityProfile profile = ProfileOf(tank);
-  const TFillLevel limit = FillLevelAtPercent(profile, Input.FillPercent);
+  const report::TReportLocale locale{Separator, QString::fromStdString(platform::UserDateToday())};
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new TCurveView(report::MakeCalibrationCurve(profile), limit, Separator, this), 1);
+  layout->addWidget(new TCurveView(report::CurveImage(Input, locale), this), 1);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   QPushButton* save = buttons->addButton(tr("&Сохранить…"), QDialogButtonBox::ActionRole);

@@ -184,7 +184,7 @@ void TGaugeTablesDialog::FillGauge() {
     table.SheetName = "Gauge";
     static_assert(GaugeHeader[0] == "№" && GaugeHeader[4] == "Литры");
     table.Header = {tr("№"), tr("Уровень, %"), tr("Объём, %"), tr("мм"), tr("Литры")};
-    TGaugeTable rows(ToolCurve(Tank, Settings), GaugeSteps->value());
+    TGaugeTable rows(ToolCurve(Tank, Settings, Separator), GaugeSteps->value());
     while (!rows.Done()) {
       const TGaugeRow row = rows.Next();
       table.Rows.push_back({Cell(static_cast<double>(row.Number)), Cell(row.LevelPercent), Cell(row.VolumePercent),

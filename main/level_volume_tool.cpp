@@ -199,7 +199,7 @@ void TLevelVolumeTool::Answer() {
     }
   };
   std::optional<TVolumeCurve> curve;
-  attempt(*Status, [&] { curve = ToolCurve(Tank.Tank, Settings); });
+  attempt(*Status, [&] { curve = ToolCurve(Tank.Tank, Settings, Separator); });
   if (!curve)
     return;
 

@@ -138,10 +138,11 @@ void TProductLineJob::Read(const QString& path, double fillLimitPercent, std::st
 }
 
 void TProductLineJob::Write(std::shared_ptr<const TModels> models, const TFiles& files, QString fileName,
-                            double fillLimitPercent, std::string decimalSeparator, report::TReportLocale locale) {
+                            double fillLimitPercent, const TTolerances& tolerances, std::string decimalSeparator,
+                            report::TReportLocale locale) {
   if (Running() || !models)
     return;
-  Start([this, models, files, name = fileName.toStdString(), fillLimitPercent,
+  Start([this, models, files, name = fileName.toStdString(), fillLimitPercent, tolerances,
          separator = std::move(decimalSeparator), locale = std::move(locale)] {
     // Both files or neither, as the command line writes them.
     save::TSaveTogether together;
@@ -149,7 +150,7 @@ void TProductLineJob::Write(std::shared_ptr<const TModels> models, const TFiles&
       line::WriteLineWorkbook(files.WorkbookPath, name, *models, fillLimitPercent, separator, files.Layout,
                               [this](std::size_t done, std::size_t total) { Report(TStage::Workbook, done, total); });
     if (!files.PdfPath.empty())
-      line::WriteLineCertificates(files.PdfPath, *models, fillLimitPercent, locale,
+      line::WriteLineCertificates(files.PdfPath, *models, fillLimitPercent, tolerances, locale,
                                   [this](std::size_t done, std::size_t total) {
                                     Report(TStage::Certificates, done, total);
                                   });

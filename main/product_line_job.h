@@ -57,8 +57,9 @@ public:
   void Read(const QString& path, double fillLimitPercent, std::string decimalSeparator);
 
   // Writes the files of `models`, each complete or not at all.
+  // A model's certificate carries `tolerances` where its line gives none.
   void Write(std::shared_ptr<const TModels> models, const TFiles& files, QString fileName, double fillLimitPercent,
-             std::string decimalSeparator, report::TReportLocale locale);
+             const TTolerances& tolerances, std::string decimalSeparator, report::TReportLocale locale);
 
   void Cancel() { CancelRequested = true; }
 

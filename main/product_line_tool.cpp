@@ -107,6 +107,7 @@ QVariant TLineModelsModel::headerData(int section, Qt::Orientation orientation, 
 
 TProductLineTool::TProductLineTool(const TToolSettingsStore& settings, std::string decimalSeparator, QWidget* parent)
     : QDialog(parent), Separator(std::move(decimalSeparator)), FillLimitPercent(settings.Settings().FillLimitPercent),
+      Tolerances(settings.Settings().Tolerances),
       Job(new TProductLineJob(this)), Models(new TLineModelsModel(Separator, this)) {
   setObjectName("ProductLineTool");
   setWindowTitle(tr("Модельный ряд"));
@@ -280,7 +281,7 @@ void TProductLineTool::Run() {
   Progress->setValue(0);
   Status->setText(tr("Запись…"));
   const report::TReportLocale locale{Separator, QString::fromStdString(platform::UserDateToday())};
-  Job->Write(Job->Models(), files, Path, ReadFillLimit, Separator, locale);
+  Job->Write(Job->Models(), files, Path, ReadFillLimit, Tolerances, Separator, locale);
   UpdateButtons();
 }
 
@@ -343,6 +344,7 @@ void TProductLineTool::Finished(TProductLineJob::TOutcome outcome, const QString
 
 void TProductLineTool::SettingsChanged(const TToolSettings& settings) {
   FillLimitPercent = settings.FillLimitPercent;
+  Tolerances = settings.Tolerances;
   // The summary states the fill limit: a new one reads the file again.
   if (!Path.isEmpty() && !Job->Running() && FillLimitPercent != ReadFillLimit)
     Open(Path);

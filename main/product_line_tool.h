@@ -80,6 +80,7 @@ private:
 
   std::string Separator;
   double FillLimitPercent;
+  TTolerances Tolerances; // the certificates', where a model's line gives none
   QString Path;          // the file read, or being read
   QString ProposedWorkbook, ProposedPdf; // the outputs proposed beside it
   double ReadFillLimit = 0;

@@ -122,6 +122,9 @@ double Distance(QPointF p, const QRectF& r) {
   return std::hypot(dx, dy);
 }
 
+// A measured point's ring, in mm.
+constexpr double MarkRadiusMm = 0.9;
+
 // The fill limit's label: inside the plot, clear of the axes, the curve, the
 // dashed lines and the dot. First where it has always stood (above and to the
 // left of the point, the curve rising to the right passing below that
@@ -144,6 +147,9 @@ std::optional<TCurveLayout::TLabel> PlaceLimitLabel(const QString& text, const Q
     const QRectF wide = box.adjusted(-clearance, -clearance, clearance, clearance);
     if (Distance(limit, wide) <= dotRadius)
       return false;
+    for (const QPointF& mark : layout.Marks)
+      if (Distance(mark, wide) <= MarkRadiusMm * mm(1))
+        return false;
     if (SegmentMeetsRect({limit.x(), layout.Area.bottom()}, limit, wide) ||
         SegmentMeetsRect({layout.Area.left(), limit.y()}, limit, wide))
       return false;
@@ -188,12 +194,14 @@ TCurveLayout TCalibrationCurve::LayOut(const QPaintDevice& device, const QRectF&
   const TPaper mm(device);
   TCurveLayout layout;
   double minLevel = 0, maxLevel = 0, minLitres = 0, maxLitres = 0;
-  for (const TCurvePoint& p : Points) {
+  const auto span = [&](const TCurvePoint& p) {
     minLevel = std::min(minLevel, X(p.LevelMm));
     maxLevel = std::max(maxLevel, X(p.LevelMm));
     minLitres = std::min(minLitres, Y(p.Litres));
     maxLitres = std::max(maxLitres, Y(p.Litres));
-  }
+  };
+  std::ranges::for_each(Points, span);
+  std::ranges::for_each(Marks, span);
   const QFontMetricsF ticks(TickFont(), &device);
   const QFontMetricsF titles(TitleFont(), &device);
   const double tickHeight = ticks.ascent() + ticks.descent();
@@ -269,6 +277,8 @@ TCurveLayout TCalibrationCurve::LayOut(const QPaintDevice& device, const QRectF&
   for (const TCurvePoint& p : Points)
     layout.Curve.emplace_back(AtX(p.LevelMm), AtY(p.Litres));
   layout.Limit = QPointF(AtX(FillLimit.LevelMm), AtY(FillLimit.Litres));
+  for (const TCurvePoint& p : Marks)
+    layout.Marks.emplace_back(AtX(p.LevelMm), AtY(p.Litres));
   const QString fillText = tr("%1 %: %2 %3, %4 %5")
                                .arg(Number(FillShown.Percent, Separator), Number(FillShown.LevelMm, Separator),
                                     UnitText(tables::TQuantity::Level, Units), Number(FillShown.Litres, Separator),
@@ -313,6 +323,14 @@ void TCalibrationCurve::Paint(QPainter& painter, const QRectF& box) const {
   // The curve itself.
   painter.setPen(PenMm(mm, 0.5, QColor(0x1F, 0x4E, 0x9A)));
   painter.drawPolyline(layout.Curve.data(), static_cast<int>(layout.Curve.size()));
+
+  // Measured points as rings, so that the curve shows through them.
+  if (!layout.Marks.empty()) {
+    painter.setPen(PenMm(mm, 0.3, QColor(0x26, 0x26, 0x26)));
+    painter.setBrush(Qt::NoBrush);
+    for (const QPointF& mark : layout.Marks)
+      painter.drawEllipse(mark, mm(MarkRadiusMm), mm(MarkRadiusMm));
+  }
 
   // The fill limit: dashed from each axis to the curve, a dot where they meet.
   const QPointF limit = layout.Limit;

@@ -37,6 +37,7 @@ struct TCurveLayout {
   TLabel YTitle;               // drawn turned a quarter to the left; Box is the turned box
   std::vector<QPointF> Curve;
   QPointF Limit;               // the fill limit's point on the curve
+  std::vector<QPointF> Marks;  // measured points, drawn as rings
   std::optional<TLabel> LimitLabel; // none only where the plot is too small to hold it
   bool Empty = true;           // a box too small for any plot
 };
@@ -58,6 +59,10 @@ public:
   TCalibrationCurve(const std::vector<TCurvePoint>& points, const TFillLevel& fillLimit, std::string decimalSeparator,
                     const TUnits& units = {}, std::optional<TFillLevel> fillShown = std::nullopt);
 
+  // Marks measured points (a water draw's) beside the curve; the axes take
+  // them in.
+  void MarkPoints(std::vector<TCurvePoint> points) { Marks = std::move(points); }
+
   TCurveLayout LayOut(const QPaintDevice& device, const QRectF& box) const;
   void Paint(QPainter& painter, const QRectF& box) const;
 
@@ -66,6 +71,7 @@ private:
   double Y(double litres) const;
 
   const std::vector<TCurvePoint>& Points;
+  std::vector<TCurvePoint> Marks;
   TFillLevel FillLimit;
   std::string Separator;
   TUnits Units;

@@ -5,6 +5,7 @@
 #include "model/tank.h"
 #include "model/tare_table.h"
 #include "report/calibration_curve.h"
+#include "report/certificate_calibration.h"
 #include "report/column_text.h"
 #include "report/painter_canvas.h"
 #include "report/report_style.h"
@@ -37,7 +38,6 @@ constexpr double LeastTitlePoints = 11;
 constexpr int TitleLines = 3;
 constexpr double LineMm = 5;           // one line of the summary
 constexpr double CaptionMm = 6.5;      // a caption above a figure
-constexpr double SignatureMm = 10;     // the signature line at the foot of page 1
 constexpr double CellPaddingMm = 1.8;  // either side of a cell's text
 constexpr double BlockGapMm = 5;       // the least room between two blocks of the table
 constexpr double TableHeaderMm = 6;
@@ -61,12 +61,12 @@ public:
       : Painter(painter), Mm(*painter.device()), Input(input), Figures(figures), Locale(locale),
         PageWidth(painter.device()->width()), PageHeight(painter.device()->height()),
         CellFont(ReportFont(9)), HeaderFont(ReportFont(9, true)), Cells(CellFont, painter.device()),
-        Headers(HeaderFont, painter.device()) {
+        Headers(HeaderFont, painter.device()), Calibration(painter, input, figures, locale) {
     LayOutHeading();
   }
 
   int PageCount() const {
-    std::int64_t pages = 1;
+    std::int64_t pages = 1 + WaterDrawPages;
     for (const TTablePlan& plan : Plans)
       pages += plan.Layout.PageCount();
     return static_cast<int>(std::min<std::int64_t>(pages, 1'000'000'000));
@@ -76,19 +76,30 @@ public:
     PaintHeading(1);
     double y = HeadingHeight;
     y = PaintSummary(y);
-    const double bottom = PageHeight - Mm(SignatureMm);
+    y += Calibration.PaintStatement(y, PageWidth);
+    const double bottom = PageHeight - Calibration.SignatureHeight();
     const double room = std::max(0.0, bottom - y - 2 * Mm(CaptionMm) - Mm(LineMm));
     const double sectionHeight = room * 0.42;
     y = PaintSection(y, sectionHeight);
     PaintCurve(QRectF(0, y, PageWidth, bottom - y));
-    PaintSignature(bottom);
+    Calibration.PaintSignatures(bottom, PageWidth);
+  }
+
+  // A water draw's pages, after the first; `newPage` starts each.
+  template <class TNewPage>
+  void PaintWaterDrawPages(TNewPage&& newPage) {
+    for (int page = 0; page < WaterDrawPages; ++page) {
+      newPage();
+      PaintHeading(2 + page);
+      Calibration.PaintWaterDrawPage(page, HeadingHeight, PageHeight, PageWidth);
+    }
   }
 
   // Streams the tables onto the pages after the first, each from a new
   // page; `newPage` starts each page.
   template <class TNewPage>
   void PaintTablePages(TNewPage&& newPage) {
-    int pageNumber = 2;
+    int pageNumber = 2 + WaterDrawPages;
     for (std::size_t t = 0; t < Figures.Tables.size(); ++t) {
       const tables::TTable& table = Figures.Tables[t].Table;
       const TTablePlan& plan = Plans[t];
@@ -127,6 +138,17 @@ public:
           Painter.drawLine(QPointF(left, top + Mm(TableRowMm)),
                            QPointF(left + plan.BlockWidth, top + Mm(TableRowMm)));
         }
+      }
+      // The last table's last page keeps its foot free for the signatures,
+      // under its last row; when the rows filled every page, on a page of
+      // their own.
+      if (t + 1 == Figures.Tables.size()) {
+        if (page != plan.Layout.PageCount() - 1) {
+          newPage();
+          PaintHeading(pageNumber++);
+        }
+        Calibration.PaintSignatures(
+            HeadingHeight + Mm(TableHeaderMm) + plan.Layout.LastPageLines() * Mm(TableRowMm) + Mm(2), PageWidth);
       }
     }
   }
@@ -177,6 +199,7 @@ private:
     widestChar = std::max(widestChar, Cells.horizontalAdvance(Text(Locale.DecimalSeparator)));
     const double areaHeight = PageHeight - HeadingHeight;
     Plans.clear();
+    WaterDrawPages = Calibration.WaterDrawPageCount(HeadingHeight, PageHeight, PageWidth);
     for (const TTableFigures& figures : Figures.Tables) {
       TTablePlan plan;
       for (std::size_t column = 0; column < figures.Table.Columns.size(); ++column) {
@@ -187,6 +210,9 @@ private:
       }
       plan.Layout = LayoutTable(PageWidth, areaHeight, plan.BlockWidth, Mm(BlockGapMm), Mm(TableHeaderMm),
                                 Mm(TableRowMm), figures.Table.RowCount);
+      if (&figures == &Figures.Tables.back())
+        plan.Layout.FootRows =
+            static_cast<int>(std::ceil((Calibration.SignatureHeight() + Mm(2)) / Mm(TableRowMm)));
       // The blocks spread over the page's width, though not so far apart
       // that the eye loses its row.
       plan.BlockGap = plan.Layout.BlocksPerPage > 1
@@ -398,15 +424,6 @@ private:
     curve.Paint(Painter, QRectF(area.left(), area.top() + Mm(CaptionMm), area.width(), area.height() - Mm(CaptionMm)));
   }
 
-  void PaintSignature(double top) {
-    const QFont font = ReportFont(9.5);
-    const QFontMetricsF metrics(font, Painter.device());
-    Painter.setFont(font);
-    Painter.setPen(Qt::black);
-    Painter.drawText(QPointF(0, top + Mm(SignatureMm) - metrics.descent()),
-                     tr("Градуировку выполнил: ______________________"));
-  }
-
   QPainter& Painter;
   TPaper Mm;
   const TCertificateInput& Input;
@@ -421,6 +438,8 @@ private:
   std::unique_ptr<TFittedTitle> Title;
   double HeadingHeight = 0;
   std::vector<TTablePlan> Plans; // one a table of Figures.Tables
+  TCalibrationPainter Calibration;
+  int WaterDrawPages = 0;
 };
 
 } // namespace
@@ -445,6 +464,7 @@ void TCertificateWriter::Append(const TCertificateInput& input) {
   TCertificatePainter pages(Painter, input, figures, Locale);
   StartPage();
   pages.PaintFirstPage();
+  pages.PaintWaterDrawPages([this] { StartPage(); });
   pages.PaintTablePages([this] { StartPage(); });
 }
 

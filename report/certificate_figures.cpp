@@ -2,10 +2,12 @@
 
 #include "model/errors.h"
 #include "model/float_guard.h"
+#include "model/nameplate.h"
 #include "model/level_for_volume.h"
 #include "model/volume.h"
 #include "model/volume_curve.h"
 #include "tables/model_tables.h"
+#include "tables/uncertainty_column.h"
 
 #include <algorithm>
 #include <limits>
@@ -37,6 +39,11 @@ TTareRow LastTareRow(const TVolumeCurve& curve, std::int64_t rowCount) {
 } // namespace
 
 std::vector<TCurvePoint> MakeCalibrationCurve(const TCavityProfile& profile, int segments) {
+  return MakeCalibrationCurve(LevelCurve(profile), segments);
+}
+
+std::vector<TCurvePoint> MakeCalibrationCurve(const TVolumeCurve& curve, int segments) {
+  const TCavityProfile& profile = curve.Profile;
   std::vector<TCurvePoint> points;
   points.reserve(static_cast<std::size_t>(segments) + 1);
   // One guard over the curve: a fault in any of its volumes is the curve's.
@@ -44,7 +51,7 @@ std::vector<TCurvePoint> MakeCalibrationCurve(const TCavityProfile& profile, int
   for (int i = 0; i <= segments; ++i) {
     // The last point is the height itself, not a sum that may fall short of it.
     const double level = i == segments ? profile.Height : profile.Height * i / segments;
-    const double volume = Materialized(VolumeAtLevel(profile, level));
+    const double volume = Materialized(CurveVolumeMm3(curve, level));
     points.push_back({level, volume * 1e-6});
   }
   guard.Check();
@@ -76,23 +83,34 @@ TTableFigures MeasureTable(tables::TTable table, const TUnits& units, const std:
 TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const std::string& decimalSeparator) {
   TCertificateFigures figures;
   figures.Profile = ProfileOf(input.Tank);
+  figures.Volumes = CalibratedCurve(figures.Profile, input.Calibration);
   // The fill limit first: it refuses a cavity that holds nothing before the
   // table is walked.
-  figures.FillLimit = FillLevelAtPercent(figures.Profile, input.FillPercent);
+  figures.FillLimit = FillLevelAtPercent(figures.Volumes, input.FillPercent);
 
-  const TVolumeCurve curve = LevelCurve(figures.Profile);
-  tables::TTable tare = tables::TareTable(curve, StepOf(input));
+  tables::TTable tare = tables::TareTable(figures.Volumes, StepOf(input));
   if (input.DensityKgPerL)
     tare = tables::WithMass(std::move(tare), *input.DensityKgPerL);
+  if (input.Calibration.Tolerances.Any()) {
+    tare = tables::WithUncertainty(std::move(tare), input.Tank, input.Calibration);
+    figures.TotalUncertainty = TTableUncertainty(input.Tank, input.Calibration).OfTotal();
+  }
   figures.Tables.push_back(MeasureTable(std::move(tare), input.Units, decimalSeparator));
-  figures.LastRow = LastTareRow(curve, figures.Tables.front().Table.RowCount);
-  figures.Curve = MakeCalibrationCurve(figures.Profile);
+  figures.LastRow = LastTareRow(figures.Volumes, figures.Tables.front().Table.RowCount);
+  figures.Curve = MakeCalibrationCurve(figures.Volumes);
+
+  // The nameplate states the tank at the reference temperature, whatever
+  // temperature its table is made for.
+  TCalibration atReference = input.Calibration;
+  atReference.TemperatureC.reset();
+  figures.NameplateVolume = NameplateLitres(
+      tables::Shown(tables::TQuantity::Volume, CurveTotalMm3(CalibratedCurve(figures.Profile, atReference)), input.Units));
   ShowInUnits(input, figures);
   return figures;
 }
 
 void ShowInUnits(const TCertificateInput& input, TCertificateFigures& figures) {
-  const TVolumeCurve curve = LevelCurve(figures.Profile);
+  const TVolumeCurve& curve = figures.Volumes;
   const double total = CurveTotalMm3(curve);
   const double percent = input.FillPercent;
   // The fill limit's volume as FillLevelAtPercent takes it.

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "tables/columns.h"
+#include "model/calibration.h"
 #include "model/fill_level.h"
 #include "model/lpg_density.h"
 #include "model/profile.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
+#include "model/uncertainty.h"
 #include "model/units.h"
+#include "model/volume_curve.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,9 +27,12 @@ struct TCertificateInput {
   double FillPercent = FillLimitPercent;
   TUnits Units;           // of every length and volume the certificate shows
   std::optional<TLevelStep> Step; // a step of another length unit (0.5 in), in place of LevelStepMm
+  TCalibration Calibration{}; // tolerances, the shell's temperature, a water draw; none: the drawing's tank
   std::optional<double> DensityKgPerL; // the liquid's: a column of kg, and the mass at the fill limit
   std::optional<TLpgProduct> Product;  // the liquefied gas it is, at TemperatureC
-  std::optional<double> TemperatureC;  // of the tank and its contents, °C
+  // The contents' temperature, °C, for the product's figures; the shell's own
+  // is the calibration's (the command line gives both the one --temperature).
+  std::optional<double> TemperatureC;
 };
 
 // The tare table's step of `input`.
@@ -53,6 +59,7 @@ TTableFigures MeasureTable(tables::TTable table, const TUnits& units, const std:
 // that a tank the model refuses fails before any output exists.
 struct TCertificateFigures {
   TCavityProfile Profile;
+  TVolumeCurve Volumes;   // the table's: the cavity as calibrated (CalibratedCurve)
   TTareRow LastRow;       // at the cavity's height: its litres are the total
   TFillLevel FillLimit;
   // The tables the pages after the first hold, each starting on a new page:
@@ -60,6 +67,11 @@ struct TCertificateFigures {
   // Tables in MakeCertificateFigures.
   std::vector<TTableFigures> Tables;
   std::vector<TCurvePoint> Curve; // from level 0 to the height, evenly spaced
+  // What the tank holds full at the reference temperature, in the input's
+  // volume unit, cut for its nameplate.
+  double NameplateVolume = 0;
+  // The total's, with tolerances.
+  std::optional<TVolumeUncertainty> TotalUncertainty;
   // As the input's units show them: the total, and the fill limit's level
   // (LevelMm) and volume (Litres) in the length and volume unit.
   double TotalShown = 0;
@@ -71,7 +83,7 @@ struct TCertificateFigures {
   std::optional<double> LiquidFullCelsius;
 };
 
-// Fills in the figures shown in the input's units, from Profile and the
+// Fills in the figures shown in the input's units, from Volumes and the
 // input. Raises what the model raises for a cavity that holds nothing.
 void ShowInUnits(const TCertificateInput& input, TCertificateFigures& figures);
 
@@ -79,14 +91,18 @@ void ShowInUnits(const TCertificateInput& input, TCertificateFigures& figures);
 // size, and independent of how many rows the table has.
 inline constexpr int CurveSegments = 400;
 
-// Walks the whole tare table once (nothing of it is kept); the separator
-// measures the cells' texts. Raises what the model raises: the floating-point
+// Walks the whole tare table once (nothing of it is kept), of the tank as its
+// calibration states it, with each row's uncertainty when it has tolerances;
+// the separator measures the cells' texts. Raises what the model raises: the floating-point
 // errors, ETableTooLong,
 // EEmptyCavity for a cavity that holds nothing, EVolumeOutOfRange for a fill
-// percentage outside 0 … 100.
+// percentage outside 0 … 100, ECalibrationInput for a calibration the model
+// refuses.
 TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const std::string& decimalSeparator);
 
 // The calibration curve alone: the same points and fill limit.
 std::vector<TCurvePoint> MakeCalibrationCurve(const TCavityProfile& profile, int segments = CurveSegments);
+// The same of a calibrated tank, at the gauge's readings from 0 to the height.
+std::vector<TCurvePoint> MakeCalibrationCurve(const TVolumeCurve& curve, int segments = CurveSegments);
 
 } // namespace torotare::report

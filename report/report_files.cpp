@@ -78,14 +78,16 @@ TFittedTitle CurveTitle(QPaintDevice& device, const std::string& serial) {
   return title;
 }
 
+// `measured`: a water draw's points, marked beside the fitted curve.
 void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const TCertificateFigures& figures,
-                       const TUnits& units, const TReportLocale& locale) {
+                       const std::vector<TCurvePoint>& measured, const TUnits& units, const TReportLocale& locale) {
   const TPaper mm(*painter.device());
   const QRectF page(0, 0, CurvePictureWidth, CurvePictureHeight);
   painter.fillRect(page, Qt::white);
   painter.setPen(Qt::black);
   title.Draw(painter, QPointF(mm(5), mm(4)));
-  const TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator, units, figures.FillShown);
+  TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator, units, figures.FillShown);
+  curve.MarkPoints(measured);
   curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.Height(), -mm(2), -mm(3)));
 }
 
@@ -174,23 +176,61 @@ std::optional<TPictureFormat> PictureFormatOf(std::string_view path) {
   return std::nullopt;
 }
 
+namespace {
+
+// What the curve's picture shows: the figures, and a water draw's measured points.
+struct TCurvePicture {
+  TCertificateFigures Figures;
+  std::vector<TCurvePoint> Measured;
+};
+
+TCurvePicture CurvePictureOf(const TCertificateInput& input) {
+  // The curve needs neither the table nor its widths: only the profile, the
+  // fill limit and the points.
+  TCurvePicture picture;
+  TCertificateFigures& figures = picture.Figures;
+  figures.Profile = ProfileOf(input.Tank);
+  figures.Volumes = CalibratedCurve(figures.Profile, input.Calibration);
+  figures.FillLimit = FillLevelAtPercent(figures.Volumes, input.FillPercent);
+  figures.Curve = MakeCalibrationCurve(figures.Volumes);
+  ShowInUnits(input, figures);
+  if (input.Calibration.WaterDraw)
+    for (const TWaterDrawResidual& point : input.Calibration.WaterDraw->Points)
+      picture.Measured.push_back({point.LevelMm, point.MeasuredLitres});
+  return picture;
+}
+
+QImage CurveCanvas() {
+  QImage image(CurvePictureWidth, CurvePictureHeight, QImage::Format_RGB32);
+  image.setDotsPerMeterX(CurveDotsPerMeter);
+  image.setDotsPerMeterY(CurveDotsPerMeter);
+  return image;
+}
+
+} // namespace
+
+QImage CurveImage(const TCertificateInput& input, const TReportLocale& locale) {
+  const TCurvePicture picture = CurvePictureOf(input);
+  QImage image = CurveCanvas();
+  const TFittedTitle title = CurveTitle(image, input.Serial);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  PaintCurvePicture(painter, title, picture.Figures, picture.Measured, input.Units, locale);
+  return image;
+}
+
 void WriteCurvePicture(const std::string& path, const TCertificateInput& input, const TReportLocale& locale) {
   const auto format = PictureFormatOf(path);
   if (!format)
     throw Exception("The curve is written as .png or .svg, not \"" + path + "\"");
-  // The curve needs neither the table nor its widths: only the profile, the
-  // fill limit and the points.
-  TCertificateFigures figures;
-  figures.Profile = ProfileOf(input.Tank);
-  figures.FillLimit = FillLevelAtPercent(figures.Profile, input.FillPercent);
-  figures.Curve = MakeCalibrationCurve(figures.Profile);
-  ShowInUnits(input, figures);
+  const TCurvePicture picture = CurvePictureOf(input);
+  const TCertificateFigures& figures = picture.Figures;
+  const std::vector<TCurvePoint>& measured = picture.Measured;
 
   // The PNG's own resolution sets the sizes of text; the SVG is laid out as
   // the PNG is, so that both show the same picture.
-  QImage image(CurvePictureWidth, CurvePictureHeight, QImage::Format_RGB32);
-  image.setDotsPerMeterX(CurveDotsPerMeter);
-  image.setDotsPerMeterY(CurveDotsPerMeter);
+  QImage image = CurveCanvas();
   const TFittedTitle title = CurveTitle(image, input.Serial);
 
   save::SaveFile(path, [&](const save::TSaveSpace& space) {
@@ -200,7 +240,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        PaintCurvePicture(painter, title, figures, input.Units, locale);
+        PaintCurvePicture(painter, title, figures, measured, input.Units, locale);
       }
       QImageWriter writer(&file.Device(), "png");
       if (!writer.write(image))
@@ -215,7 +255,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
       QPainter painter;
       if (!painter.begin(&svg))
         FailToWrite(path, QStringLiteral("the SVG writer did not start"));
-      PaintCurvePicture(painter, title, figures, input.Units, locale);
+      PaintCurvePicture(painter, title, figures, measured, input.Units, locale);
       painter.end();
     }
     file.Finish();

@@ -4,6 +4,7 @@
 #include "report/certificate_figures.h"
 
 #include <QPageLayout>
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -56,6 +57,10 @@ std::optional<TPictureFormat> PictureFormatOf(std::string_view path);
 // The calibration curve's picture size: PNG pixels, and the SVG's view box.
 inline constexpr int CurvePictureWidth = 1600;
 inline constexpr int CurvePictureHeight = 1000;
+
+// The calibration curve alone as WriteCurvePicture's PNG shows it, for a
+// window to show what a save would write.
+QImage CurveImage(const TCertificateInput& input, const TReportLocale& locale);
 
 // Writes the calibration curve alone, titled with the serial when there is one, as PNG or
 // SVG by the file's extension; saved as WriteCertificatePdf saves.

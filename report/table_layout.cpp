@@ -8,15 +8,29 @@
 
 namespace torotare::report {
 
-std::int64_t TTableLayout::PageCount() const {
+std::int64_t TTableLayout::FullPages() const {
   const std::int64_t perPage = RowsPerPage();
-  return RowCount <= 0 ? 1 : (RowCount + perPage - 1) / perPage;
+  const std::int64_t lastHolds = static_cast<std::int64_t>(LastRowsPerBlock()) * BlocksPerPage;
+  return RowCount <= lastHolds ? 0 : (RowCount - lastHolds + perPage - 1) / perPage;
+}
+
+std::int64_t TTableLayout::PageCount() const { return FullPages() + 1; }
+
+int TTableLayout::LastPageLines() const {
+  const std::int64_t rows = RowCount - FullPages() * RowsPerPage();
+  return static_cast<int>(std::clamp<std::int64_t>(rows, 0, LastRowsPerBlock()));
 }
 
 TTableLayout::TPlace TTableLayout::PlaceOf(std::int64_t row) const {
   const std::int64_t perPage = RowsPerPage();
-  const std::int64_t onPage = row % perPage;
-  return {row / perPage, static_cast<int>(onPage / RowsPerBlock), static_cast<int>(onPage % RowsPerBlock)};
+  const std::int64_t full = FullPages();
+  if (row < full * perPage) {
+    const std::int64_t onPage = row % perPage;
+    return {row / perPage, static_cast<int>(onPage / RowsPerBlock), static_cast<int>(onPage % RowsPerBlock)};
+  }
+  const std::int64_t onPage = row - full * perPage;
+  const int lines = LastRowsPerBlock();
+  return {full, static_cast<int>(onPage / lines), static_cast<int>(onPage % lines)};
 }
 
 TTableLayout LayoutTable(double areaWidth, double areaHeight, double blockWidth, double blockGap, double headerHeight,

@@ -8,14 +8,26 @@ namespace torotare::report {
 // columns (number, litres, level) under the block's header, then down the
 // next block to the right; as many blocks as fit side by side on a page.
 // A row is one line of text and never splits.
+//
+// The last page keeps FootRows lines free at the foot of its blocks (for the
+// signatures under the table): its blocks are that much shorter, and when the
+// rows would fill them, the rows that do not fit go on to one more page,
+// which may then hold no row at all.
 struct TTableLayout {
   std::int64_t RowCount = 0;
   int RowsPerBlock = 1;
   int BlocksPerPage = 1;
+  int FootRows = 0;
 
   std::int64_t RowsPerPage() const { return static_cast<std::int64_t>(RowsPerBlock) * BlocksPerPage; }
+  // The last page's blocks: at least one line.
+  int LastRowsPerBlock() const { return RowsPerBlock > FootRows ? RowsPerBlock - FootRows : 1; }
   // At least one page, for a header over no rows.
   std::int64_t PageCount() const;
+  // The pages before the last, filled whole.
+  std::int64_t FullPages() const;
+  // The lines the last page's first block holds: below them the foot is free.
+  int LastPageLines() const;
 
   // Where the row with 0-based index `row` goes.
   struct TPlace {

@@ -4,6 +4,7 @@
 #include "model/number_text.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace torotare::tables {
 
@@ -15,6 +16,11 @@ double Shown(TQuantity quantity, double value, const TUnits& units) {
     return units.Length == TLengthUnit::Millimetre ? value : RoundedLevel(value, units.Length);
   case TQuantity::Volume:
     return VolumeOfThousandths(VolumeThousandthsOf(value, units.Volume));
+  case TQuantity::Uncertainty:
+    // A hair below a whole thousandth is that thousandth: 0.315 l must not
+    // become 0.316 through its binary value.
+    return VolumeOfThousandths(
+        static_cast<std::int64_t>(ceill(Mm3ToVolume(value, units.Volume) * 1000 * (1 - 1e-12L))));
   case TQuantity::Mass:
     return VolumeOfThousandths(GramsOf(value));
   default:
@@ -40,6 +46,7 @@ std::string_view UnitHeader(TQuantity quantity, const TUnits& units) {
     }
     break;
   case TQuantity::Volume:
+  case TQuantity::Uncertainty:
     switch (units.Volume) {
     case TVolumeUnit::Litre: return QT_TRANSLATE_NOOP("TColumns", "Литры");
     case TVolumeUnit::CubicMetre: return QT_TRANSLATE_NOOP("TColumns", "м³");
@@ -64,6 +71,7 @@ std::string_view UnitSymbolText(TQuantity quantity, const TUnits& units) {
     }
     break;
   case TQuantity::Volume:
+  case TQuantity::Uncertainty:
     switch (units.Volume) {
     case TVolumeUnit::Litre: return QT_TRANSLATE_NOOP("TColumns", "л");
     case TVolumeUnit::CubicMetre: return QT_TRANSLATE_NOOP("TColumns", "м³");
@@ -84,7 +92,8 @@ std::string_view UnitKey(TQuantity quantity, const TUnits& units) {
   switch (quantity) {
   case TQuantity::Level:
   case TQuantity::StepLevel: return UnitName(units.Length);
-  case TQuantity::Volume: return UnitName(units.Volume);
+  case TQuantity::Volume:
+  case TQuantity::Uncertainty: return UnitName(units.Volume);
   case TQuantity::Mass: return "kg";
   case TQuantity::Percent: return "%";
   case TQuantity::Angle: return "deg";

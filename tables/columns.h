@@ -41,6 +41,7 @@ enum class TQuantity {
   StepLevel, // a level the table steps to: in mm as computed (whole steps and the cavity's height, as the tare
              // table has always shown them), to 0.01 of any other length unit
   Volume,    // to 0.001 of the volume unit, by the tare table's millilitre rule
+  Uncertainty, // a volume's expanded uncertainty, to 0.001 of the volume unit rounded up: never stated smaller
   Mass,      // kg, to the gram
   Percent,   // as computed
   Angle,     // degrees, as computed

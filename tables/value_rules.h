@@ -27,6 +27,8 @@ struct TValueRule {
 
 inline constexpr TValueRule SliderPositionRule{"a whole slider position", {0, SliderMaximum}};
 inline constexpr TValueRule LevelStepRule{"a whole number of mm", {1, {}}};
+// A dimension's ± limit: --tol-outer and the like, a product line's tol_ cells.
+inline constexpr TValueRule ToleranceRule{"a tolerance in mm", {0, {}}};
 
 // A whole number in digits, with an optional minus: "12", "-3"; nothing for
 // anything else ("+1", "1.0", " 1", a number beyond int).

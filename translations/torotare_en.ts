@@ -98,6 +98,102 @@
         <translation>%1 No. %2</translation>
     </message>
     <message>
+        <source>соответствует допуску ±%1 %</source>
+        <translation>passes ±%1 %</translation>
+    </message>
+    <message>
+        <source>не соответствует допуску ±%1 %</source>
+        <translation>fails ±%1 %</translation>
+    </message>
+    <message>
+        <source>Метод</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>расчётный, по размерам</source>
+        <translation>calculated from the dimensions</translation>
+    </message>
+    <message>
+        <source>Опорная температура</source>
+        <translation>Reference temperature</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>Температура стенки</source>
+        <translation>Shell temperature</translation>
+    </message>
+    <message>
+        <source>%1 °C: объёмы ×(1 + 3α·(t − %2 °C)), α = %3·10⁻⁶ 1/K</source>
+        <translation>%1 °C: volumes ×(1 + 3α·(t − %2 °C)), α = %3·10⁻⁶ 1/K</translation>
+    </message>
+    <message>
+        <source>Уровень отсчитывается</source>
+        <translation>Level measured</translation>
+    </message>
+    <message>
+        <source>Номинальная вместимость</source>
+        <translation>Nameplate capacity</translation>
+    </message>
+    <message>
+        <source>наружный диаметр ±%1</source>
+        <translation>outer diameter ±%1</translation>
+    </message>
+    <message>
+        <source>внутренний диаметр ±%1</source>
+        <translation>inner diameter ±%1</translation>
+    </message>
+    <message>
+        <source>высота ±%1</source>
+        <translation>height ±%1</translation>
+    </message>
+    <message>
+        <source>толщина стенки ±%1</source>
+        <translation>wall thickness ±%1</translation>
+    </message>
+    <message>
+        <source>Неопределённость</source>
+        <translation>Uncertainty</translation>
+    </message>
+    <message>
+        <source>Градуировка</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Проверил: ______________________</source>
+        <translation>Checked by: ______________________</translation>
+    </message>
+    <message>
+        <source>Дата: ______________</source>
+        <translation>Date: ______________</translation>
+    </message>
+    <message>
+        <source>Измерено и рассчитано</source>
+        <translation>Measured and computed</translation>
+    </message>
+    <message>
+        <source>Измерено и рассчитано (продолжение)</source>
+        <translation>Measured and computed (continued)</translation>
+    </message>
+    <message>
+        <source>Наибольшее отклонение %1 % (точка %2): соответствует допуску ±%3 %</source>
+        <translation>Largest deviation %1 % (point %2): passes ±%3 %</translation>
+    </message>
+    <message>
+        <source>Наибольшее отклонение %1 % (точка %2): не соответствует допуску ±%3 %</source>
+        <translation>Largest deviation %1 % (point %2): fails ±%3 %</translation>
+    </message>
+    <message>
+        <source>Градуировочная кривая и измеренные точки</source>
+        <translation>Calibration curve and measured points</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
         <source>Полный объём: %1 %2</source>
         <translation>Total volume: %1 %2</translation>
     </message>
@@ -160,6 +256,58 @@
     <message>
         <source>%1 % — %2 %3</source>
         <translation>%1 % — %2 %3</translation>
+    </message>
+    <message>
+        <source>объёмный (налив воды): точек %1, K = %2, δ = %3 %6, наибольшее отклонение %4 % — %5</source>
+        <translation>volumetric (water draw): %1 points, K = %2, δ = %3 %6, largest deviation %4 % — %5</translation>
+    </message>
+    <message>
+        <source>от дна полости, на толщину стенки (%1 %2) выше наружного дна</source>
+        <translation>from the cavity&apos;s floor, one wall thickness (%1 %2) above the outside bottom</translation>
+    </message>
+    <message>
+        <source>; нуль шкалы уровнемера на %1 %2 выше дна</source>
+        <translation>; the gauge&apos;s zero %1 %2 above the floor</translation>
+    </message>
+    <message>
+        <source>; нуль шкалы уровнемера на %1 %2 ниже дна</source>
+        <translation>; the gauge&apos;s zero %1 %2 below the floor</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Допуски, %1</source>
+        <translation>Tolerances, %1</translation>
+    </message>
+    <message>
+        <source>полного объёма ±%1 %3 (k = 2); наихудший случай ±%2 %3</source>
+        <translation>of the total volume ±%1 %3 (k = 2); worst case ±%2 %3</translation>
+    </message>
+    <message>
+        <source>K = %1, δ = %2 %3: при показании уровнемера h полость держит K·V(h + δ), где V — объём по чертежу</source>
+        <translation>K = %1, δ = %2 %3: at the gauge&apos;s reading h the cavity holds K·V(h + δ), V being the drawing&apos;s volume</translation>
+    </message>
+    <message>
+        <source>Уровень, %1</source>
+        <translation>Level, %1</translation>
+    </message>
+    <message>
+        <source>Измерено, %1</source>
+        <translation>Measured, %1</translation>
+    </message>
+    <message>
+        <source>Рассчитано, %1</source>
+        <translation>Computed, %1</translation>
+    </message>
+    <message>
+        <source>Разность, %1</source>
+        <translation>Difference, %1</translation>
+    </message>
+    <message>
+        <source>Разность, %</source>
+        <translation>Difference, %</translation>
     </message>
 </context>
 <context>
@@ -228,6 +376,10 @@
         <source>Объём, %</source>
         <translation>Volume, %</translation>
     </message>
+    <message>
+        <source>± %1 (k = 2)</source>
+        <translation>± %1 (k = 2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -262,6 +414,13 @@
     <message>
         <source>Экспорт в Excel</source>
         <translation>Export to Excel</translation>
+    </message>
+</context>
+<context>
+    <name>TToolCurve</name>
+    <message>
+        <source>Допуски и проливка водой не задаются вместе: проливка измеряет тот самый бак, чьи размеры оценивают допуски.</source>
+        <translation>Tolerances and a water draw are not given together: the water draw measures the very tank whose dimensions the tolerances allow for.</translation>
     </message>
 </context>
 <context>

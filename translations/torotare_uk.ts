@@ -98,6 +98,102 @@
         <translation>%1 № %2</translation>
     </message>
     <message>
+        <source>соответствует допуску ±%1 %</source>
+        <translation>відповідає допуску ±%1 %</translation>
+    </message>
+    <message>
+        <source>не соответствует допуску ±%1 %</source>
+        <translation>не відповідає допуску ±%1 %</translation>
+    </message>
+    <message>
+        <source>Метод</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>расчётный, по размерам</source>
+        <translation>розрахунковий, за розмірами</translation>
+    </message>
+    <message>
+        <source>Опорная температура</source>
+        <translation>Опорна температура</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>Температура стенки</source>
+        <translation>Температура стінки</translation>
+    </message>
+    <message>
+        <source>%1 °C: объёмы ×(1 + 3α·(t − %2 °C)), α = %3·10⁻⁶ 1/K</source>
+        <translation>%1 °C: об’єми ×(1 + 3α·(t − %2 °C)), α = %3·10⁻⁶ 1/K</translation>
+    </message>
+    <message>
+        <source>Уровень отсчитывается</source>
+        <translation>Рівень відлічується</translation>
+    </message>
+    <message>
+        <source>Номинальная вместимость</source>
+        <translation>Номінальна місткість</translation>
+    </message>
+    <message>
+        <source>наружный диаметр ±%1</source>
+        <translation>зовнішній діаметр ±%1</translation>
+    </message>
+    <message>
+        <source>внутренний диаметр ±%1</source>
+        <translation>внутрішній діаметр ±%1</translation>
+    </message>
+    <message>
+        <source>высота ±%1</source>
+        <translation>висота ±%1</translation>
+    </message>
+    <message>
+        <source>толщина стенки ±%1</source>
+        <translation>товщина стінки ±%1</translation>
+    </message>
+    <message>
+        <source>Неопределённость</source>
+        <translation>Невизначеність</translation>
+    </message>
+    <message>
+        <source>Градуировка</source>
+        <translation>Градуювання</translation>
+    </message>
+    <message>
+        <source>Проверил: ______________________</source>
+        <translation>Перевірив: ______________________</translation>
+    </message>
+    <message>
+        <source>Дата: ______________</source>
+        <translation>Дата: ______________</translation>
+    </message>
+    <message>
+        <source>Измерено и рассчитано</source>
+        <translation>Виміряно і розраховано</translation>
+    </message>
+    <message>
+        <source>Измерено и рассчитано (продолжение)</source>
+        <translation>Виміряно і розраховано (продовження)</translation>
+    </message>
+    <message>
+        <source>Наибольшее отклонение %1 % (точка %2): соответствует допуску ±%3 %</source>
+        <translation>Найбільше відхилення %1 % (точка %2): відповідає допуску ±%3 %</translation>
+    </message>
+    <message>
+        <source>Наибольшее отклонение %1 % (точка %2): не соответствует допуску ±%3 %</source>
+        <translation>Найбільше відхилення %1 % (точка %2): не відповідає допуску ±%3 %</translation>
+    </message>
+    <message>
+        <source>Градуировочная кривая и измеренные точки</source>
+        <translation>Градуювальна крива та виміряні точки</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
         <source>Полный объём: %1 %2</source>
         <translation>Повний об’єм: %1 %2</translation>
     </message>
@@ -160,6 +256,58 @@
     <message>
         <source>%1 % — %2 %3</source>
         <translation>%1 % — %2 %3</translation>
+    </message>
+    <message>
+        <source>объёмный (налив воды): точек %1, K = %2, δ = %3 %6, наибольшее отклонение %4 % — %5</source>
+        <translation>об’ємний (налив води): точок %1, K = %2, δ = %3 %6, найбільше відхилення %4 % — %5</translation>
+    </message>
+    <message>
+        <source>от дна полости, на толщину стенки (%1 %2) выше наружного дна</source>
+        <translation>від дна порожнини, на товщину стінки (%1 %2) вище зовнішнього дна</translation>
+    </message>
+    <message>
+        <source>; нуль шкалы уровнемера на %1 %2 выше дна</source>
+        <translation>; нуль шкали рівнеміра на %1 %2 вище дна</translation>
+    </message>
+    <message>
+        <source>; нуль шкалы уровнемера на %1 %2 ниже дна</source>
+        <translation>; нуль шкали рівнеміра на %1 %2 нижче дна</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Допуски, %1</source>
+        <translation>Допуски, %1</translation>
+    </message>
+    <message>
+        <source>полного объёма ±%1 %3 (k = 2); наихудший случай ±%2 %3</source>
+        <translation>повного об’єму ±%1 %3 (k = 2); найгірший випадок ±%2 %3</translation>
+    </message>
+    <message>
+        <source>K = %1, δ = %2 %3: при показании уровнемера h полость держит K·V(h + δ), где V — объём по чертежу</source>
+        <translation>K = %1, δ = %2 %3: за показу рівнеміра h порожнина вміщує K·V(h + δ), де V — об’єм за кресленням</translation>
+    </message>
+    <message>
+        <source>Уровень, %1</source>
+        <translation>Рівень, %1</translation>
+    </message>
+    <message>
+        <source>Измерено, %1</source>
+        <translation>Виміряно, %1</translation>
+    </message>
+    <message>
+        <source>Рассчитано, %1</source>
+        <translation>Розраховано, %1</translation>
+    </message>
+    <message>
+        <source>Разность, %1</source>
+        <translation>Різниця, %1</translation>
+    </message>
+    <message>
+        <source>Разность, %</source>
+        <translation>Різниця, %</translation>
     </message>
 </context>
 <context>
@@ -228,6 +376,10 @@
         <source>Объём, %</source>
         <translation>Об&apos;єм, %</translation>
     </message>
+    <message>
+        <source>± %1 (k = 2)</source>
+        <translation>± %1 (k = 2)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -262,6 +414,13 @@
     <message>
         <source>Экспорт в Excel</source>
         <translation>Експорт до Excel</translation>
+    </message>
+</context>
+<context>
+    <name>TToolCurve</name>
+    <message>
+        <source>Допуски и проливка водой не задаются вместе: проливка измеряет тот самый бак, чьи размеры оценивают допуски.</source>
+        <translation>Допуски й проливання водою не задаються разом: проливання вимірює той самий бак, чиї розміри оцінюють допуски.</translation>
     </message>
 </context>
 <context>

@@ -63,11 +63,19 @@ const struct {
     {"--gauge 5", /*               */ "+---++--+-"},
     {"--batch n.csv", /*           */ "+-----++-+"},
     {"--workbook-layout long", /*  */ "----------"},
+    {"--tol-outer 1", /*           */ "++----++--"},
+    {"--tol-inner 1", /*           */ "++----++--"},
+    {"--tol-height 1", /*          */ "++----++--"},
+    {"--tol-wall 0.2", /*          */ "++----++--"},
+    {"--temperature 30", /*        */ "+++++-+++-"},
+    {"--reference-temperature 15", "-------+--"},
+    {"--shell-expansion 1e-5", /*  */ "----------"},
+    {"--water-draw w.csv", /*      */ "+++++++++-"},
+    {"--max-deviation 1", /*       */ "----------"},
     {"--length-unit cm", /*        */ "+++++++++-"},
     {"--volume-unit m3", /*        */ "+++++-+++-"},
     {"--density 0.5", /*           */ "+--++-++--"},
     {"--product propane --temperature 15", "+--++-++--"},
-    {"--temperature 15", /*        */ "----------"},
     {"--points 9", /*              */ "+----+--+-"},
     {"--points-format json", /*    */ "----------"},
 };
@@ -189,6 +197,58 @@ TEST(Options, RangesAreUsageErrorsAndNumbersReadOnce) {
   } catch (const EConvertError& e) {
     EXPECT_EQ(std::string(e.what()), "'2.5' is not a valid floating point value");
   }
+}
+
+// The calibration's options that need a partner, and the tolerances that a
+// water draw leaves no room for; a product line takes the tolerances for its
+// certificates alone.
+TEST(Options, CalibrationOptionsNeedTheirPartners) {
+  const struct {
+    const char* Args;
+    const char* Message; // empty: taken
+  } cases[] = {
+      {"--temperature 30 --shell-expansion 1.7e-5 --reference-temperature 15", ""},
+      {"--shell-expansion 1.7e-5 --total",
+       "--shell-expansion applies to the shell at another temperature: give --temperature too"},
+      {"--reference-temperature 15 --total",
+       "--reference-temperature is the temperature the table is stated at: give --temperature or --pdf FILE too"},
+      {"--reference-temperature 15 --pdf c.pdf", ""},
+      {"--water-draw w.csv --max-deviation 0.5 --pdf c.pdf", ""},
+      {"--water-draw - --total", ""},
+      {"--max-deviation 0.5 --pdf c.pdf", "--max-deviation judges a water draw's fit: give --water-draw FILE too"},
+      {"--water-draw w.csv --max-deviation 0.5 --total",
+       "--max-deviation judges a water draw's fit, printed or on the certificate: it does not apply to --total"},
+      {"--water-draw w.csv --tol-wall 0.2 --pdf c.pdf",
+       "--tol-wall and --water-draw cannot be given together: the water draw measures the tank whose dimensions the "
+       "tolerances allow for"},
+      {"--tol-outer 1 --volume-at 5",
+       "--tol-outer gives the tare table and its total their uncertainty: it does not apply to --volume-at"},
+      {"--batch m.csv --tol-outer 1 --pdf l.pdf", ""},
+      {"--batch m.csv --tol-outer 1",
+       "--tol-outer gives the tare table and its total their uncertainty: give --pdf FILE too"},
+      {"--batch m.csv --temperature 30 --pdf l.pdf",
+       "--temperature is for a single tank: --batch takes every model from its file"},
+      {"--batch m.csv --water-draw w.csv", "--water-draw is for a single tank: --batch takes every model from its file"},
+      {"--water-draw w.csv --output w.csv", "--water-draw and --output name the same file 'w.csv'"},
+      {"--tol-height -1", "--tol-height takes a tolerance in mm of at least 0, not '-1'"},
+      {"--temperature -300", "--temperature takes a temperature in °C of at least -273.15, not '-300'"},
+      {"--water-draw w.csv --max-deviation 101", "--max-deviation takes a percentage from 0 to 100, not '101'"},
+      {"--water-draw=", "--water-draw needs a file name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Args);
+    try {
+      Parse(Words(c.Args));
+      EXPECT_STREQ(c.Message, "");
+    } catch (const EUsageError& e) {
+      EXPECT_EQ(std::string(e.what()), c.Message);
+    }
+  }
+  const TOptions options = Parse(Words("--temperature 35,5 --tol-wall 0,2 --pdf c.pdf"), ",");
+  EXPECT_EQ(options.TemperatureC, 35.5);
+  EXPECT_EQ(options.TolWallMm, 0.2);
+  EXPECT_FALSE(options.ReferenceTemperatureC);
+  EXPECT_EQ(Parse(Words("--water-draw - --max-deviation 0,25"), ",").MaxDeviationPercent, 0.25);
 }
 
 // --help is what the manual page and the completion read: each option on a

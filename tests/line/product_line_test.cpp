@@ -92,6 +92,20 @@ TEST(ProductLineReader, ReadsEveryAcceptedSpelling) {
   }
 }
 
+// Tolerance cells are optional column by column and cell by cell: an empty
+// one leaves the dimension to the command line's tolerance.
+TEST(ProductLineReader, ReadsToleranceCellsLeavingEmptyOnesToTheCommandLine) {
+  const TRead read = ReadAll("model;outer;inner;height;wall;tol_outer;TOL_WALL\n"
+                             "A;600;160;202;2,5;0,5;\n"
+                             "B;600;160;202;2,5;;0,2\n",
+                             ",");
+  ASSERT_EQ(read.Models.size(), 2u);
+  const TTolerances commandLine{1, 2, 3, 4};
+  EXPECT_EQ(read.Models[0].Tolerances.Over(commandLine), (TTolerances{0.5, 2, 3, 4}));
+  EXPECT_EQ(read.Models[1].Tolerances.Over(commandLine), (TTolerances{1, 2, 3, 0.2}));
+  EXPECT_EQ(read.Models[1].Tolerances.Over({}), (TTolerances{0, 0, 0, 0.2}));
+}
+
 TEST(ProductLineReader, LineNumbersCountPhysicalLines) {
   const TRead read = ReadAll("model,outer,inner,height,wall,shape,fullness,step\n\n"
                              "A,600,160,202,2.5,150,,10\n\r\n"
@@ -127,13 +141,13 @@ TEST(ProductLineReader, RefusesWithOneLineNamingTheLineAndColumn) {
     std::string Error;
   } cases[] = {
       {"", ".", "line.csv: the file is empty: its first line names the columns (model, outer, inner, height, wall, "
-                "shape, fullness, step)"},
+                "shape, fullness, step, tol_outer, tol_inner, tol_height, tol_wall)"},
       {"\n\n", ".", "line.csv: the file is empty: its first line names the columns (model, outer, inner, height, "
-                    "wall, shape, fullness, step)"},
+                    "wall, shape, fullness, step, tol_outer, tol_inner, tol_height, tol_wall)"},
       {"model,outer,inner,height\n", ".", "line.csv:1: column 'wall': missing from the header"},
       {"\nmodel,outer,inner,height,wall,volume\n", ".",
        "line.csv:2: column 'volume': not a column of a product line (model, outer, inner, height, wall, shape, "
-       "fullness, step)"},
+       "fullness, step, tol_outer, tol_inner, tol_height, tol_wall)"},
       {"model,outer,inner,height,wall,Outer\n", ".", "line.csv:1: column 'outer': named twice in the header"},
       {"model,,outer,inner,height,wall\n", ".",
        "line.csv:1: field 2 of the header names no column (a delimiter too many?)"},
@@ -152,7 +166,7 @@ TEST(ProductLineReader, RefusesWithOneLineNamingTheLineAndColumn) {
       {header + "A,\"60\n0\",160,202,2.5\n", ".", "line.csv:2: column 'outer': '60\\n0' is not a valid floating point value"},
       {"model,outer,inner,height,wall,\"vol\r\nume\"\n", ".",
        "line.csv:1: column 'vol\\nume': not a column of a product line (model, outer, inner, height, wall, shape, "
-       "fullness, step)"},
+       "fullness, step, tol_outer, tol_inner, tol_height, tol_wall)"},
       {"model,outer,inner,height,wall,shape\nA,600,160,202,2.5,\"2\n\"\n", ".",
        "line.csv:2: column 'shape': takes a whole slider position from 0 to 200, not '2\\n'"},
       {header + "A,600,160,202,1e400\n", ".", "line.csv:2: column 'wall': Floating point overflow"},
@@ -170,6 +184,10 @@ TEST(ProductLineReader, RefusesWithOneLineNamingTheLineAndColumn) {
        "line.csv:2: column 'fullness': takes a whole slider position from 0 to 200, not '7.5'"},
       {"model,outer,inner,height,wall,step\nA,600,160,202,2.5,0\n", ".",
        "line.csv:2: column 'step': takes a whole number of mm of at least 1, not '0'"},
+      {"model,outer,inner,height,wall,tol_height\nA,600,160,202,2.5,-0.1\n", ".",
+       "line.csv:2: column 'tol_height': takes a tolerance in mm of at least 0, not '-0.1'"},
+      {"model,outer,inner,height,wall,tol_wall\nA,600,160,202,2.5,0.1x\n", ".",
+       "line.csv:2: column 'tol_wall': '0.1x' is not a valid floating point value"},
       {header + "A,600,\"160,202,2.5\n", ".", "line.csv:2: column 'inner': a quoted field has no closing quote"},
       {header + "A,600,\"160\"0,202,2.5\n", ".",
        "line.csv:2: column 'inner': text after a closing quote (a field in quotes ends at its closing quote)"},

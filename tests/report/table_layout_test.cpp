@@ -51,5 +51,35 @@ TEST(TableLayout, PlacesRowsDownEachBlockThenAcross) {
   EXPECT_EQ((TTableLayout{0, 60, 3}.PageCount()), 1);
 }
 
+// The last page keeps eight lines free at its foot: its blocks hold 52 rows,
+// and what does not fit them goes on to one more page (by hand from 60 and
+// 3 blocks: a full page holds 180 rows, a last page 156).
+TEST(TableLayout, KeepsTheLastPagesFootFree) {
+  using TPlace = TTableLayout::TPlace;
+  const struct {
+    std::int64_t Rows;
+    std::int64_t Pages;
+    int LastLines;
+    std::int64_t Row;
+    TPlace Place;
+  } cases[] = {
+      {41, 1, 41, 40, {0, 0, 40}},     // the default tank's table: the signatures right under it
+      {156, 1, 52, 155, {0, 2, 51}},   // the last page just full
+      {157, 2, 0, 156, {0, 2, 36}},    // one row too many: all on a full page, the signatures on a page of their own
+      {200, 2, 20, 199, {1, 0, 19}},   // 20 rows on the last page
+      {400, 3, 40, 380, {2, 0, 20}},   // 360 on two full pages
+      {516, 3, 52, 515, {2, 2, 51}},   // two full pages and a full last page
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Rows);
+    const TTableLayout layout{c.Rows, 60, 3, 8};
+    EXPECT_EQ(layout.PageCount(), c.Pages);
+    EXPECT_EQ(layout.LastPageLines(), c.LastLines);
+    EXPECT_EQ(layout.PlaceOf(c.Row), c.Place);
+  }
+  // Rows keep their places with no foot at all.
+  EXPECT_EQ((TTableLayout{20001, 60, 3, 0}.PlaceOf(20000)), (TPlace{111, 0, 20}));
+}
+
 } // namespace
 } // namespace torotare::report

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/errors.h"
+#include "model/profile.h"
+#include "model/water_draw.h"
+
+#include <array>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torotare::line {
+
+// A water-draw file that cannot be used, in one line as a product line's
+// faults read: "FILE:LINE: column 'NAME': WHAT" (see FileLineMessage).
+class EWaterDrawFileError : public Exception {
+public:
+  EWaterDrawFileError(std::string_view fileName, int lineNumber, std::string_view column, std::string_view what);
+};
+
+inline constexpr std::array<std::string_view, 4> WaterDrawColumnNames = {"level", "litres", "kg", "temperature"};
+
+// The points of a water draw as its file gives them, each with the line it
+// stands on.
+struct TWaterDrawFile {
+  std::string FileName;
+  std::vector<TWaterDrawPoint> Points; // in file order; weighed water already in litres
+  std::vector<int> LineNumbers;        // of each point
+  bool Weighed = false;                // kg and temperature, not litres
+};
+
+// Reads a water-draw file: CSV as a product-line file is read (TCsvRecords:
+// a byte-order mark, ',' or ';', quotes, blank lines), numbers in the user's
+// notation. The header names `level` (mm above the cavity's floor as the
+// laboratory's gauge reads it) and either `litres`, or `kg` and
+// `temperature` (°C) of water weighed in air; both hold what the tank has
+// taken up to that reading, not what each step added. Raises
+// EWaterDrawFileError for the first fault: a column missing, unknown or
+// given with the other kind, a cell that is not a number, a mass or
+// temperature the water's conversion refuses.
+TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, std::string_view decimalSeparator);
+
+// FitWaterDraw over the file's points, a fault of the points raised as
+// EWaterDrawFileError naming the point's line and column (a level outside
+// the cavity, litres that do not increase, no usable point). Raises what
+// FitWaterDraw raises otherwise.
+TWaterDrawFit FitWaterDrawFile(const TCavityProfile& profile, const TWaterDrawFile& file,
+                               double maxDeviationPercent = DefaultMaxDeviationPercent);
+
+} // namespace torotare::line

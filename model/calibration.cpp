@@ -1,0 +1,64 @@
+#include "model/calibration.h"
+
+#include "model/errors.h"
+#include "model/float_guard.h"
+
+#include <cmath>
+#include <limits>
+
+namespace torotare {
+
+double ShellFactorOf(const TCalibration& calibration) {
+  return calibration.TemperatureC ? ShellVolumeFactor(calibration.Shell, *calibration.TemperatureC) : 1.0;
+}
+
+TVolumeCurve CalibratedCurve(const TCavityProfile& profile, const TCalibration& calibration) {
+  TVolumeCurve curve = LevelCurve(profile);
+  // Each factor multiplied in only when present, so that a table with
+  // neither keeps the factor 1 exactly and stays the drawing's table.
+  if (calibration.WaterDraw) {
+    curve.VolumeFactor = calibration.WaterDraw->VolumeFactor;
+    curve.ZeroOffsetMm = calibration.WaterDraw->ZeroOffsetMm;
+  }
+  if (calibration.TemperatureC)
+    curve.VolumeFactor = static_cast<double>(static_cast<long double>(curve.VolumeFactor) * ShellFactorOf(calibration));
+  return curve;
+}
+
+double StatedVolumeFactor(double factor) {
+  return static_cast<double>(roundl(static_cast<long double>(factor) * 100000) / 100000);
+}
+
+std::int64_t UncertaintyMillilitres(double litres) {
+  const long double millilitres = static_cast<long double>(litres) * 1000;
+  if (!(millilitres >= 0) || millilitres >= static_cast<long double>(std::numeric_limits<std::int64_t>::max()))
+    throw EInvalidOp();
+  // A hair below a whole number is that number: litres × 1000 of 0.315 l
+  // must not become 316 ml through the binary value of 0.315.
+  return static_cast<std::int64_t>(ceill(millilitres * (1 - 1e-12L)));
+}
+
+TTableUncertainty::TTableUncertainty(const TTank& tank, const TCalibration& calibration)
+    : Propagation(tank, calibration.Tolerances), Factor(CalibratedCurve(ProfileOf(tank), calibration).VolumeFactor),
+      OffsetMm(calibration.WaterDraw ? calibration.WaterDraw->ZeroOffsetMm : 0) {}
+
+TVolumeUncertainty TTableUncertainty::Scaled(TVolumeUncertainty u) const {
+  if (Factor == 1)
+    return u;
+  u.ExpandedLitres *= Factor;
+  u.WorstCaseLitres *= Factor;
+  u.LitresPerMm.OuterDiameter *= Factor;
+  u.LitresPerMm.InnerDiameter *= Factor;
+  u.LitresPerMm.OverallHeight *= Factor;
+  u.LitresPerMm.WallThickness *= Factor;
+  return u;
+}
+
+TVolumeUncertainty TTableUncertainty::AtReading(double levelMm) const {
+  const double level = OffsetMm == 0 ? levelMm : static_cast<double>(static_cast<long double>(levelMm) + OffsetMm);
+  return Scaled(Propagation.AtLevel(level));
+}
+
+TVolumeUncertainty TTableUncertainty::OfTotal() const { return Scaled(Propagation.OfTotal()); }
+
+} // namespace torotare

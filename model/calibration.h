@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model/profile.h"
+#include "model/shell_expansion.h"
+#include "model/tank.h"
+#include "model/uncertainty.h"
+#include "model/volume_curve.h"
+#include "model/water_draw.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace torotare {
+
+// How a tank's table is stated: the drawing's tolerances it carries, the
+// temperature of its shell, and the water draw it was fitted to. The command
+// line, the certificate and the product line build their tables from this
+// and the tank, through CalibratedCurve and TTableUncertainty, so that the
+// three agree figure for figure.
+struct TCalibration {
+  TTolerances Tolerances;
+  TShellExpansion Shell;
+  std::optional<double> TemperatureC;     // the shell's; none: the reference temperature
+  std::optional<TWaterDrawFit> WaterDraw; // none: calculated from the dimensions alone
+};
+
+// V(T)/V(T_ref) of the shell (see ShellVolumeFactor); 1 without a
+// temperature. Raises as ShellVolumeFactor.
+double ShellFactorOf(const TCalibration& calibration);
+
+// The table's curve: the cavity scaled by the water draw's K and the shell's
+// factor, read on a gauge offset by the water draw's δ. With nothing set, the
+// plain curve of `profile` (bit for bit the drawing's table).
+TVolumeCurve CalibratedCurve(const TCavityProfile& profile, const TCalibration& calibration);
+
+// A water draw's K as the fit's report and the certificate state it: to
+// 0.00001, a hundredth of the millilitre in a 45 litre tank's total and well
+// below any tank's deviations. Its δ is stated to 0.01 mm, as every level
+// (RoundToHundredth).
+double StatedVolumeFactor(double factor);
+
+// An expanded uncertainty as the tables state it: whole millilitres, rounded
+// up, so that a stated uncertainty is never less than the computed one (the
+// table's own resolution is a millilitre). Raises EInvalidOp for a negative
+// value, a NaN or one beyond the 64-bit range.
+std::int64_t UncertaintyMillilitres(double litres);
+
+// The uncertainty of every reading of a calibrated table from its tolerances:
+// the propagation of TUncertaintyPropagation at the level the reading stands
+// for (reading + δ), scaled as the volumes are (K times the shell's factor).
+class TTableUncertainty {
+public:
+  // Raises what TUncertaintyPropagation and ShellFactorOf raise.
+  TTableUncertainty(const TTank& tank, const TCalibration& calibration);
+
+  TVolumeUncertainty AtReading(double levelMm) const;
+  TVolumeUncertainty OfTotal() const;
+
+private:
+  TVolumeUncertainty Scaled(TVolumeUncertainty u) const;
+
+  TUncertaintyPropagation Propagation;
+  double Factor = 1;
+  double OffsetMm = 0;
+};
+
+} // namespace torotare

@@ -1,0 +1,92 @@
+#include "line/water_draw_file.h"
+
+#include "model/tank.h"
+#include "model/water.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace torotare::line {
+namespace {
+
+TWaterDrawFile Read(const std::string& text, const std::string& separator = ".") {
+  std::istringstream in(text);
+  return ReadWaterDrawFile(in, "draw.csv", separator);
+}
+
+// The error line a file gives, read and fitted to the default tank, or "".
+std::string ErrorOf(const std::string& text, const std::string& separator = ".") {
+  try {
+    const TWaterDrawFile file = Read(text, separator);
+    FitWaterDrawFile(ProfileOf(DefaultTank()), file);
+  } catch (const EWaterDrawFileError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(WaterDrawFile, ReadsLitresOrWeighedWaterWithTheirLines) {
+  const TWaterDrawFile litres = Read("\xEF\xBB\xBFlevel;litres\r\n0;0\r\n\r\n50;\"10,5\"\r\n;;\r\n100;22,6\r\n", ",");
+  ASSERT_EQ(litres.Points.size(), 3u);
+  EXPECT_FALSE(litres.Weighed);
+  EXPECT_EQ(litres.LineNumbers, (std::vector<int>{2, 4, 6}));
+  EXPECT_EQ(litres.Points[1].LevelMm, 50);
+  EXPECT_EQ(litres.Points[1].Litres, 10.5);
+
+  // Columns in any order; the litres are the model's conversion of the
+  // balance's reading at each temperature (its own tests hold it to Tanaka's
+  // density and the buoyancy correction).
+  const TWaterDrawFile weighed = Read("Temperature,KG,Level\n20,10,50\n21.5,22.5,100\n");
+  ASSERT_EQ(weighed.Points.size(), 2u);
+  EXPECT_TRUE(weighed.Weighed);
+  EXPECT_EQ(weighed.Points[0].LevelMm, 50);
+  EXPECT_EQ(weighed.Points[0].Litres, LitresOfWaterWeighedInAir(10, 20));
+  EXPECT_EQ(weighed.Points[1].Litres, LitresOfWaterWeighedInAir(22.5, 21.5));
+  // 10 kg at 20 °C: 10·(1 − 1.2/8000) / (998.2067 − 1.2) m³ by hand, Tanaka's
+  // density at 20 °C being 998.2067 kg/m³.
+  EXPECT_NEAR(weighed.Points[0].Litres, 10.028518, 1e-6);
+}
+
+// One line per fault: the file, the line and the column, where there is one.
+TEST(WaterDrawFile, RefusesWithOneLineNamingTheLineAndColumn) {
+  const struct {
+    std::string Text;
+    std::string Error;
+  } cases[] = {
+      {"", "draw.csv: the file is empty: its first line names the columns (level, litres, kg, temperature)"},
+      {"litres\n1\n", "draw.csv:1: column 'level': missing from the header"},
+      {"level\n1\n", "draw.csv:1: column 'litres': missing from the header (or kg with temperature, for weighed water)"},
+      {"level,litres,kg\n", "draw.csv:1: column 'kg': give either litres, or kg with temperature, not both"},
+      {"level,kg\n", "draw.csv:1: column 'temperature': missing from the header: weighed water needs its temperature "
+                     "(°C) to become litres"},
+      {"level,litres,temperature\n", "draw.csv:1: column 'temperature': only with kg: measured litres need no "
+                                     "temperature"},
+      {"level,litres,volume\n", "draw.csv:1: column 'volume': not a column of a water draw (level, litres, kg, "
+                                "temperature)"},
+      {"level,litres\n10,1\n20,2x\n", "draw.csv:3: column 'litres': '2x' is not a valid floating point value"},
+      {"level,litres\n10,1\n20\n", "draw.csv:3: column 'litres': missing: the line has 1 field, the header names 2"},
+      {"level,litres\n10,1,\"x\"\n", "draw.csv:2: field 3: the line has 3 fields, the header names 2"},
+      {"level,litres\n10,\"1\n", "draw.csv:2: column 'litres': a quoted field has no closing quote"},
+      {"level,kg,temperature\n10,1,20\n20,2,100.5\n",
+       "draw.csv:3: column 'temperature': The water's temperature must be from 0 to 100 °C"},
+      {"level,kg,temperature\n10,-1,20\n", "draw.csv:2: column 'kg': A mass cannot be negative"},
+      // Faults the fit finds, traced back to their line.
+      {"level,litres\n10,1\n\n250,40\n", "draw.csv:4: column 'level': The level lies above the top of the cavity"},
+      {"level,litres\n-1,0\n", "draw.csv:2: column 'level': The level lies below the cavity's floor"},
+      {"level,litres\n10,1\n20,3\n30,3\n", "draw.csv:4: column 'litres': The volume does not increase from the "
+                                           "previous point"},
+      {"level,kg,temperature\n10,1,20\n20,0.5,20\n", "draw.csv:3: column 'kg': The volume does not increase from "
+                                                      "the previous point"},
+      {"level,litres\n", "draw.csv: The water draw has no points"},
+      {"level,litres\n0,0\n1,0.0004\n", "draw.csv: The water draw has no point that holds a millilitre or more"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(ErrorOf(c.Text), c.Error);
+  }
+}
+
+} // namespace
+} // namespace torotare::line
