@@ -2,9 +2,11 @@
 
 #include "line/line_summary.h"
 #include "line/line_workbook.h"
+#include "cli/mounting.h"
 #include "cli/options.h"
 #include "line/product_line.h"
 #include "cli/report_output.h"
+#include "tables/mounting_tables.h"
 #include "tables/table_writer.h"
 #include "tables/text_output.h"
 #include "export/Unit_xls.h"
@@ -15,6 +17,7 @@
 #include "model/fill_level.h"
 #include "model/level_for_volume.h"
 #include "model/number_text.h"
+#include "model/setting_errors.h"
 #include "model/tank.h"
 #include "model/volume_tables.h"
 #include "view/picture_file.h"
@@ -26,6 +29,7 @@
 #include <fstream>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,8 +46,11 @@ int Fail(const std::string& message, int status) {
   return status;
 }
 
+// What a run says beside its answer, where it cannot mix with a table.
+void Note(const std::string& message) { std::fprintf(stderr, "%s: %s\n", ProgramName, message.c_str()); }
+
 // The export's own failures, on one line: a message box would show them.
-bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
+bool ExportWorkbook(const TVolumeCurve& curve, const cli::TOptions& options, const std::string& separator) {
   xls::RegisterSpreadsheetServer(separator);
   const auto showError = [](const std::string& message) {
     std::string line;
@@ -54,10 +61,10 @@ bool ExportWorkbook(const TCavityProfile& profile, const cli::TOptions& options,
   if (options.Question == cli::TQuestion::VolumeStep) {
     // Its rows are tare-table rows by volume: the same grid, the same sheet.
     const xls::TTareGridCells grid =
-        xls::TTareGridCells::ForRows(TVolumeStepTable(profile, options.RequestNumber), separator);
+        xls::TTareGridCells::ForRows(TVolumeStepTable(curve, options.RequestNumber), separator);
     return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
   }
-  const xls::TTareGridCells grid = xls::TTareGridCells::ForTable(profile, options.LevelStepMm, separator);
+  const xls::TTareGridCells grid = xls::TTareGridCells::ForRows(TTareTable(curve, options.LevelStepMm), separator);
   return xls::ExportGridToExcel(grid, "Tare table", options.WorkbookPath, showError);
 }
 
@@ -94,25 +101,31 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
 
 // Levels are shown to 0.01 mm: one that rounds to the cavity's height is the
 // full height, as the table's last row states it.
-double LitresAtLevel(const TCavityProfile& profile, long double levelMm, const std::string& separator) {
-  const TFillLevel fill = FillLevelAtLevel(profile, static_cast<double>(levelMm));
-  const double height = RoundToHundredth(profile.Height);
+double LitresAtLevel(const TVolumeCurve& curve, long double levelMm, const std::string& separator) {
+  const TFillLevel fill = FillLevelAtLevel(curve, static_cast<double>(levelMm));
+  const double height = RoundToHundredth(curve.Profile.Height);
   if (RoundToHundredth(static_cast<double>(levelMm)) > height)
     throw Exception("The level is above the cavity: its height is " + FloatToStr(height, separator) + " mm");
   return fill.Litres;
 }
 
 // The answer to a question of one number.
-double RequestedValue(const TCavityProfile& profile, const cli::TOptions& options, const std::string& separator) {
+double RequestedValue(const TVolumeCurve& curve, const cli::TOptions& options, const std::string& separator) {
   switch (options.Question) {
   case cli::TQuestion::Total:
-    return tables::TareTableTotal(profile, options.LevelStepMm);
+    if (IsPlain(curve))
+      return tables::TareTableTotal(curve.Profile, options.LevelStepMm);
+    // The tare table's last row holds less where the gauge reads full before
+    // the tank is: the total is the whole cavity's, as on a level tank. The
+    // table's limits still hold.
+    (void)TTareTable(curve, options.LevelStepMm);
+    return LitresOf(MillilitresOf(CurveTotalMm3(curve)));
   case cli::TQuestion::VolumeAt:
-    return LitresAtLevel(profile, options.RequestNumber, separator);
+    return LitresAtLevel(curve, options.RequestNumber, separator);
   case cli::TQuestion::LevelFor:
-    return FillLevelForVolume(profile, static_cast<double>(options.RequestNumber * 1e6L)).LevelMm;
+    return FillLevelForVolume(curve, static_cast<double>(options.RequestNumber * 1e6L)).LevelMm;
   default:
-    return FillLevelAtPercent(profile, static_cast<double>(options.RequestNumber)).LevelMm;
+    return FillLevelAtPercent(curve, static_cast<double>(options.RequestNumber)).LevelMm;
   }
 }
 
@@ -133,38 +146,61 @@ int Run(int argc, char** argv, const std::string& separator) {
 
   const TCavityProfile profile = ProfileOf(options.Tank);
   const cli::TOutputs outputs = cli::OutputsOf(options);
+  // The tank as mounted: every table and lookup reads it through this.
+  const TVolumeCurve curve = cli::CurveOf(options, profile);
   // The answer is worked out, or a table's limits checked, before any file
   // is written, so that a question the tank cannot answer leaves no file.
   const bool oneValue = (outputs & (cli::PrintedTotal | cli::PrintedValue)) != 0;
   double value = 0;
+  std::optional<TStopValveTable> stopValve;
+  std::optional<TFittedFloatGauge> floatGauge;
   if (oneValue)
-    value = RequestedValue(profile, options, separator);
+    value = RequestedValue(curve, options, separator);
   else if (options.Question == cli::TQuestion::VolumeStep)
-    (void)TVolumeStepTable(profile, options.RequestNumber);
+    (void)TVolumeStepTable(curve, options.RequestNumber);
   else if (options.Question == cli::TQuestion::Gauge)
-    (void)TGaugeTable(profile, options.GaugeDivisions);
+    (void)TGaugeTable(curve, options.GaugeDivisions);
+  else if (options.Question == cli::TQuestion::StopValve)
+    stopValve = cli::StopValveTableOf(options, profile);
+  else if (options.Question == cli::TQuestion::FloatGauge)
+    floatGauge = cli::FloatGaugeOf(options, profile);
 
   // Every file of the run is written, or none.
   save::TSaveTogether together;
   if (outputs & cli::Section)
     view::WriteCrossSectionPng(profile, options.SectionScale, options.SectionPath);
-  if (outputs & (cli::Certificate | cli::Curve))
-    cli::WriteReports(options, separator);
-  if ((outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) && !ExportWorkbook(profile, options, separator))
+  if (outputs & (cli::Certificate | cli::Curve | cli::Dial))
+    cli::WriteReports(options, separator, stopValve, floatGauge);
+  if ((outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) && !ExportWorkbook(curve, options, separator))
     return 1;
+  if (outputs & cli::StopValveWorkbook)
+    tables::WriteStopValveWorkbook(options.WorkbookPath, *stopValve, separator);
   together.Commit();
 
   if (oneValue) {
     tables::WriteValue(stdout, value, separator);
   } else if (outputs & cli::PrintedTareTable) {
-    tables::WriteTareTable(stdout, profile, options.LevelStepMm, options.Format, separator);
+    TTareTable table(curve, options.LevelStepMm);
+    tables::WriteTable(stdout, TareHeader, table, options.Format, separator);
   } else if (outputs & cli::PrintedVolumeTable) {
-    TVolumeStepTable table(profile, options.RequestNumber);
+    TVolumeStepTable table(curve, options.RequestNumber);
     tables::WriteTable(stdout, TareHeader, table, options.Format, separator);
   } else if (outputs & cli::PrintedGaugeTable) {
-    TGaugeTable table(profile, options.GaugeDivisions);
+    TGaugeTable table(curve, options.GaugeDivisions);
     tables::WriteTable(stdout, GaugeHeader, table, options.Format, separator);
+  } else if (outputs & cli::PrintedStopValveTable) {
+    tables::WriteStopValveTable(stdout, *stopValve, options.Format, separator);
+  } else if (outputs & cli::PrintedFloatTable) {
+    tables::WriteFloatTable(stdout, *floatGauge, options.Format, separator);
   }
+
+  // Beside the answer, on standard error, where no table can take it in.
+  if (!IsPlain(curve) && !stopValve && !floatGauge)
+    Note(cli::OffScaleNote(curve, separator));
+  if (stopValve)
+    Note(cli::StopValveNote(*stopValve, separator));
+  if (floatGauge)
+    Note(cli::DialNote(floatGauge->Gauge, separator));
   return 0;
 }
 
@@ -184,6 +220,8 @@ int main(int argc, char** argv) {
     return Run(argc, argv, separator);
   } catch (const cli::EUsageError& e) {
     return Fail(e.what(), 2);
+  } catch (const ESettingOutOfRange& e) {
+    return Fail(SettingRangeMessage(e, separator), 1);
   } catch (const EVolumeOutOfRange& e) {
     if (!e.TotalMm3)
       return Fail(e.what(), 1);

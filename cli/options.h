@@ -18,6 +18,7 @@
 #include "model/errors.h"
 #include "model/field_blame.h"
 #include "model/fill_level.h"
+#include "model/float_gauge.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
 
@@ -25,6 +26,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace torotare::cli {
@@ -46,6 +48,8 @@ enum class TQuestion {
   VolumeStep,      // --volume-step LITRES: the table by volume
   Gauge,           // --gauge N: the level sender's table
   ProductLine,     // --batch FILE: every model of a product-line file
+  StopValve,       // --tilt-range DEG: where the stop valve really stops, tilted either way
+  FloatGauge,      // --float-arm MM: the float-arm gauge's table and dial
 };
 
 // The command line, read once: every number as a number.
@@ -65,6 +69,17 @@ struct TOptions {
   double FillLimitPercent = torotare::FillLimitPercent;
   std::string PlotPath;          // --plot: the calibration curve alone, .png or .svg
   std::string BatchPath;         // --batch: a product-line file; "-" for standard input
+  // The tank as mounted and gauged (model/TILT.md).
+  std::optional<double> TiltDeg;       // --tilt: none, the level tank
+  double TiltTowardDeg = 0;            // --tilt-toward: the low side's azimuth from the gauge
+  std::optional<double> GaugeRadiusMm; // --gauge-at: none, the middle of the ring's width
+  std::optional<double> StopHeightMm;  // --stop-height: none, the level tank's fill-limit level
+  int TiltRangeDeg = 0;                // --tilt-range
+  std::optional<double> FloatPivotMm;  // --float-pivot: none, mid-height at the gauge
+  double FloatArmMm = 0;               // --float-arm
+  double FloatStepDeg = DefaultFloatStepDeg; // --float-step
+  std::optional<std::pair<double, double>> SenderOhms; // --sender-ohms A:B
+  std::string DialPath;                // --dial: the float gauge's dial, .png or .svg
   bool Help = false;
   bool Version = false;
 };
@@ -86,13 +101,24 @@ enum TOutput : unsigned {
   LineCertificates = 1u << 10,
   Curve = 1u << 11,
   Section = 1u << 12,
+  PrintedStopValveTable = 1u << 13,
+  StopValveWorkbook = 1u << 14,
+  StopValvePage = 1u << 15, // of the certificate
+  PrintedFloatTable = 1u << 16,
+  FloatPage = 1u << 17,     // of the certificate
+  Dial = 1u << 18,
+  // Not a thing written: the tank is tilted (--tilt), for the options that
+  // say how.
+  Tilted = 1u << 19,
 };
 using TOutputs = unsigned;
 
 inline constexpr TOutputs LineOutputs = PrintedSummary | LineWorkbook | LineCertificates;
+inline constexpr TOutputs StopValveOutputs = PrintedStopValveTable | StopValveWorkbook | StopValvePage;
+inline constexpr TOutputs FloatOutputs = PrintedFloatTable | FloatPage | Dial;
 inline constexpr TOutputs OneTankOutputs = PrintedTareTable | PrintedTotal | PrintedValue | PrintedVolumeTable |
                                            PrintedGaugeTable | TareWorkbook | VolumeWorkbook | Certificate | Curve |
-                                           Section;
+                                           Section | StopValveOutputs | FloatOutputs;
 
 // What the question and the files named in `options` make the run write.
 TOutputs OutputsOf(const TOptions& options);
@@ -105,9 +131,10 @@ enum class TValueKind {
   Choice, // one of Choices
   Text,   // any text
   File,   // a file name, not empty; with Extensions, ending in one of them (any case)
+  NumberPair, // two Numbers, A:B, each inside Rule's range
 };
 
-enum class THelpGroup { Tank, Output, Question, ProductLine };
+enum class THelpGroup { Tank, Output, Question, Mounting, ProductLine };
 
 struct TChoice {
   std::string_view Word;
@@ -123,7 +150,8 @@ struct TChooser {
 // (read together, once the command line is understood, as the window reads
 // its fields).
 using TTarget = std::variant<std::monostate, TTankField, bool TOptions::*, int TOptions::*, double TOptions::*,
-                             long double TOptions::*, std::optional<double> TOptions::*, std::string TOptions::*, TChooser>;
+                             long double TOptions::*, std::optional<double> TOptions::*, std::string TOptions::*, TChooser,
+                             std::optional<std::pair<double, double>> TOptions::*>;
 
 struct TOptionSpec {
   std::string_view Name{};      // "--outer"

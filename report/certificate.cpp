@@ -5,6 +5,7 @@
 #include "model/tank.h"
 #include "model/tare_table.h"
 #include "report/calibration_curve.h"
+#include "report/certificate_mounting.h"
 #include "report/painter_canvas.h"
 #include "report/report_style.h"
 #include "report/table_layout.h"
@@ -51,11 +52,25 @@ public:
       : Painter(painter), Mm(*painter.device()), Input(input), Figures(figures), Locale(locale),
         PageWidth(painter.device()->width()), PageHeight(painter.device()->height()),
         CellFont(ReportFont(9)), HeaderFont(ReportFont(9, true)), Cells(CellFont, painter.device()),
-        Headers(HeaderFont, painter.device()) {
+        Headers(HeaderFont, painter.device()),
+        Mounting(input, figures, locale.DecimalSeparator, painter.device()) {
     LayOutHeading();
   }
 
-  int PageCount() const { return static_cast<int>(std::min<std::int64_t>(1 + Table.PageCount(), 1'000'000'000)); }
+  int PageCount() const {
+    return static_cast<int>(std::min<std::int64_t>(1 + Table.PageCount() + Mounting.PageCount(), 1'000'000'000));
+  }
+
+  // The stop valve's and the float gauge's pages, after the table.
+  template <class TNewPage>
+  void PaintMountingPages(TNewPage&& newPage) {
+    const int first = static_cast<int>(std::min<std::int64_t>(2 + Table.PageCount(), 1'000'000'000));
+    for (int page = 0; page < Mounting.PageCount(); ++page) {
+      newPage();
+      PaintHeading(first + page);
+      Mounting.PaintPage(Painter, QRectF(0, HeadingHeight, PageWidth, PageHeight - HeadingHeight), page);
+    }
+  }
 
   void PaintFirstPage() {
     PaintHeading(1);
@@ -72,7 +87,7 @@ public:
   // Streams the table onto the pages after the first; `newPage` starts each.
   template <class TNewPage>
   void PaintTablePages(TNewPage&& newPage) {
-    TTareTable table(Figures.Profile, Input.LevelStepMm);
+    TTareTable table(Figures.Mounted, Input.LevelStepMm);
     std::string text(TareCellMaxChars + Locale.DecimalSeparator.size(), '\0');
     std::int64_t page = -1;
     for (std::int64_t index = 0; !table.Done(); ++index) {
@@ -159,6 +174,7 @@ private:
     const double areaHeight = PageHeight - HeadingHeight;
     Table = LayoutTable(PageWidth, areaHeight, BlockWidth, Mm(BlockGapMm), Mm(TableHeaderMm), Mm(TableRowMm),
                         Figures.RowCount);
+    Mounting.LayOut(QSizeF(PageWidth, areaHeight));
     // The blocks spread over the page's width, though not so far apart that
     // the eye loses its row.
     BlockGap = Table.BlocksPerPage > 1
@@ -210,7 +226,7 @@ private:
     Painter.drawText(QPointF(PageWidth - line.horizontalAdvance(pageText), Title->FirstBaseline()), pageText);
     const double secondBaseline = Title->Height() + Mm(1) + line.ascent();
     Painter.drawText(QPointF(0, secondBaseline), tr("Дата выдачи: %1").arg(Locale.IssueDate));
-    const QString total = tr("Полный объём: %1 л").arg(Number(Figures.LastRow.Litres));
+    const QString total = tr("Полный объём: %1 л").arg(Number(Figures.TotalLitres));
     Painter.drawText(QPointF(PageWidth - line.horizontalAdvance(total), secondBaseline), total);
 
     Painter.setPen(PenMm(Mm, 0.4, Qt::black));
@@ -255,12 +271,14 @@ private:
     Painter.setFont(keyFont);
     Painter.setPen(Qt::black);
     double y = below + Mm(2) + key.ascent();
-    Painter.drawText(QPointF(0, y), tr("Полный объём: %1 л").arg(Number(Figures.LastRow.Litres)));
+    Painter.drawText(QPointF(0, y), tr("Полный объём: %1 л").arg(Number(Figures.TotalLitres)));
     y += key.lineSpacing() + Mm(0.5);
     const TFillLevel& fill = Figures.FillLimit;
     Painter.drawText(QPointF(0, y), tr("Предел заполнения %1 %: уровень %2 мм, объём %3 л")
                                         .arg(Number(fill.Percent), Number(fill.LevelMm), Number(fill.Litres)));
-    return y + key.descent() + Mm(3);
+    y += key.descent();
+    y += PaintMountingLines(Painter, y + Mm(1), PageWidth, Input, Figures, Locale.DecimalSeparator);
+    return y + Mm(3);
   }
 
   double PaintLines(double left, double top, double width, const QString& caption,
@@ -317,10 +335,15 @@ private:
       Painter.setPen(PenMm(Mm, 0.35, Qt::black));
       view::DrawProfile(canvas, p, scale);
 
-      const double y = origin.y() + (heightMm - fill.LevelMm) * scale;
+      double y = origin.y() + (heightMm - fill.LevelMm) * scale;
       const QPen dashed = PenMm(Mm, 0.3, QColor(0xC0, 0x1C, 0x28), Qt::DashLine);
       Painter.setPen(dashed);
-      Painter.drawLine(QPointF(origin.x(), y), QPointF(origin.x() + widthMm * scale, y));
+      if (Figures.Mounted.Mounting && Figures.Mounted.Mounting->TiltDeg != 0)
+        y = origin.y() + (heightMm - PaintTiltedSurface(Painter, origin, scale, p, *Figures.Mounted.Mounting,
+                                                        fill.LevelMm)) *
+                             scale;
+      else
+        Painter.drawLine(QPointF(origin.x(), y), QPointF(origin.x() + widthMm * scale, y));
       Painter.setFont(labelFont);
       Painter.drawText(QPointF(origin.x() + widthMm * scale + Mm(3), y + (label.ascent() - label.descent()) / 2),
                        fillText);
@@ -369,6 +392,7 @@ private:
   double BlockWidth = 0;
   double BlockGap = 0;
   TTableLayout Table;
+  TMountingPages Mounting;
 };
 
 } // namespace
@@ -394,6 +418,7 @@ void TCertificateWriter::Append(const TCertificateInput& input) {
   StartPage();
   pages.PaintFirstPage();
   pages.PaintTablePages([this] { StartPage(); });
+  pages.PaintMountingPages([this] { StartPage(); });
 }
 
 } // namespace torotare::report

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "model/fill_level.h"
+#include "model/float_gauge.h"
+#include "model/mounting.h"
 #include "model/profile.h"
+#include "model/stop_valve.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,12 @@ struct TCertificateInput {
   int LevelStepMm = DefaultLevelStepMm;
   std::string Serial;     // the tank's serial number; none when empty
   double FillPercent = FillLimitPercent;
+  // The tank as mounted and gauged: its table, curve and fill limit read at
+  // the gauge of the tilted tank; a page of the stop valve's real fill limit;
+  // pages of a float gauge and its dial.
+  std::optional<TMounting> Mounting;
+  std::optional<TStopValveTable> StopValve;
+  std::optional<TFittedFloatGauge> Float;
 };
 
 // One point of the calibration curve.
@@ -31,7 +41,10 @@ struct TCurvePoint {
 struct TCertificateFigures {
   TCavityProfile Profile;
   std::int64_t RowCount = 0;
-  TTareRow LastRow;       // at the cavity's height: its litres are the total
+  TVolumeCurve Mounted;   // the tank as its gauge reads it
+  TTareRow LastRow;       // at the cavity's height: on a level tank its litres are the total
+  double TotalLitres = 0; // the whole cavity, to the millilitre
+  TOffScale OffScale;     // what the gauge's scale leaves out; 0 and 0 on a level tank
   TFillLevel FillLimit;
   // The longest text in each column of the table, in characters (UTF-8
   // bytes of the separator counted as one), for the columns' widths.
@@ -52,5 +65,7 @@ TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const
 
 // The calibration curve alone: the same points and fill limit.
 std::vector<TCurvePoint> MakeCalibrationCurve(const TCavityProfile& profile, int segments = CurveSegments);
+// The same over the gauge's scale of any curve.
+std::vector<TCurvePoint> MakeCalibrationCurve(const TVolumeCurve& curve, int segments = CurveSegments);
 
 } // namespace torotare::report

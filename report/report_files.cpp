@@ -4,6 +4,7 @@
 #include "model/fill_level.h"
 #include "model/tank.h"
 #include "report/calibration_curve.h"
+#include "report/certificate_mounting.h"
 #include "report/report_style.h"
 #include "report/title_text.h"
 #include "save/save_file.h"
@@ -78,15 +79,21 @@ TFittedTitle CurveTitle(QPaintDevice& device, const std::string& serial) {
   return title;
 }
 
-void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const TCertificateFigures& figures,
-                       const TReportLocale& locale) {
+void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const TCertificateInput& input,
+                       const TCertificateFigures& figures, const TReportLocale& locale) {
   const TPaper mm(*painter.device());
   const QRectF page(0, 0, CurvePictureWidth, CurvePictureHeight);
   painter.fillRect(page, Qt::white);
   painter.setPen(Qt::black);
   title.Draw(painter, QPointF(mm(5), mm(4)));
+  // The tank as mounted, under the title.
+  painter.save();
+  painter.translate(mm(5), 0);
+  const double mounting = PaintMountingLines(painter, mm(5) + title.Height(), CurvePictureWidth - mm(10), input,
+                                             figures, locale.DecimalSeparator);
+  painter.restore();
   const TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator);
-  curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.Height(), -mm(2), -mm(3)));
+  curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.Height() + mounting, -mm(2), -mm(3)));
 }
 
 // A4 portrait with the certificate's own margins, at 1200 dots per inch.
@@ -182,8 +189,11 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
   // fill limit and the points.
   TCertificateFigures figures;
   figures.Profile = ProfileOf(input.Tank);
-  figures.FillLimit = FillLevelAtPercent(figures.Profile, input.FillPercent);
-  figures.Curve = MakeCalibrationCurve(figures.Profile);
+  figures.Mounted = MountedCurve(figures.Profile, input.Mounting);
+  figures.FillLimit = FillLevelAtPercent(figures.Mounted, input.FillPercent);
+  figures.Curve = MakeCalibrationCurve(figures.Mounted);
+  if (!IsPlain(figures.Mounted))
+    figures.OffScale = OffScale(figures.Mounted);
 
   // The PNG's own resolution sets the sizes of text; the SVG is laid out as
   // the PNG is, so that both show the same picture.
@@ -192,6 +202,15 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
   image.setDotsPerMeterY(CurveDotsPerMeter);
   const TFittedTitle title = CurveTitle(image, input.Serial);
 
+  WritePicture(path, image, TCalibrationCurve::tr("Градуировочная кривая"),
+               [&](QPainter& painter) { PaintCurvePicture(painter, title, input, figures, locale); });
+}
+
+void WritePicture(const std::string& path, QImage& image, const QString& svgTitle,
+                  const std::function<void(QPainter&)>& paint) {
+  const auto format = PictureFormatOf(path);
+  if (!format)
+    throw Exception("A picture is written as .png or .svg, not \"" + path + "\"");
   save::SaveFile(path, [&](const save::TSaveSpace& space) {
     TOutputFile file(space.FilePath, path);
     if (*format == TPictureFormat::Png) {
@@ -199,7 +218,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        PaintCurvePicture(painter, title, figures, locale);
+        paint(painter);
       }
       QImageWriter writer(&file.Device(), "png");
       if (!writer.write(image))
@@ -207,14 +226,14 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
     } else {
       QSvgGenerator svg;
       svg.setOutputDevice(&file.Device());
-      svg.setSize(QSize(CurvePictureWidth, CurvePictureHeight));
-      svg.setViewBox(QRect(0, 0, CurvePictureWidth, CurvePictureHeight));
-      svg.setResolution(static_cast<int>(CurveDotsPerMeter * 0.0254 + 0.5));
-      svg.setTitle(TCalibrationCurve::tr("Градуировочная кривая"));
+      svg.setSize(image.size());
+      svg.setViewBox(QRect(QPoint(0, 0), image.size()));
+      svg.setResolution(static_cast<int>(image.dotsPerMeterX() * 0.0254 + 0.5));
+      svg.setTitle(svgTitle);
       QPainter painter;
       if (!painter.begin(&svg))
         FailToWrite(path, QStringLiteral("the SVG writer did not start"));
-      PaintCurvePicture(painter, title, figures, locale);
+      paint(painter);
       painter.end();
     }
     file.Finish();

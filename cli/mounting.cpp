@@ -1,0 +1,92 @@
+#include "cli/mounting.h"
+
+#include "model/fill_level.h"
+#include "model/number_text.h"
+#include "model/tare_table.h"
+
+namespace torotare::cli {
+
+namespace {
+
+std::string Number(double value, std::string_view separator) { return FloatToStr(value, separator); }
+
+std::string Litres(double volumeMm3, std::string_view separator) {
+  return Number(LitresOf(MillilitresOf(volumeMm3)), separator) + " litres";
+}
+
+std::string Degrees(double degrees, std::string_view separator) {
+  return Number(RoundToHundredth(degrees), separator) + " degrees";
+}
+
+} // namespace
+
+std::optional<TMounting> MountingOf(const TOptions& options) {
+  if (!options.TiltDeg)
+    return std::nullopt;
+  return TMounting{*options.TiltDeg, options.TiltTowardDeg, options.GaugeRadiusMm};
+}
+
+TVolumeCurve CurveOf(const TOptions& options, const TCavityProfile& profile) {
+  return MountedCurve(profile, MountingOf(options));
+}
+
+TStopValveTable StopValveTableOf(const TOptions& options, const TCavityProfile& profile) {
+  const double gauge = options.GaugeRadiusMm ? *options.GaugeRadiusMm : MidWidthRadius(profile);
+  const double stop =
+      options.StopHeightMm ? *options.StopHeightMm : DefaultStopHeight(profile, options.FillLimitPercent);
+  return StopValveTable(profile, gauge, stop, options.TiltRangeDeg);
+}
+
+TFittedFloatGauge FloatGaugeOf(const TOptions& options, const TCavityProfile& profile) {
+  TFittedFloatGauge run;
+  // Level, unless tilted: the float's own table needs the gauge's place either way.
+  run.Setting = SettingOf(profile, MountingOf(options).value_or(TMounting{0, 0, options.GaugeRadiusMm}));
+  run.Arm.PivotMm = options.FloatPivotMm ? *options.FloatPivotMm : profile.Height / 2;
+  run.Arm.ArmMm = options.FloatArmMm;
+  run.StepDeg = options.FloatStepDeg;
+  if (options.SenderOhms)
+    run.Sender = TSenderOhms{options.SenderOhms->first, options.SenderOhms->second};
+  run.Gauge = FloatGauge(profile, run.Setting, run.Arm, run.StepDeg, options.FillLimitPercent, run.Sender);
+  return run;
+}
+
+std::string OffScaleNote(const TVolumeCurve& curve, std::string_view separator) {
+  const TOffScale off = OffScale(curve);
+  std::string note;
+  if (curve.Mounting && curve.Mounting->TiltDeg != 0) {
+    const TTiltSetting& s = *curve.Mounting;
+    note = "tilted " + Degrees(s.TiltDeg, separator) + ", the low side toward " + Degrees(s.TowardDeg, separator) +
+           " from the gauge at " + Number(s.GaugeRadiusMm, separator) + " mm: ";
+  }
+  note += Litres(off.HeldAtZeroMm3, separator) + " already held when the gauge reads 0, " +
+          Litres(off.AboveFullMm3, separator) + " still missing when it reads " +
+          Number(curve.Profile.Height, separator) + " mm; the tank fills from a reading of " +
+          Number(RoundToHundredth(off.Range.EmptyMm), separator) + " to " +
+          Number(RoundToHundredth(off.Range.FullMm), separator) + " mm";
+  return note;
+}
+
+std::string StopValveNote(const TStopValveTable& table, std::string_view separator) {
+  const auto where = [&](const TStopValveCase& c) {
+    return Number(c.Cell.Percent, separator) + " % (" + Litres(c.Cell.VolumeMm3, separator) + ") tilted " +
+           Number(c.LeanDeg(), separator) + " degrees with the low side toward " + Number(c.LowSideDeg(), separator) +
+           " degrees (row " + Number(c.TiltDeg, separator) + ", column " + Number(c.TowardDeg, separator) + ")";
+  };
+  return "the stop valve at " + Number(table.StopHeightMm, separator) + " mm, the gauge at " +
+         Number(table.GaugeRadiusMm, separator) + " mm: the worst case, the most the tank holds, is " +
+         where(table.Highest) + "; the least is " + where(table.Lowest);
+}
+
+std::string DialNote(const TFloatGauge& gauge, std::string_view separator) {
+  std::string note = "the dial's marks:";
+  for (std::size_t i = 0; i < gauge.Marks.size(); ++i) {
+    const TDialMark& mark = gauge.Marks[i];
+    note += (i == 0 ? " " : ", ") + Number(mark.SharePercent, separator) + " %" +
+            (i + 1 == gauge.Marks.size() ? " (the fill limit)" : "") + " at " + Degrees(mark.AngleDeg, separator);
+    if (!mark.Floating)
+      note += " (the float at the end of its swing)";
+  }
+  return note;
+}
+
+} // namespace torotare::cli
