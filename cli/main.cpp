@@ -84,7 +84,8 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
       throw line::EProductLineError(name, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
   }
   line::TProductLineReader reader(standardInput ? std::cin : file, name, separator);
-  const std::vector<line::TModelSummary> rows = line::SummarizeProductLine(reader, options.FillLimitPercent);
+  const std::vector<line::TModelSummary> rows =
+      line::SummarizeProductLine(reader, options.FillLimitPercent, cli::MountingOf(options));
 
   // The workbook and the certificates are written both or neither.
   save::TSaveTogether together;
@@ -92,7 +93,7 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
     line::WriteLineWorkbook(options.WorkbookPath, name, rows, options.FillLimitPercent, separator,
                             options.WorkbookLayout);
   if (!options.PdfPath.empty())
-    cli::WriteLineCertificates(options.PdfPath, rows, options.FillLimitPercent, separator);
+    cli::WriteLineCertificates(options.PdfPath, rows, options.FillLimitPercent, separator, cli::MountingOf(options));
   together.Commit();
   if (options.WorkbookPath.empty())
     line::WriteSummary(stdout, rows, options.FillLimitPercent, options.Format, separator);

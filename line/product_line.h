@@ -62,6 +62,7 @@ public:
   std::optional<TProductModel> Next();
 
   const std::string& FileName() const { return File; }
+  const std::string& Separator() const { return DecimalSeparator; }
   char Delimiter() const { return FieldDelimiter; }
 
 private:
