@@ -25,9 +25,9 @@ struct TCertificateInput {
   // The tank as mounted and gauged: its table, curve and fill limit read at
   // the gauge of the tilted tank; a page of the stop valve's real fill limit;
   // pages of a float gauge and its dial.
-  std::optional<TMounting> Mounting;
-  std::optional<TStopValveTable> StopValve;
-  std::optional<TFittedFloatGauge> Float;
+  std::optional<TMounting> Mounting{};
+  std::optional<TStopValveTable> StopValve{};
+  std::optional<TFittedFloatGauge> Float{};
 };
 
 // One point of the calibration curve.
