@@ -16,7 +16,7 @@ namespace {
 using namespace torotare;
 
 report::TCertificateInput InputOfHeight(std::int64_t heightMm) {
-  report::TCertificateInput input{DefaultTank(), 5, "ТК-650/42", 80};
+  report::TCertificateInput input{DefaultTank(), 5, "ТК-650/42", 80, {}, {}, {}, {}, {}};
   input.Tank = MakeTank(600, 160, heightMm, 2.5L, 77, 80);
   return input;
 }

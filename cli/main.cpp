@@ -6,7 +6,11 @@
 #include "cli/options.h"
 #include "line/product_line.h"
 #include "cli/report_output.h"
+#include "cli/points_output.h"
+#include "cli/table_output.h"
 #include "tables/mounting_tables.h"
+#include "tables/point_formats.h"
+#include "tables/table_sheet.h"
 #include "tables/table_writer.h"
 #include "tables/text_output.h"
 #include "export/Unit_xls.h"
@@ -100,40 +104,18 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
   return 0;
 }
 
-// Levels are shown to 0.01 mm: one that rounds to the cavity's height is the
-// full height, as the table's last row states it.
-double LitresAtLevel(const TVolumeCurve& curve, long double levelMm, const std::string& separator) {
-  const TFillLevel fill = FillLevelAtLevel(curve, static_cast<double>(levelMm));
-  const double height = RoundToHundredth(curve.Profile.Height);
-  if (RoundToHundredth(static_cast<double>(levelMm)) > height)
-    throw Exception("The level is above the cavity: its height is " + FloatToStr(height, separator) + " mm");
-  return fill.Litres;
+// A table in other units, or with a column of mass, goes into a sheet with a
+// header naming each column and its unit; the default table is the window's
+// export, cell for cell.
+void ExportTable(const tables::TTable& table, const cli::TOptions& options) {
+  tables::SaveTableWorkbook(options.WorkbookPath, "Tare table", table, options.Units);
 }
 
-// The answer to a question of one number.
-double RequestedValue(const TVolumeCurve& curve, const cli::TOptions& options, const std::string& separator) {
-  switch (options.Question) {
-  case cli::TQuestion::Total:
-    if (IsPlain(curve))
-      return tables::TareTableTotal(curve.Profile, options.LevelStepMm);
-    // The tare table's last row holds less where the gauge reads full before
-    // the tank is: the total is the whole cavity's, as on a level tank. The
-    // table's limits still hold.
-    (void)TTareTable(curve, options.LevelStepMm);
-    return LitresOf(MillilitresOf(CurveTotalMm3(curve)));
-  case cli::TQuestion::VolumeAt:
-    return LitresAtLevel(curve, options.RequestNumber, separator);
-  case cli::TQuestion::LevelFor:
-    return FillLevelForVolume(curve, static_cast<double>(options.RequestNumber * 1e6L)).LevelMm;
-  default:
-    return FillLevelAtPercent(curve, static_cast<double>(options.RequestNumber)).LevelMm;
-  }
+bool IsPlainTable(const cli::TOptions& options) {
+  return options.Units == TUnits{} && !options.DensityKgPerL;
 }
 
-int Run(int argc, char** argv, const std::string& separator) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const cli::TOptions options = cli::ParseOptions(args, separator);
-
+int Run(const cli::TOptions& options, const std::string& separator) {
   if (options.Help) {
     std::fputs(cli::UsageText().c_str(), stdout);
     return 0;
@@ -152,19 +134,26 @@ int Run(int argc, char** argv, const std::string& separator) {
   // The answer is worked out, or a table's limits checked, before any file
   // is written, so that a question the tank cannot answer leaves no file.
   const bool oneValue = (outputs & (cli::PrintedTotal | cli::PrintedValue)) != 0;
-  double value = 0;
+  cli::TAnswer answer{};
+  std::optional<tables::TTable> table;
+  std::string points;
   std::optional<TStopValveTable> stopValve;
   std::optional<TFittedFloatGauge> floatGauge;
   if (oneValue)
-    value = RequestedValue(curve, options, separator);
-  else if (options.Question == cli::TQuestion::VolumeStep)
-    (void)TVolumeStepTable(curve, options.RequestNumber);
-  else if (options.Question == cli::TQuestion::Gauge)
-    (void)TGaugeTable(curve, options.GaugeDivisions);
+    answer = cli::AnswerOf(options, curve, separator);
+  else if (options.Question == cli::TQuestion::Points)
+    points = cli::PointsText(options, profile, separator);
   else if (options.Question == cli::TQuestion::StopValve)
     stopValve = cli::StopValveTableOf(options, profile);
   else if (options.Question == cli::TQuestion::FloatGauge)
     floatGauge = cli::FloatGaugeOf(options, profile);
+  else if (outputs & (cli::PrintedTareTable | cli::PrintedVolumeTable | cli::PrintedGaugeTable | cli::TareWorkbook |
+                      cli::VolumeWorkbook))
+    table = cli::TableOf(options, curve);
+  if (stopValve)
+    table = tables::StopValveTable(*stopValve);
+  if (floatGauge)
+    table = tables::FloatTable(*floatGauge);
 
   // Every file of the run is written, or none.
   save::TSaveTogether together;
@@ -172,42 +161,42 @@ int Run(int argc, char** argv, const std::string& separator) {
     view::WriteCrossSectionPng(profile, options.SectionScale, options.SectionPath);
   if (outputs & (cli::Certificate | cli::Curve | cli::Dial))
     cli::WriteReports(options, separator, stopValve, floatGauge);
-  if ((outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) && !ExportWorkbook(curve, options, separator))
-    return 1;
+  if (outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) {
+    if (!IsPlainTable(options))
+      ExportTable(*table, options);
+    else if (!ExportWorkbook(curve, options, separator))
+      return 1;
+  }
   if (outputs & cli::StopValveWorkbook)
-    tables::WriteStopValveWorkbook(options.WorkbookPath, *stopValve, separator);
+    tables::SaveTableWorkbook(options.WorkbookPath, "Real fill limit", *table, options.Units);
   together.Commit();
 
-  if (oneValue) {
-    tables::WriteValue(stdout, value, separator);
-  } else if (outputs & cli::PrintedTareTable) {
-    TTareTable table(curve, options.LevelStepMm);
-    tables::WriteTable(stdout, TareHeader, table, options.Format, separator);
-  } else if (outputs & cli::PrintedVolumeTable) {
-    TVolumeStepTable table(curve, options.RequestNumber);
-    tables::WriteTable(stdout, TareHeader, table, options.Format, separator);
-  } else if (outputs & cli::PrintedGaugeTable) {
-    TGaugeTable table(curve, options.GaugeDivisions);
-    tables::WriteTable(stdout, GaugeHeader, table, options.Format, separator);
-  } else if (outputs & cli::PrintedStopValveTable) {
-    tables::WriteStopValveTable(stdout, *stopValve, options.Format, separator);
-  } else if (outputs & cli::PrintedFloatTable) {
-    tables::WriteFloatTable(stdout, *floatGauge, options.Format, separator);
-  }
+  if (oneValue)
+    cli::PrintAnswer(stdout, options, answer, curve, separator);
+  else if (options.Question == cli::TQuestion::Points)
+    tables::WriteText(stdout, points);
+  else if (outputs & (cli::PrintedTareTable | cli::PrintedVolumeTable | cli::PrintedGaugeTable |
+                      cli::PrintedStopValveTable | cli::PrintedFloatTable))
+    cli::PrintTable(stdout, options, *table, curve, separator,
+                    cli::MountingTablesJson(stopValve, floatGauge, options.Units));
 
-  // Beside the answer, on standard error, where no table can take it in.
-  if (!IsPlain(curve) && !stopValve && !floatGauge)
-    Note(cli::OffScaleNote(curve, separator));
-  if (stopValve)
-    Note(cli::StopValveNote(*stopValve, separator));
-  if (floatGauge)
-    Note(cli::DialNote(floatGauge->Gauge, separator));
+  // Beside the answer, on standard error, where no table can take it in;
+  // JSON holds the same in fields of its own.
+  if (options.Format != tables::TOutputFormat::Json) {
+    if (!IsPlain(curve) && !stopValve && !floatGauge)
+      Note(cli::OffScaleNote(curve, separator));
+    if (stopValve)
+      Note(cli::StopValveNote(*stopValve, separator));
+    if (floatGauge)
+      Note(cli::DialNote(floatGauge->Gauge, separator));
+  }
   return 0;
 }
 
 // What the tank holds, as the total field shows it, for a refusal that it explains.
-std::string TotalText(double totalMm3, const std::string& separator) {
-  return FloatToStr(LitresOf(MillilitresOf(totalMm3)), separator) + " litres";
+std::string TotalText(double totalMm3, const TUnits& units, const std::string& separator) {
+  const std::string shown = FloatToStr(tables::Shown(tables::TQuantity::Volume, totalMm3, units), separator);
+  return shown + (units.Volume == TVolumeUnit::Litre ? " litres" : " " + std::string(UnitSymbol(units.Volume)));
 }
 
 } // namespace
@@ -216,17 +205,23 @@ int main(int argc, char** argv) {
   // Ctrl-C or a termination request during a save leaves no file of ours behind.
   save::RemoveUnfinishedSavesOnTermination();
   std::string separator = ".";
+  TUnits units;
   try {
     separator = platform::UserDecimalSeparator();
-    return Run(argc, argv, separator);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const cli::TOptions options = cli::ParseOptions(args, separator);
+    units = options.Units;
+    return Run(options, separator);
   } catch (const cli::EUsageError& e) {
     return Fail(e.what(), 2);
   } catch (const ESettingOutOfRange& e) {
     return Fail(SettingRangeMessage(e, separator), 1);
+  } catch (const tables::EDeviceLimit& e) {
+    return Fail(e.what(), 2); // a device's limit, as an option's range
   } catch (const EVolumeOutOfRange& e) {
     if (!e.TotalMm3)
       return Fail(e.what(), 1);
-    return Fail(e.GetMessage() + ": its total volume is " + TotalText(*e.TotalMm3, separator), 1);
+    return Fail(e.GetMessage() + ": its total volume is " + TotalText(*e.TotalMm3, units, separator), 1);
   } catch (const Exception& e) {
     return Fail(e.what(), 1);
   } catch (const std::bad_alloc&) {

@@ -3,6 +3,7 @@
 #include "model/fill_level.h"
 #include "model/number_text.h"
 #include "model/tare_table.h"
+#include "tables/columns.h"
 
 namespace torotare::cli {
 
@@ -48,6 +49,63 @@ TFittedFloatGauge FloatGaugeOf(const TOptions& options, const TCavityProfile& pr
     run.Sender = TSenderOhms{options.SenderOhms->first, options.SenderOhms->second};
   run.Gauge = FloatGauge(profile, run.Setting, run.Arm, run.StepDeg, options.FillLimitPercent, run.Sender);
   return run;
+}
+
+tables::TJson MountingJson(const TVolumeCurve& curve, const TUnits& units) {
+  using tables::Shown;
+  using tables::TQuantity;
+  const TTiltSetting& s = *curve.Mounting;
+  const TOffScale off = OffScale(curve);
+  return {{"tilt", s.TiltDeg},
+          {"low_side_toward", s.TowardDeg},
+          {"gauge_at", Shown(TQuantity::Level, s.GaugeRadiusMm, units)},
+          {"held_at_gauge_zero", Shown(TQuantity::Volume, off.HeldAtZeroMm3, units)},
+          {"missing_at_gauge_full", Shown(TQuantity::Volume, off.AboveFullMm3, units)},
+          {"fills_from_reading", Shown(TQuantity::Level, off.Range.EmptyMm, units)},
+          {"full_at_reading", Shown(TQuantity::Level, off.Range.FullMm, units)}};
+}
+
+tables::TJson MountingTablesJson(const std::optional<TStopValveTable>& stopValve,
+                                 const std::optional<TFittedFloatGauge>& floatGauge, const TUnits& units) {
+  using tables::Shown;
+  using tables::TJson;
+  using tables::TQuantity;
+  TJson more = TJson::object();
+  if (stopValve) {
+    const auto valveCase = [&](const TStopValveCase& c) {
+      return TJson{{"tilt", c.LeanDeg()},
+                   {"low_side_toward", c.LowSideDeg()},
+                   {"row", c.TiltDeg},
+                   {"column", c.TowardDeg},
+                   {"percent", c.Cell.Percent},
+                   {"volume", Shown(TQuantity::Volume, c.Cell.VolumeMm3, units)}};
+    };
+    more["stop_valve"] = {{"stop_height", Shown(TQuantity::Level, stopValve->StopHeightMm, units)},
+                          {"gauge_at", Shown(TQuantity::Level, stopValve->GaugeRadiusMm, units)},
+                          {"total", Shown(TQuantity::Volume, stopValve->TotalMm3, units)},
+                          {"most", valveCase(stopValve->Highest)},
+                          {"least", valveCase(stopValve->Lowest)}};
+  }
+  if (floatGauge) {
+    const TFloatGauge& gauge = floatGauge->Gauge;
+    TJson marks = TJson::array();
+    for (const TDialMark& mark : gauge.Marks) {
+      const double volume = mark.SharePercent == 100 ? gauge.TotalMm3 : gauge.TotalMm3 * mark.SharePercent / 100;
+      marks.push_back({{"percent", mark.SharePercent},
+                       {"angle", RoundToHundredth(mark.AngleDeg)},
+                       {"volume", Shown(TQuantity::Volume, volume, units)},
+                       {"floating", mark.Floating}});
+    }
+    more["float"] = {{"pivot", Shown(TQuantity::Level, floatGauge->Arm.PivotMm, units)},
+                     {"arm", Shown(TQuantity::Level, floatGauge->Arm.ArmMm, units)},
+                     {"gauge_at", Shown(TQuantity::Level, floatGauge->Setting.GaugeRadiusMm, units)},
+                     {"tilt", floatGauge->Setting.TiltDeg},
+                     {"low_side_toward", floatGauge->Setting.TowardDeg},
+                     {"lowest_angle", RoundToHundredth(gauge.Swing.LowestDeg)},
+                     {"highest_angle", RoundToHundredth(gauge.Swing.HighestDeg)},
+                     {"dial_marks", marks}};
+  }
+  return more;
 }
 
 std::string OffScaleNote(const TVolumeCurve& curve, std::string_view separator) {

@@ -5,6 +5,7 @@
 // tables, and the notes a run gives beside its tables on standard error.
 
 #include "cli/options.h"
+#include "tables/table_json.h"
 #include "model/float_gauge.h"
 #include "model/mounting.h"
 #include "model/profile.h"
@@ -33,6 +34,15 @@ TStopValveTable StopValveTableOf(const TOptions& options, const TCavityProfile& 
 // The float gauge (--float-arm), on the tank as --tilt mounts it, its pivot
 // from --float-pivot or at mid-height. Raises as FloatGauge.
 TFittedFloatGauge FloatGaugeOf(const TOptions& options, const TCavityProfile& profile);
+
+// What the notes say, as JSON members, in the units shown: "mounting" (the
+// tilt, the low side, the gauge, what its scale leaves out and the readings
+// between which the tank fills), "stop_valve" (its height, the gauge, the
+// most and the least it lets in) and "float" (the arm, its swing and the
+// dial's marks).
+tables::TJson MountingJson(const TVolumeCurve& curve, const TUnits& units);
+tables::TJson MountingTablesJson(const std::optional<TStopValveTable>& stopValve,
+                                 const std::optional<TFittedFloatGauge>& floatGauge, const TUnits& units);
 
 // One line each, without the program's name, numbers with the user's
 // separator. What a tilted tank holds off its gauge's scale:

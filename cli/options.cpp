@@ -1,7 +1,9 @@
 #include "cli/options.h"
 
+#include "model/lpg_density.h"
 #include "model/number_text.h"
 #include "model/stop_valve.h"
+#include "model/sender_points.h"
 #include "model/tank_inputs.h"
 #include "model/tilted_volume.h"
 #include "model/volume_tables.h"
@@ -16,18 +18,29 @@ namespace torotare::cli {
 
 namespace {
 
-constexpr TChoice FormatChoices[] = {{"table", "tab-separated, default"}, {"csv", ""}};
+// JSON answers a question of one number too, with the tank it is about.
+constexpr TChoice FormatChoices[] = {
+    {"table", "tab-separated, default"}, {"csv", ""}, {"json", "also for one number", PrintedTotal | PrintedValue}};
+// In the order of TLengthUnit and TVolumeUnit.
+constexpr TChoice LengthUnitChoices[] = {{"mm", "default"}, {"cm", ""}, {"in", "25.4 mm"}};
+constexpr TChoice VolumeUnitChoices[] = {
+    {"l", "litres, default"}, {"m3", ""}, {"usgal", "US gallons, 3.785411784 l"}, {"impgal", "4.54609 l"}};
 constexpr std::string_view PictureExtensions[] = {".png", ".svg"};
 // In the order of line::TLineWorkbookLayout.
 constexpr TChoice LayoutChoices[] = {{"per-model", "a sheet per model, default"},
                                      {"long", "every table in one long sheet of model, row, litres and level (mm)"}};
 
 constexpr TOutputs TareTables = PrintedTareTable | TareWorkbook | Certificate;
+// The tables that take a column of mass.
+constexpr TOutputs MassTables = PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | TareWorkbook |
+                                VolumeWorkbook | Certificate;
+constexpr TChoice PointFormatChoices[] = {{"csv", "default"}, {"victron", ""}, {"esphome", ""}, {"node-red", ""},
+                                          {"json", ""}};
+constexpr TOutputs PrintedTables = PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | PrintedSummary |
+                                   PrintedStopValveTable | PrintedFloatTable;
 // What a product line may be given: its own outputs, and the mounting it
 // applies to every model.
 constexpr TOutputs ForLines = LineOutputs | Tilted;
-constexpr TOutputs PrintedTables = PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | PrintedSummary |
-                                   PrintedStopValveTable | PrintedFloatTable;
 // What reads the tank through its volume curve, and so answers for it tilted.
 constexpr TOutputs CurveOutputs = PrintedTareTable | PrintedTotal | PrintedValue | PrintedVolumeTable |
                                   PrintedGaugeTable | TareWorkbook | VolumeWorkbook | Certificate | Curve |
@@ -53,8 +66,21 @@ constexpr TOptionSpec Table[] = {
     {.Name = "--fullness", .ValueName = "POS", .Group = Tank, .Help = "corner fullness slider", .Default = "80",
      .Kind = Whole, .Rule = tables::SliderPositionRule, .Target = TTankField::Fullness, .AppliesTo = OneTankOutputs},
 
-    {.Name = "--step", .ValueName = "MM", .Group = Output, .Help = "level step of the tare table, in whole mm",
-     .Default = "5", .Kind = Whole, .Rule = tables::LevelStepRule, .Target = &TOptions::LevelStepMm,
+    {.Name = "--length-unit", .ValueName = "UNIT", .Group = Tank,
+     .Help = "of every length typed and shown: the tank, steps, levels", .Kind = Choice,
+     .Choices = LengthUnitChoices,
+     .Target = TChooser{[](TOptions& o, std::size_t i) { o.Units.Length = static_cast<TLengthUnit>(i); }},
+     .AppliesTo = OneTankOutputs},
+    {.Name = "--volume-unit", .ValueName = "UNIT", .Group = Tank,
+     .Help = "of every volume typed and shown, rounded to 0.001 of it", .Kind = Choice,
+     .Choices = VolumeUnitChoices,
+     .Target = TChooser{[](TOptions& o, std::size_t i) { o.Units.Volume = static_cast<TVolumeUnit>(i); }},
+     .AppliesTo = OneTankOutputs & ~Section, .Scope = "is the unit of the volumes shown"},
+
+    {.Name = "--step", .ValueName = "MM", .Group = Output,
+     .Help = "level step of the tare table, in whole mm (0.1 cm, 0.01 in with --length-unit; default 0.5 cm, "
+             "0.25 in)",
+     .Default = "5", .Kind = Whole, .Rule = tables::LevelStepRule, .Target = &TOptions::Step,
      .AppliesTo = TareTables | PrintedTotal, .Scope = "is the tare table's level step"},
     {.Name = "--format", .ValueName = "FORMAT", .Group = Output, .Help = "for a table printed on standard output",
      .Kind = Choice, .Choices = FormatChoices,
@@ -90,17 +116,30 @@ constexpr TOptionSpec Table[] = {
     {.Name = "--plot", .ValueName = "FILE", .Group = Output,
      .Help = "write the calibration curve alone: FILE.png (1600x1000 pixels) or FILE.svg", .Kind = File,
      .Extensions = PictureExtensions, .Target = &TOptions::PlotPath, .AppliesTo = Curve},
+    {.Name = "--density", .ValueName = "KG_PER_L", .Group = Output,
+     .Help = "add a column of the liquid's mass in kg, and its mass at the fill limit to the certificate",
+     .Kind = Number, .Rule = {"a density in kg/l", {0, {}}}, .Target = &TOptions::DensityKgPerL,
+     .AppliesTo = MassTables, .Scope = "adds a column of mass to a table"},
+    {.Name = "--product", .ValueName = "LPG", .Group = Output,
+     .Help = "'propane', 'butane' or 'mix:P' (P % propane by mass): the density of the saturated liquid at "
+             "--temperature, from -40 to 60 °C, for the column of mass; the certificate also gives the "
+             "temperature at which a tank filled to the fill limit becomes full of liquid",
+     .Kind = Text, .Target = &TOptions::Product, .AppliesTo = MassTables, .Scope = "adds a column of mass to a table"},
+    {.Name = "--temperature", .ValueName = "C", .Group = Output,
+     .Help = "temperature of the tank and its contents, °C", .Kind = Number,
+     .Rule = {"a temperature in °C", {-273.15L, {}}}, .Target = &TOptions::TemperatureC, .AppliesTo = MassTables,
+     .Scope = "is the temperature of the product"},
     {.Name = "--help", .Group = Output, .Help = "show this help", .Target = &TOptions::Help, .Alias = "-h"},
     {.Name = "--version", .Group = Output, .Help = "show the version", .Target = &TOptions::Version},
 
     {.Name = "--volume-at", .ValueName = "MM", .Group = Question,
      .Help = "litres held at that level, up to the cavity's height", .Kind = Number,
      .Rule = {"a level in mm", {0, {}}}, .Asks = TQuestion::VolumeAt, .Target = &TOptions::RequestNumber,
-     .AppliesTo = PrintedValue},
+     .AppliesTo = PrintedValue, .Measure = TMeasure::Length},
     {.Name = "--level-for", .ValueName = "LITRES", .Group = Question,
      .Help = "level in mm, to 0.01 mm, at which the tank holds LITRES", .Kind = Number,
      .Rule = {"a volume in litres", {0, {}}}, .Asks = TQuestion::LevelFor, .Target = &TOptions::RequestNumber,
-     .AppliesTo = PrintedValue},
+     .AppliesTo = PrintedValue, .Measure = TMeasure::Volume},
     {.Name = "--level-for-percent", .ValueName = "PCT", .Group = Question,
      .Help = "level in mm, to 0.01 mm, at PCT % of the total volume; 80 is the filling limit of an LPG tank",
      .Kind = Number, .Rule = {"a percentage", {0, 100}}, .Asks = TQuestion::LevelForPercent,
@@ -109,12 +148,25 @@ constexpr TOptionSpec Table[] = {
      .Help = "the table by volume: the level at 0, LITRES, 2 x LITRES, ... litres and at the total; works with "
              "--format and --output",
      .Kind = Number, .Rule = {"a step in litres", {0.001L, {}}}, .Asks = TQuestion::VolumeStep,
-     .Target = &TOptions::RequestNumber, .AppliesTo = PrintedVolumeTable | VolumeWorkbook},
+     .Target = &TOptions::RequestNumber, .AppliesTo = PrintedVolumeTable | VolumeWorkbook,
+     .Measure = TMeasure::Volume},
     {.Name = "--gauge", .ValueName = "N", .Group = Question,
      .Help = "a level sender's table: N + 1 levels at equal steps of the height, with the volume's percentage; "
              "steps of at least 0.01 mm; works with --format",
      .Kind = Whole, .Rule = {"a whole number of steps", {1, MaxGaugeDivisions}}, .Asks = TQuestion::Gauge,
      .Target = &TOptions::GaugeDivisions, .AppliesTo = PrintedGaugeTable},
+
+    {.Name = "--points", .ValueName = "N", .Group = Question,
+     .Help = "a level sender's N points (the first at 0, the last at the full height) whose straight lines "
+             "stray least from the tank's volume, with that largest error; works with --points-format",
+     .Kind = Whole, .Rule = {"a whole number of points", {MinSenderPoints, MaxSenderPoints}},
+     .Asks = TQuestion::Points, .Target = &TOptions::PointCount, .AppliesTo = PrintedPoints},
+    {.Name = "--points-format", .ValueName = "FORM", .Group = Question,
+     .Help = "how --points are written: for Victron's custom tank shape, ESPHome's calibrate_linear, a "
+             "node-red-contrib-tank-volume node",
+     .Kind = Choice, .Choices = PointFormatChoices,
+     .Target = TChooser{[](TOptions& o, std::size_t i) { o.PointsFormat = PointFormatChoices[i].Word; }},
+     .AppliesTo = PrintedPoints, .Scope = "sets how the points are written"},
 
     {.Name = "--tilt", .ValueName = "DEG", .Group = Mounting,
      .Help = "the tank leans by DEG degrees: every table, lookup, certificate and curve answers for the tilted "
@@ -131,12 +183,12 @@ constexpr TOptionSpec Table[] = {
      .Help = "the gauge's distance from the tank's axis, inside the ring", .Default = "mid-width of the ring",
      .Kind = Number, .Rule = {"a radius in mm", {0, {}}}, .Target = &TOptions::GaugeRadiusMm,
      .AppliesTo = Tilted | StopValveOutputs | FloatOutputs,
-     .Scope = "places the gauge of a tilted tank, a stop valve or a float"},
+     .Scope = "places the gauge of a tilted tank, a stop valve or a float", .Measure = TMeasure::Length},
     {.Name = "--stop-height", .ValueName = "MM", .Group = Mounting,
      .Help = "the level at the gauge at which the stop valve closes",
      .Default = "the fill limit's level on the level tank", .Kind = Number, .Rule = {"a level in mm", {0, {}}},
      .Target = &TOptions::StopHeightMm, .AppliesTo = StopValveOutputs,
-     .Scope = "sets where the stop valve closes"},
+     .Scope = "sets where the stop valve closes", .Measure = TMeasure::Length},
     {.Name = "--tilt-range", .ValueName = "DEG", .Group = Mounting,
      .Help = "the real fill limit: the percentage of the total the tank holds when the liquid reaches the stop "
              "height at the gauge, for every whole degree of tilt from -DEG to +DEG and the low side toward "
@@ -147,7 +199,7 @@ constexpr TOptionSpec Table[] = {
     {.Name = "--float-pivot", .ValueName = "MM", .Group = Mounting,
      .Help = "the float arm's pivot: its height above the cavity's floor at the gauge", .Default = "mid-height",
      .Kind = Number, .Rule = {"a height in mm", {0, {}}}, .Target = &TOptions::FloatPivotMm,
-     .AppliesTo = FloatOutputs, .Scope = "places the float gauge's pivot"},
+     .AppliesTo = FloatOutputs, .Scope = "places the float gauge's pivot", .Measure = TMeasure::Length},
     {.Name = "--float-arm", .ValueName = "MM", .Group = Mounting,
      .Help = "the float gauge, its arm MM from the pivot to the float's centre, swinging in the vertical plane "
              "tangent to the ring at the gauge, 0 degrees straight down: the arm's angle against the float's "
@@ -155,7 +207,7 @@ constexpr TOptionSpec Table[] = {
              "the angles at which the dial shows 0, 1/4, 1/2, 3/4, full and the fill limit; works with --format, "
              "--dial and --pdf (a page of the certificate)",
      .Kind = Number, .Rule = {"a length in mm", {0.01L, {}}}, .Asks = TQuestion::FloatGauge,
-     .Target = &TOptions::FloatArmMm, .AppliesTo = FloatOutputs},
+     .Target = &TOptions::FloatArmMm, .AppliesTo = FloatOutputs, .Measure = TMeasure::Length},
     {.Name = "--float-step", .ValueName = "DEG", .Group = Mounting, .Help = "the float table's step of the arm's angle",
      .Default = "5", .Kind = Number, .Rule = {"an angle in degrees", {MinFloatStepDeg, MaxFloatStepDeg}},
      .Target = &TOptions::FloatStepDeg, .AppliesTo = PrintedFloatTable | FloatPage,
@@ -243,6 +295,10 @@ public:
 private:
   void Store(const TOptionSpec& spec, std::string_view text);
   void Ask(const TOptionSpec& spec);
+  void ResolveStep();
+  void CheckProduct();
+  void ConvertMeasures();
+  void ReadTankInUnit();
   void CheckEveryOptionApplies() const;
   std::string Refusal(const TOptionSpec& spec) const;
   void CheckFilesDiffer() const;
@@ -254,7 +310,18 @@ private:
   std::vector<const TOptionSpec*> Given;  // in the order first given
   const TOptionSpec* Asker = nullptr;     // the option that asked the question, --batch aside
   std::exception_ptr Unreadable;          // the first other number that does not read
+  std::optional<std::string_view> StepText; // --step, read once the length unit is known
+  std::vector<std::pair<const TOptionSpec*, const TChoice*>> Chosen; // the last choice of each Choice option
+  TOutputs AppliesTo(const TOptionSpec& spec) const;
 };
+
+TOutputs TParser::AppliesTo(const TOptionSpec& spec) const {
+  TOutputs outputs = spec.AppliesTo;
+  for (const auto& [option, choice] : Chosen)
+    if (option == &spec)
+      outputs |= choice->AlsoAppliesTo;
+  return outputs;
+}
 
 TOptions TParser::Parse(std::span<const std::string_view> args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -288,12 +355,127 @@ TOptions TParser::Parse(std::span<const std::string_view> args) {
   }
   if (Options.Help || Options.Version)
     return Options;
+  ResolveStep();
   CheckEveryOptionApplies();
   CheckFilesDiffer();
-  Options.Tank = ReadTank(TankTexts, Separator);
+  CheckProduct();
+  ReadTankInUnit();
   if (Unreadable)
     std::rethrow_exception(Unreadable);
+  ConvertMeasures();
   return Options;
+}
+
+// The liquid's density: typed, or the product's at its temperature. Values
+// the table of densities cannot take are usage errors, as a range is.
+void TParser::CheckProduct() {
+  const bool density = IsGiven(*Find("--density")), product = IsGiven(*Find("--product"));
+  const bool temperature = IsGiven(*Find("--temperature"));
+  if (density && product)
+    throw EUsageError("--density and --product cannot be given together: the product's table gives the density");
+  if (density && Options.DensityKgPerL && !(*Options.DensityKgPerL > 0))
+    throw EUsageError("--density takes a density in kg/l of more than 0, not '" +
+                      FloatToStr(*Options.DensityKgPerL, Separator) + "'");
+  if (temperature && !product)
+    throw EUsageError("--temperature is the temperature of the product: give --product too");
+  if (!product)
+    return;
+  if (!temperature)
+    throw EUsageError("--product needs --temperature C, the temperature of the liquid");
+  if (!Options.TemperatureC)
+    return; // a temperature that does not read: bad input, said below
+  const std::optional<TLpgProduct> lpg = ParseProduct(Options.Product, Separator);
+  if (!lpg)
+    throw EUsageError("--product is 'propane', 'butane' or 'mix:P' with P from 0 to 100 (% propane by mass), not '" +
+                      Options.Product + "'");
+  if (!(*Options.TemperatureC >= LpgTableMinCelsius && *Options.TemperatureC <= LpgTableMaxCelsius))
+    throw EUsageError("--temperature takes a temperature in °C from -40 to 60 with --product, the range of the "
+                      "table of densities, not '" + FloatToStr(*Options.TemperatureC, Separator) + "'");
+  Options.DensityKgPerL = LiquidDensity(*lpg, *Options.TemperatureC);
+}
+
+// The step's rule depends on the length unit, which may come after it.
+void TParser::ResolveStep() {
+  const TLengthUnit unit = Options.Units.Length;
+  if (!StepText) {
+    // 5 mm, as the window steps; a quarter inch in inches.
+    Options.Step = unit == TLengthUnit::Inch ? TLevelStep{unit, 25} : TLevelStep{unit, DefaultLevelStepMm};
+    Options.LevelStepMm = unit == TLengthUnit::Inch ? 0 : DefaultLevelStepMm;
+    return;
+  }
+  const TOptionSpec& spec = *Find("--step");
+  if (unit == TLengthUnit::Millimetre) {
+    const std::optional<int> value = tables::ReadWhole(*StepText, spec.Rule);
+    if (!value)
+      throw EUsageError(std::string(spec.Name) + " " + tables::TakesNot(spec.Rule, *StepText, Separator));
+    Options.Step = {unit, *value};
+    Options.LevelStepMm = *value;
+    return;
+  }
+  long double value = 0;
+  try {
+    value = StrToFloat(*StepText, Separator);
+  } catch (const EConvertError&) {
+    if (!Unreadable)
+      Unreadable = std::current_exception();
+    return;
+  }
+  const tables::TValueRule rule{unit == TLengthUnit::Inch ? "a whole number of hundredths of an inch"
+                                                          : "a whole number of mm (0.1 cm)",
+                                {}};
+  try {
+    Options.Step = MakeLevelStep(value, unit);
+  } catch (const EStepNotAllowed&) {
+    throw EUsageError(std::string(spec.Name) + " " + tables::TakesNot(rule, *StepText, Separator) +
+                      " (more than 0)");
+  }
+  Options.LevelStepMm = unit == TLengthUnit::Centimetre && Options.Step.Quanta <= 1'000'000'000
+                            ? static_cast<int>(Options.Step.Quanta)
+                            : 0;
+}
+
+// The tank's lengths in the length unit, read after the window's own read
+// has blamed any text that is not a number.
+// The lengths typed are in the length unit; those left out are the window's
+// own tank, in mm.
+void TParser::ReadTankInUnit() {
+  Options.Tank = ReadTank(TankTexts, Separator);
+  const TLengthUnit unit = Options.Units.Length;
+  if (unit == TLengthUnit::Millimetre)
+    return;
+  const auto mm = [&](std::string_view option, std::string_view text) {
+    const long double value = StrToFloat(text, Separator);
+    return IsGiven(*Find(option)) ? LengthToMm(value, unit) : value;
+  };
+  Options.Tank = MakeTank(mm("--outer", TankTexts.OuterDiameter), mm("--inner", TankTexts.InnerDiameter),
+                          mm("--height", TankTexts.OverallHeight), mm("--wall", TankTexts.WallThickness),
+                          TankTexts.ShapePosition, TankTexts.FullnessPosition);
+}
+
+// Every length option in mm and every volume option in litres, from the
+// units they were typed in. Nothing changes in mm and litres.
+void TParser::ConvertMeasures() {
+  for (const TOptionSpec* spec : Given) {
+    if (spec->Measure == TMeasure::None)
+      continue;
+    const bool length = spec->Measure == TMeasure::Length;
+    if (length ? Options.Units.Length == TLengthUnit::Millimetre : Options.Units.Volume == TVolumeUnit::Litre)
+      continue;
+    const auto convert = [&](long double value) {
+      return length ? LengthToMm(value, Options.Units.Length) : VolumeToMm3(value, Options.Units.Volume) / 1e6L;
+    };
+    std::visit(
+        [&](auto target) {
+          using T = decltype(target);
+          if constexpr (std::is_same_v<T, double TOptions::*> || std::is_same_v<T, long double TOptions::*>) {
+            Options.*target = static_cast<std::remove_reference_t<decltype(Options.*target)>>(convert(Options.*target));
+          } else if constexpr (std::is_same_v<T, std::optional<double> TOptions::*>) {
+            if (Options.*target)
+              Options.*target = static_cast<double>(convert(*(Options.*target)));
+          }
+        },
+        spec->Target);
+  }
 }
 
 void TParser::Store(const TOptionSpec& spec, std::string_view text) {
@@ -363,11 +545,15 @@ void TParser::Store(const TOptionSpec& spec, std::string_view text) {
             values[i] = static_cast<double>(value);
           }
           Options.*target = std::pair(values[0], values[1]);
+        } else if constexpr (std::is_same_v<T, TLevelStep TOptions::*>) {
+          StepText = text;
         } else if constexpr (std::is_same_v<T, TChooser>) {
           const auto chosen = std::ranges::find(spec.Choices, text, &TChoice::Word);
           if (chosen == spec.Choices.end())
             throw EUsageError(name + " is " + ChoiceWords(spec.Choices, false) + ", not '" + std::string(text) + "'");
           target.Set(Options, static_cast<std::size_t>(chosen - spec.Choices.begin()));
+          std::erase_if(Chosen, [&](const auto& c) { return c.first == &spec; });
+          Chosen.emplace_back(&spec, &*chosen);
         } else if constexpr (std::is_same_v<T, std::string TOptions::*>) {
           if (spec.Kind == File && text.empty())
             throw EUsageError(name + " needs a file name");
@@ -407,7 +593,7 @@ void TParser::CheckEveryOptionApplies() const {
       if (spec->AppliesTo != 0 && (spec->AppliesTo & ForLines) == 0)
         throw EUsageError(Refusal(*spec));
   for (const TOptionSpec* spec : Given)
-    if (spec->AppliesTo != 0 && (spec->AppliesTo & outputs) == 0)
+    if (spec->AppliesTo != 0 && (AppliesTo(*spec) & outputs) == 0)
       throw EUsageError(Refusal(*spec));
 }
 
@@ -527,7 +713,7 @@ std::string HelpLine(const TOptionSpec& spec) {
 }
 
 constexpr std::string_view GroupTitles[] = {
-    "Tank (lengths in mm, written with your locale's decimal separator):",
+    "Tank (lengths in mm, or in --length-unit; your locale's decimal separator):",
     "Output:",
     "The tank maker's numbers (one of these in place of the tare table):",
     "The tank as mounted and gauged (angles in degrees; the geometry is below):",
@@ -605,6 +791,20 @@ constexpr std::string_view HelpEnd =
 
 } // namespace
 
+std::optional<TLpgProduct> ParseProduct(std::string_view text, std::string_view decimalSeparator) {
+  if (text == "propane")
+    return Propane;
+  if (text == "butane")
+    return Butane;
+  if (!text.starts_with("mix:"))
+    return std::nullopt;
+  try {
+    return MixtureWithPropanePercent(static_cast<double>(StrToFloat(text.substr(4), decimalSeparator)));
+  } catch (const Exception&) {
+    return std::nullopt;
+  }
+}
+
 TOutputs OutputsOf(const TOptions& options) {
   const bool workbook = !options.WorkbookPath.empty(), pdf = !options.PdfPath.empty();
   const bool plot = !options.PlotPath.empty(), section = !options.SectionPath.empty();
@@ -641,10 +841,14 @@ TOutputs OutputsOf(const TOptions& options) {
   case TQuestion::FloatGauge:
     outputs |= PrintedFloatTable;
     break;
+  case TQuestion::Points:
+    outputs |= PrintedPoints;
+    break;
   }
   // The certificate holds the tare table: another table asked for with it
   // would be in neither.
-  if (pdf && options.Question != TQuestion::VolumeStep && options.Question != TQuestion::Gauge)
+  if (pdf && options.Question != TQuestion::VolumeStep && options.Question != TQuestion::Gauge &&
+      options.Question != TQuestion::Points)
     outputs |= Certificate;
   if (pdf && options.Question == TQuestion::StopValve)
     outputs |= StopValvePage;

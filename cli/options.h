@@ -19,8 +19,10 @@
 #include "model/field_blame.h"
 #include "model/fill_level.h"
 #include "model/float_gauge.h"
+#include "model/lpg_density.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
+#include "model/units.h"
 
 #include <optional>
 #include <span>
@@ -47,6 +49,7 @@ enum class TQuestion {
   LevelForPercent, // --level-for-percent PCT: the level at a share of the total
   VolumeStep,      // --volume-step LITRES: the table by volume
   Gauge,           // --gauge N: the level sender's table
+  Points,          // --points N: a level sender's N best points
   ProductLine,     // --batch FILE: every model of a product-line file
   StopValve,       // --tilt-range DEG: where the stop valve really stops, tilted either way
   FloatGauge,      // --float-arm MM: the float-arm gauge's table and dial
@@ -54,13 +57,20 @@ enum class TQuestion {
 
 // The command line, read once: every number as a number.
 struct TOptions {
-  TTank Tank = DefaultTank();
-  int LevelStepMm = DefaultLevelStepMm;
+  TTank Tank = DefaultTank();    // in mm, whatever unit the lengths were typed in
+  TUnits Units;                  // --length-unit, --volume-unit: of every length and volume typed and shown
+  TLevelStep Step;               // --step, in the length unit's quanta
+  int LevelStepMm = DefaultLevelStepMm; // the same step in whole mm, where it is one (not in inches)
   tables::TOutputFormat Format = tables::TOutputFormat::Table;
   line::TLineWorkbookLayout WorkbookLayout = line::TLineWorkbookLayout::SheetPerModel; // --workbook-layout
   TQuestion Question = TQuestion::TareTable;
   long double RequestNumber = 0; // the mm, litres or per cent the question gives
   int GaugeDivisions = 0;        // --gauge N
+  int PointCount = 0;            // --points N
+  std::string PointsFormat;      // --points-format: csv, victron, esphome, node-red, json; empty for csv
+  std::optional<double> DensityKgPerL; // --density, or the product's at --temperature: adds a column of kg
+  std::string Product;           // --product: propane, butane or mix:P, as typed
+  std::optional<double> TemperatureC; // --temperature: of the tank and its contents, °C
   std::string SectionPath;       // --section: the cross-section picture
   double SectionScale = 3;       // --scale: pixels per mm, as the window starts
   std::string WorkbookPath;      // --output: the table, or a product line, as a workbook
@@ -93,6 +103,7 @@ enum TOutput : unsigned {
   PrintedValue = 1u << 2, // one number: --volume-at, --level-for, --level-for-percent
   PrintedVolumeTable = 1u << 3,
   PrintedGaugeTable = 1u << 4,
+  PrintedPoints = 1u << 13,
   PrintedSummary = 1u << 5, // a product line's summary
   TareWorkbook = 1u << 6,
   VolumeWorkbook = 1u << 7,
@@ -101,15 +112,15 @@ enum TOutput : unsigned {
   LineCertificates = 1u << 10,
   Curve = 1u << 11,
   Section = 1u << 12,
-  PrintedStopValveTable = 1u << 13,
-  StopValveWorkbook = 1u << 14,
-  StopValvePage = 1u << 15, // of the certificate
-  PrintedFloatTable = 1u << 16,
-  FloatPage = 1u << 17,     // of the certificate
-  Dial = 1u << 18,
+  PrintedStopValveTable = 1u << 14,
+  StopValveWorkbook = 1u << 15,
+  StopValvePage = 1u << 16, // of the certificate
+  PrintedFloatTable = 1u << 17,
+  FloatPage = 1u << 18,     // of the certificate
+  Dial = 1u << 19,
   // Not a thing written: the tank is tilted (--tilt), for the options that
   // say how.
-  Tilted = 1u << 19,
+  Tilted = 1u << 20,
 };
 using TOutputs = unsigned;
 
@@ -117,8 +128,8 @@ inline constexpr TOutputs LineOutputs = PrintedSummary | LineWorkbook | LineCert
 inline constexpr TOutputs StopValveOutputs = PrintedStopValveTable | StopValveWorkbook | StopValvePage;
 inline constexpr TOutputs FloatOutputs = PrintedFloatTable | FloatPage | Dial;
 inline constexpr TOutputs OneTankOutputs = PrintedTareTable | PrintedTotal | PrintedValue | PrintedVolumeTable |
-                                           PrintedGaugeTable | TareWorkbook | VolumeWorkbook | Certificate | Curve |
-                                           Section | StopValveOutputs | FloatOutputs;
+                                           PrintedGaugeTable | PrintedPoints | TareWorkbook | VolumeWorkbook |
+                                           Certificate | Curve | Section | StopValveOutputs | FloatOutputs;
 
 // What the question and the files named in `options` make the run write.
 TOutputs OutputsOf(const TOptions& options);
@@ -136,9 +147,16 @@ enum class TValueKind {
 
 enum class THelpGroup { Tank, Output, Question, Mounting, ProductLine };
 
+// What a Number option's value measures: a length is typed in --length-unit
+// and stored in mm, a volume typed in --volume-unit and stored in litres,
+// whichever of the options comes first on the command line. Options that
+// declare it convert, so that a length added anywhere follows the unit.
+enum class TMeasure { None, Length, Volume };
+
 struct TChoice {
   std::string_view Word;
   std::string_view Note; // shown in brackets after the word in --help; may be empty
+  TOutputs AlsoAppliesTo = 0; // what the option applies to beyond its own AppliesTo when this is chosen
 };
 
 // Where a choice goes: the setter is handed the index of the word chosen.
@@ -149,9 +167,11 @@ struct TChooser {
 // Where a value goes: a field of the options, or one of the tank's inputs
 // (read together, once the command line is understood, as the window reads
 // its fields).
+// A TLevelStep target takes --step: whole mm in mm, tenths of a cm, hundredths
+// of an inch.
 using TTarget = std::variant<std::monostate, TTankField, bool TOptions::*, int TOptions::*, double TOptions::*,
                              long double TOptions::*, std::optional<double> TOptions::*, std::string TOptions::*, TChooser,
-                             std::optional<std::pair<double, double>> TOptions::*>;
+                             TLevelStep TOptions::*, std::optional<std::pair<double, double>> TOptions::*>;
 
 struct TOptionSpec {
   std::string_view Name{};      // "--outer"
@@ -169,6 +189,7 @@ struct TOptionSpec {
   std::string_view Scope{};   // what it is for, where a refusal explains it: "applies to the picture"
   std::string_view Alias{};   // another spelling, not shown
   bool Reads = false;         // a File the run reads, not one it writes
+  TMeasure Measure = TMeasure::None; // a Number typed in a unit of the command line's choice
 };
 
 // Every option, in the order --help lists them.
@@ -181,6 +202,10 @@ std::span<const TOptionSpec> OptionTable();
 // EConvertError of the window's fields (the tank's four lengths first, in the
 // order the window reads them, naming their field; see BlamedField).
 TOptions ParseOptions(std::span<const std::string_view> args, std::string_view decimalSeparator);
+
+// --product's value: "propane", "butane" or "mix:P", P the propane's mass
+// percentage from 0 to 100 in the user's notation; nothing for anything else.
+std::optional<TLpgProduct> ParseProduct(std::string_view text, std::string_view decimalSeparator);
 
 // The text of --help, made from OptionTable().
 std::string UsageText();

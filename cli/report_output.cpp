@@ -47,6 +47,13 @@ void WriteReports(const TOptions& options, const std::string& decimalSeparator,
   report::TCertificateInput input;
   input.Tank = options.Tank;
   input.LevelStepMm = options.LevelStepMm;
+  input.Step = options.Step;
+  input.Units = options.Units;
+  input.DensityKgPerL = options.DensityKgPerL;
+  if (!options.Product.empty()) {
+    input.Product = ParseProduct(options.Product, decimalSeparator);
+    input.TemperatureC = options.TemperatureC;
+  }
   input.Serial = options.Serial;
   input.FillPercent = options.FillLimitPercent;
   input.Mounting = MountingOf(options);
@@ -63,7 +70,7 @@ void WriteReports(const TOptions& options, const std::string& decimalSeparator,
   if (!options.PlotPath.empty())
     report::WriteCurvePicture(options.PlotPath, input, locale);
   if (!options.DialPath.empty() && floatGauge)
-    report::WriteDialPicture(options.DialPath, *floatGauge, options.Serial, locale);
+    report::WriteDialPicture(options.DialPath, *floatGauge, options.Serial, locale, options.Units);
 }
 
 void WriteLineCertificates(const std::string& pdfPath, const std::vector<line::TModelSummary>& models,

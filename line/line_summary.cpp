@@ -1,5 +1,6 @@
 #include "line/line_summary.h"
 
+#include "tables/table_json.h"
 #include "tables/text_output.h"
 #include "model/fill_level.h"
 #include "model/level_for_volume.h"
@@ -187,8 +188,35 @@ TSummaryCell SummaryCell(const TModelSummary& row, int column) {
   }
 }
 
+void WriteSummaryJson(std::FILE* out, const std::vector<TModelSummary>& rows, double fillLimitPercent) {
+  using tables::TJson;
+  TJson columns = TJson::array();
+  for (const std::string& header : SummaryHeader(fillLimitPercent, "."))
+    columns.push_back(header);
+  TJson models = TJson::array();
+  for (const TModelSummary& row : rows) {
+    TJson cells = TJson::array();
+    for (int column = 0; column < SummaryColumnCount; ++column) {
+      const TSummaryCell cell = SummaryCell(row, column);
+      if (const auto* text = std::get_if<std::string_view>(&cell))
+        cells.push_back(*text);
+      else
+        cells.push_back(std::get<double>(cell));
+    }
+    models.push_back(std::move(cells));
+  }
+  tables::WriteJson(out, TJson{{"units", tables::UnitsJson({})},
+                               {"fill_limit", {{"percent", fillLimitPercent}}},
+                               {"columns", columns},
+                               {"rows", models}});
+}
+
 void WriteSummary(std::FILE* out, const std::vector<TModelSummary>& rows, double fillLimitPercent,
                   tables::TOutputFormat format, std::string_view decimalSeparator) {
+  if (format == tables::TOutputFormat::Json) {
+    WriteSummaryJson(out, rows, fillLimitPercent);
+    return;
+  }
   const tables::TLayout layout = tables::LayoutFor(format, decimalSeparator);
   tables::TOutputBuffer buffer(out);
   const auto endLine = [&] { buffer.Append(layout.LineEnd); };

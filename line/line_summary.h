@@ -75,7 +75,9 @@ using TSummaryCell = std::variant<std::string_view, double>;
 TSummaryCell SummaryCell(const TModelSummary& row, int column);
 
 // The header and one line per model, numbers in the general format with the
-// user's separator: tab-separated for `Table`, RFC 4180 CSV for `Csv`.
+// user's separator: tab-separated for `Table`, RFC 4180 CSV for `Csv`; for
+// `Json` one object of the units, the fill limit, the columns and a row of
+// the same values per model, names as texts and numbers as numbers.
 void WriteSummary(std::FILE* out, const std::vector<TModelSummary>& rows, double fillLimitPercent,
                   tables::TOutputFormat format, std::string_view decimalSeparator);
 

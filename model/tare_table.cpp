@@ -29,6 +29,15 @@ std::int64_t TareRowCount(double heightMm, int levelStepMm) {
   return steps >= MaxTareRows ? MaxTareRows + 1 : static_cast<std::int64_t>(steps) + 1;
 }
 
+std::int64_t TareRowCount(double heightMm, const TLevelStep& step) {
+  if (step.Unit != TLengthUnit::Inch && step.Quanta <= 1'000'000'000)
+    return TareRowCount(heightMm, static_cast<int>(step.Quanta));
+  if (!(heightMm > 0))
+    return 1;
+  const long double steps = ceill(static_cast<long double>(heightMm) / StepMm(step));
+  return steps >= MaxTareRows ? MaxTareRows + 1 : static_cast<std::int64_t>(steps) + 1;
+}
+
 std::int64_t MillilitresOf(double volumeMm3) {
   const long double rounded = volumeMm3 * Thousandth + 0.5L;
   // Truncation toward zero fits in 64 bits strictly inside (−2⁶³ − 1, 2⁶³).
@@ -41,7 +50,10 @@ std::int64_t MillilitresOf(double volumeMm3) {
 TTareTable::TTareTable(const TCavityProfile& profile, int levelStepMm) : TTareTable(LevelCurve(profile), levelStepMm) {}
 
 TTareTable::TTareTable(const TVolumeCurve& curve, int levelStepMm)
-    : Curve(curve), LevelStepMm(levelStepMm), Rows(TareRowCount(curve.Profile.Height, levelStepMm)) {
+    : TTareTable(curve, TLevelStep{TLengthUnit::Millimetre, levelStepMm}) {}
+
+TTareTable::TTareTable(const TVolumeCurve& curve, const TLevelStep& step)
+    : Curve(curve), Step(step), Rows(TareRowCount(curve.Profile.Height, step)) {
   if (Rows > MaxTareRows)
     throw ETableTooLong("The tare table would exceed " + std::to_string(MaxTareRows) +
                         " rows: the height is too large");
@@ -57,6 +69,7 @@ TTareRow TTareTable::Next() {
   row.LevelMm = Level;
 
   const double volume = GuardedValue<double>([&] { return CurveVolumeMm3(Curve, Level); });
+  LastVolume = volume;
   row.Millilitres = MillilitresOf(volume);
   // Any whole number of millilitres gives finite litres: nothing left to check.
   row.Litres = static_cast<double>(row.Millilitres * Thousandth);
@@ -64,8 +77,8 @@ TTareRow TTareTable::Next() {
   if (Level >= height) {
     Finished = true;
   } else {
+    Level = StepLevelMm(NextNumber, Step);
     ++NextNumber;
-    Level = static_cast<double>(static_cast<long double>(Level) + LevelStepMm);
   }
   return row;
 }

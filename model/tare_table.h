@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/profile.h"
+#include "model/units.h"
 #include "model/volume_curve.h"
 
 #include <array>
@@ -30,6 +31,7 @@ struct TTareRow {
 // Rows for the levels 0, step, 2·step, … below the cavity's height, then one
 // at the height itself; a single row at the height when it is 0 or less.
 std::int64_t TareRowCount(double heightMm, int levelStepMm);
+std::int64_t TareRowCount(double heightMm, const TLevelStep& step);
 
 // Whole millilitres in `volumeMm3`; raises EInvalidOp beyond the 64-bit range.
 std::int64_t MillilitresOf(double volumeMm3);
@@ -42,19 +44,26 @@ public:
   TTareTable(const TCavityProfile& profile, int levelStepMm = DefaultLevelStepMm);
   // The rows at the gauge's readings 0, step, … and the height, of any curve.
   TTareTable(const TVolumeCurve& curve, int levelStepMm = DefaultLevelStepMm);
+  // At a step of any length unit (0.5 in): the k-th level is StepLevelMm(k,
+  // step), which for whole millimetres is the sum the table has always formed.
+  TTareTable(const TVolumeCurve& curve, const TLevelStep& step);
 
   std::int64_t RowCount() const { return Rows; }
   bool Done() const { return Finished; }
 
   // The next row; raises EOverflow or EInvalidOp when its volume is out of range.
   TTareRow Next();
+  // The volume of the row Next() returned last, in mm³, before rounding: the
+  // other volume units round it in their own thousandths.
+  double LastVolumeMm3() const { return LastVolume; }
 
 private:
   TVolumeCurve Curve;
-  int LevelStepMm;
+  TLevelStep Step;
   std::int64_t Rows;
   std::int64_t NextNumber = 1;
   double Level = 0;
+  double LastVolume = 0;
   bool Finished = false;
 };
 

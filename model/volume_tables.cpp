@@ -48,7 +48,9 @@ TTareRow TVolumeStepTable::Next() {
     // The tare table's total, at the full height, rounded as every level here.
     row.Millilitres = MillilitresOf(TotalMm3);
     row.Litres = LitresOf(row.Millilitres);
-    row.LevelMm = RoundToHundredth(IsPlain(Curve) ? Curve.Profile.Height : CurveRange(Curve).FullMm);
+    LastVolume = TotalMm3;
+    LastLevel = IsPlain(Curve) ? Curve.Profile.Height : CurveRange(Curve).FullMm;
+    row.LevelMm = RoundToHundredth(LastLevel);
     return row;
   }
   const std::int64_t k = row.Number - 1;
@@ -58,7 +60,9 @@ TTareRow TVolumeStepTable::Next() {
   const double volume = static_cast<double>(std::min<long double>(k * StepMm3, TotalMm3));
   row.Millilitres = MillilitresOf(volume);
   row.Litres = LitresOf(row.Millilitres);
-  row.LevelMm = RoundToHundredth(CurveLevelForVolume(Curve, volume));
+  LastVolume = volume;
+  LastLevel = CurveLevelForVolume(Curve, volume);
+  row.LevelMm = RoundToHundredth(LastLevel);
   return row;
 }
 
@@ -93,6 +97,8 @@ TGaugeRow TGaugeTable::Next() {
   row.LevelPercent = RoundToHundredth(static_cast<double>(100.0L * i / Divisions));
   row.VolumePercent = PercentOfTotal(volume, TotalMm3);
   row.LevelMm = RoundToHundredth(level);
+  LastLevel = level;
+  LastVolume = volume;
   row.Millilitres = MillilitresOf(volume);
   row.Litres = LitresOf(row.Millilitres);
   return row;

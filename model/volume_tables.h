@@ -29,6 +29,10 @@ public:
   std::int64_t RowCount() const { return Rows; }
   bool Done() const { return NextNumber > Rows; }
   TTareRow Next();
+  // The row Next() returned last, before rounding: its volume in mm³ and its
+  // level in mm, for the units that round them their own way.
+  double LastVolumeMm3() const { return LastVolume; }
+  double LastLevelMm() const { return LastLevel; }
 
 private:
   TVolumeCurve Curve;
@@ -36,6 +40,8 @@ private:
   double TotalMm3;
   std::int64_t Rows;
   std::int64_t NextNumber = 1;
+  double LastVolume = 0;
+  double LastLevel = 0;
 };
 
 // The points a level sender's calibration needs: N + 1 levels at equal steps
@@ -79,12 +85,17 @@ public:
   bool Done() const { return NextNumber > RowCount(); }
   // Raises EOverflow or EInvalidOp when its volume is out of range.
   TGaugeRow Next();
+  // The row Next() returned last, before rounding, as TVolumeStepTable's.
+  double LastVolumeMm3() const { return LastVolume; }
+  double LastLevelMm() const { return LastLevel; }
 
 private:
   TVolumeCurve Curve;
   int Divisions;
   double TotalMm3;
   std::int64_t NextNumber = 1;
+  double LastVolume = 0;
+  double LastLevel = 0;
 };
 
 // The text of one cell: column 0 the row number, then the columns of

@@ -1,6 +1,7 @@
 #include "report/calibration_curve.h"
 
 #include "model/number_text.h"
+#include "report/column_text.h"
 #include "report/report_style.h"
 
 #include <QFontMetricsF>
@@ -54,8 +55,19 @@ double NiceStep(double range, int count) {
 }
 
 TCalibrationCurve::TCalibrationCurve(const std::vector<TCurvePoint>& points, const TFillLevel& fillLimit,
-                                     std::string decimalSeparator)
-    : Points(points), FillLimit(fillLimit), Separator(std::move(decimalSeparator)) {}
+                                     std::string decimalSeparator, const TUnits& units,
+                                     std::optional<TFillLevel> fillShown)
+    : Points(points), FillLimit(fillLimit), Separator(std::move(decimalSeparator)), Units(units),
+      FillShown(fillShown ? *fillShown : fillLimit) {}
+
+// A level and a volume in the units of the axes; mm and litres as they are.
+double TCalibrationCurve::X(double levelMm) const {
+  return Units.Length == TLengthUnit::Millimetre ? levelMm : static_cast<double>(MmToLength(levelMm, Units.Length));
+}
+double TCalibrationCurve::Y(double litres) const {
+  return Units.Volume == TVolumeUnit::Litre ? litres
+                                            : static_cast<double>(Mm3ToVolume(litres * 1e6L, Units.Volume));
+}
 
 namespace {
 
@@ -177,10 +189,10 @@ TCurveLayout TCalibrationCurve::LayOut(const QPaintDevice& device, const QRectF&
   TCurveLayout layout;
   double minLevel = 0, maxLevel = 0, minLitres = 0, maxLitres = 0;
   for (const TCurvePoint& p : Points) {
-    minLevel = std::min(minLevel, p.LevelMm);
-    maxLevel = std::max(maxLevel, p.LevelMm);
-    minLitres = std::min(minLitres, p.Litres);
-    maxLitres = std::max(maxLitres, p.Litres);
+    minLevel = std::min(minLevel, X(p.LevelMm));
+    maxLevel = std::max(maxLevel, X(p.LevelMm));
+    minLitres = std::min(minLitres, Y(p.Litres));
+    maxLitres = std::max(maxLitres, Y(p.Litres));
   }
   const QFontMetricsF ticks(TickFont(), &device);
   const QFontMetricsF titles(TitleFont(), &device);
@@ -223,23 +235,30 @@ TCurveLayout TCalibrationCurve::LayOut(const QPaintDevice& device, const QRectF&
   layout.Empty = false;
   layout.Area = QRectF(QPointF(left, top), QPointF(right, bottom));
   const QRectF& area = layout.Area;
-  const auto X = [&](double level) { return area.left() + (level - x.Low) / (x.High - x.Low) * area.width(); };
-  const auto Y = [&](double litres) { return area.bottom() - (litres - y.Low) / (y.High - y.Low) * area.height(); };
+  const auto AtX = [&](double levelMm) {
+    return area.left() + (X(levelMm) - x.Low) / (x.High - x.Low) * area.width();
+  };
+  const auto AtY = [&](double litres) {
+    return area.bottom() - (Y(litres) - y.Low) / (y.High - y.Low) * area.height();
+  };
+  // Ticks are in the units of the axes already.
+  const auto TickX = [&](double level) { return area.left() + (level - x.Low) / (x.High - x.Low) * area.width(); };
+  const auto TickY = [&](double volume) { return area.bottom() - (volume - y.Low) / (y.High - y.Low) * area.height(); };
 
   for (int i = 0; i <= x.Ticks(); ++i) {
     const QString text = Number(x.Tick(i), Separator);
     layout.XTicks.push_back(
-        LabelAt(text, ticks, X(x.Tick(i)) - ticks.horizontalAdvance(text) / 2, area.bottom() + xTicksBelow));
+        LabelAt(text, ticks, TickX(x.Tick(i)) - ticks.horizontalAdvance(text) / 2, area.bottom() + xTicksBelow));
   }
   for (int i = 0; i <= y.Ticks(); ++i) {
     const QString text = Number(y.Tick(i), Separator);
     layout.YTicks.push_back(
-        LabelAt(text, ticks, area.left() - gap - ticks.horizontalAdvance(text), Y(y.Tick(i)) - tickHeight / 2));
+        LabelAt(text, ticks, area.left() - gap - ticks.horizontalAdvance(text), TickY(y.Tick(i)) - tickHeight / 2));
   }
-  const QString levelTitle = tr("Уровень, мм");
+  const QString levelTitle = tr("Уровень, %1").arg(UnitText(tables::TQuantity::Level, Units));
   layout.XTitle = LabelAt(levelTitle, titles, area.center().x() - titles.horizontalAdvance(levelTitle) / 2,
                           box.bottom() - titles.height());
-  const QString litresTitle = tr("Объём, л");
+  const QString litresTitle = tr("Объём, %1").arg(UnitText(tables::TQuantity::Volume, Units));
   const double litresWidth = titles.horizontalAdvance(litresTitle);
   layout.YTitle = {litresTitle,
                    QRectF(box.left(), area.center().y() - litresWidth / 2, titles.ascent() + titles.descent(),
@@ -248,11 +267,12 @@ TCurveLayout TCalibrationCurve::LayOut(const QPaintDevice& device, const QRectF&
 
   layout.Curve.reserve(Points.size());
   for (const TCurvePoint& p : Points)
-    layout.Curve.emplace_back(X(p.LevelMm), Y(p.Litres));
-  layout.Limit = QPointF(X(FillLimit.LevelMm), Y(FillLimit.Litres));
-  const QString fillText = tr("%1 %: %2 мм, %3 л")
-                               .arg(Number(FillLimit.Percent, Separator), Number(FillLimit.LevelMm, Separator),
-                                    Number(FillLimit.Litres, Separator));
+    layout.Curve.emplace_back(AtX(p.LevelMm), AtY(p.Litres));
+  layout.Limit = QPointF(AtX(FillLimit.LevelMm), AtY(FillLimit.Litres));
+  const QString fillText = tr("%1 %: %2 %3, %4 %5")
+                               .arg(Number(FillShown.Percent, Separator), Number(FillShown.LevelMm, Separator),
+                                    UnitText(tables::TQuantity::Level, Units), Number(FillShown.Litres, Separator),
+                                    UnitText(tables::TQuantity::Volume, Units));
   layout.LimitLabel = PlaceLimitLabel(fillText, titles, mm, layout);
   return layout;
 }

@@ -2,6 +2,7 @@
 
 #include "model/fill_level.h"
 #include "report/certificate_figures.h"
+#include "model/units.h"
 
 #include <QCoreApplication>
 #include <QPointF>
@@ -51,15 +52,24 @@ class TCalibrationCurve {
   Q_DECLARE_TR_FUNCTIONS(TCalibrationCurve)
 
 public:
-  TCalibrationCurve(const std::vector<TCurvePoint>& points, const TFillLevel& fillLimit, std::string decimalSeparator);
+  // The points and the fill limit in mm and litres; the axes and the limit's
+  // label in `units`, with the limit's level and volume as `fillShown` gives
+  // them in those units (the fill limit itself when none is given).
+  TCalibrationCurve(const std::vector<TCurvePoint>& points, const TFillLevel& fillLimit, std::string decimalSeparator,
+                    const TUnits& units = {}, std::optional<TFillLevel> fillShown = std::nullopt);
 
   TCurveLayout LayOut(const QPaintDevice& device, const QRectF& box) const;
   void Paint(QPainter& painter, const QRectF& box) const;
 
 private:
+  double X(double levelMm) const;
+  double Y(double litres) const;
+
   const std::vector<TCurvePoint>& Points;
   TFillLevel FillLimit;
   std::string Separator;
+  TUnits Units;
+  TFillLevel FillShown;
 };
 
 } // namespace torotare::report

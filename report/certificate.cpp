@@ -6,6 +6,7 @@
 #include "model/tare_table.h"
 #include "report/calibration_curve.h"
 #include "report/certificate_mounting.h"
+#include "report/column_text.h"
 #include "report/painter_canvas.h"
 #include "report/report_style.h"
 #include "report/table_layout.h"
@@ -17,6 +18,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <memory>
 #include <utility>
@@ -42,6 +44,14 @@ constexpr double BlockGapMm = 5;       // the least room between two blocks of t
 constexpr double TableHeaderMm = 6;
 constexpr double TableRowMm = 4.1;
 
+// How one table lies on its pages.
+struct TTablePlan {
+  std::vector<double> ColumnWidth;
+  double BlockWidth = 0;
+  double BlockGap = 0;
+  TTableLayout Layout;
+};
+
 // The painting of one certificate, page by page.
 class TCertificatePainter {
   Q_DECLARE_TR_FUNCTIONS(TCertificateWriter)
@@ -58,13 +68,17 @@ public:
   }
 
   int PageCount() const {
-    return static_cast<int>(std::min<std::int64_t>(1 + Table.PageCount() + Mounting.PageCount(), 1'000'000'000));
+    std::int64_t pages = 1;
+    for (const TTablePlan& plan : Plans)
+      pages += plan.Layout.PageCount();
+    pages += Mounting.PageCount();
+    return static_cast<int>(std::min<std::int64_t>(pages, 1'000'000'000));
   }
 
-  // The stop valve's and the float gauge's pages, after the table.
+  // The stop valve's and the float gauge's pages, after the tables.
   template <class TNewPage>
   void PaintMountingPages(TNewPage&& newPage) {
-    const int first = static_cast<int>(std::min<std::int64_t>(2 + Table.PageCount(), 1'000'000'000));
+    const int first = PageCount() - Mounting.PageCount() + 1;
     for (int page = 0; page < Mounting.PageCount(); ++page) {
       newPage();
       PaintHeading(first + page);
@@ -84,38 +98,49 @@ public:
     PaintSignature(bottom);
   }
 
-  // Streams the table onto the pages after the first; `newPage` starts each.
+  // Streams the tables onto the pages after the first, each from a new
+  // page; `newPage` starts each page.
   template <class TNewPage>
   void PaintTablePages(TNewPage&& newPage) {
-    TTareTable table(Figures.Mounted, Input.LevelStepMm);
-    std::string text(TareCellMaxChars + Locale.DecimalSeparator.size(), '\0');
-    std::int64_t page = -1;
-    for (std::int64_t index = 0; !table.Done(); ++index) {
-      const TTareRow row = table.Next();
-      const TTableLayout::TPlace place = Table.PlaceOf(index);
-      if (place.Page != page) {
-        page = place.Page;
-        newPage();
-        PaintHeading(static_cast<int>(page) + 2);
-      }
-      const double left = BlockLeft(place.Block);
-      if (place.Line == 0)
-        PaintBlockHeader(left, std::min<std::int64_t>(Table.RowsPerBlock, Table.RowCount - index));
-      const double top = HeadingHeight + Mm(TableHeaderMm) + place.Line * Mm(TableRowMm);
-      const double baseline = top + (Mm(TableRowMm) + Cells.ascent() - Cells.descent()) / 2;
-      Painter.setFont(CellFont);
-      Painter.setPen(Qt::black);
-      double x = left;
-      for (int column = 0; column < TareColumnCount; ++column) {
-        const std::size_t length = FormatTareCell(row, column, Locale.DecimalSeparator, text.data());
-        const QString cell = QString::fromUtf8(text.data(), static_cast<qsizetype>(length));
-        x += ColumnWidth[column];
-        Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Cells.horizontalAdvance(cell), baseline), cell);
-      }
-      // A faint rule under every fifth row guides the eye along a line.
-      if (place.Line % 5 == 4 && index + 1 < Table.RowCount && place.Line + 1 < Table.RowsPerBlock) {
-        Painter.setPen(PenMm(Mm, 0.1, QColor(0xB0, 0xB0, 0xB0)));
-        Painter.drawLine(QPointF(left, top + Mm(TableRowMm)), QPointF(left + BlockWidth, top + Mm(TableRowMm)));
+    int pageNumber = 2;
+    for (std::size_t t = 0; t < Figures.Tables.size(); ++t) {
+      const tables::TTable& table = Figures.Tables[t].Table;
+      const TTablePlan& plan = Plans[t];
+      const std::size_t columns = table.Columns.size();
+      std::vector<double> values(columns);
+      std::string text(tables::CellMaxChars + Locale.DecimalSeparator.size(), '\0');
+      std::int64_t page = -1;
+      const auto rows = table.Rows();
+      for (std::int64_t index = 0; !rows->Done(); ++index) {
+        rows->Next(values);
+        const TTableLayout::TPlace place = plan.Layout.PlaceOf(index);
+        if (place.Page != page) {
+          page = place.Page;
+          newPage();
+          PaintHeading(pageNumber++);
+        }
+        const double left = BlockLeft(plan, place.Block);
+        if (place.Line == 0)
+          PaintBlockHeader(table, plan, left, std::min<std::int64_t>(plan.Layout.RowsPerBlock, plan.Layout.RowCount - index));
+        const double top = HeadingHeight + Mm(TableHeaderMm) + place.Line * Mm(TableRowMm);
+        const double baseline = top + (Mm(TableRowMm) + Cells.ascent() - Cells.descent()) / 2;
+        Painter.setFont(CellFont);
+        Painter.setPen(Qt::black);
+        double x = left;
+        for (std::size_t column = 0; column < columns; ++column) {
+          const tables::TQuantity quantity = table.Columns[column].Quantity;
+          const std::size_t length = tables::FormatCell(quantity, tables::Shown(quantity, values[column], Input.Units),
+                                                        Locale.DecimalSeparator, text.data());
+          const QString cell = QString::fromUtf8(text.data(), static_cast<qsizetype>(length));
+          x += plan.ColumnWidth[column];
+          Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Cells.horizontalAdvance(cell), baseline), cell);
+        }
+        // A faint rule under every fifth row guides the eye along a line.
+        if (place.Line % 5 == 4 && index + 1 < plan.Layout.RowCount && place.Line + 1 < plan.Layout.RowsPerBlock) {
+          Painter.setPen(PenMm(Mm, 0.1, QColor(0xB0, 0xB0, 0xB0)));
+          Painter.drawLine(QPointF(left, top + Mm(TableRowMm)),
+                           QPointF(left + plan.BlockWidth, top + Mm(TableRowMm)));
+        }
       }
     }
   }
@@ -164,53 +189,48 @@ private:
     for (const QChar c : QStringLiteral("0123456789-E"))
       widestChar = std::max(widestChar, Cells.horizontalAdvance(c));
     widestChar = std::max(widestChar, Cells.horizontalAdvance(Text(Locale.DecimalSeparator)));
-    BlockWidth = 0;
-    for (int column = 0; column < TareColumnCount; ++column) {
-      const double header = Headers.horizontalAdvance(ColumnHeader(column));
-      const double cells = static_cast<double>(Figures.MaxCellChars[column]) * widestChar;
-      ColumnWidth[column] = std::max(header, cells) + 2 * Mm(CellPaddingMm);
-      BlockWidth += ColumnWidth[column];
-    }
     const double areaHeight = PageHeight - HeadingHeight;
-    Table = LayoutTable(PageWidth, areaHeight, BlockWidth, Mm(BlockGapMm), Mm(TableHeaderMm), Mm(TableRowMm),
-                        Figures.RowCount);
+    Plans.clear();
+    for (const TTableFigures& figures : Figures.Tables) {
+      TTablePlan plan;
+      for (std::size_t column = 0; column < figures.Table.Columns.size(); ++column) {
+        const double header = Headers.horizontalAdvance(ColumnHeader(figures.Table.Columns[column], Input.Units));
+        const double cells = static_cast<double>(figures.MaxCellChars[column]) * widestChar;
+        plan.ColumnWidth.push_back(std::max(header, cells) + 2 * Mm(CellPaddingMm));
+        plan.BlockWidth += plan.ColumnWidth.back();
+      }
+      plan.Layout = LayoutTable(PageWidth, areaHeight, plan.BlockWidth, Mm(BlockGapMm), Mm(TableHeaderMm),
+                                Mm(TableRowMm), figures.Table.RowCount);
+      // The blocks spread over the page's width, though not so far apart
+      // that the eye loses its row.
+      plan.BlockGap = plan.Layout.BlocksPerPage > 1
+                          ? std::min(Mm(12), (PageWidth - plan.Layout.BlocksPerPage * plan.BlockWidth) /
+                                                 (plan.Layout.BlocksPerPage - 1))
+                          : 0;
+      Plans.push_back(std::move(plan));
+    }
     Mounting.LayOut(QSizeF(PageWidth, areaHeight));
-    // The blocks spread over the page's width, though not so far apart that
-    // the eye loses its row.
-    BlockGap = Table.BlocksPerPage > 1
-                   ? std::min(Mm(12), (PageWidth - Table.BlocksPerPage * BlockWidth) / (Table.BlocksPerPage - 1))
-                   : 0;
   }
 
-  // The tare table's header in the reader's language, as the window's grid
-  // shows it; the original texts are the model's.
-  static QString ColumnHeader(int column) {
-    static const char* const headers[TareColumnCount] = {QT_TRANSLATE_NOOP("TCertificateWriter", "№"),
-                                                         QT_TRANSLATE_NOOP("TCertificateWriter", "Литры"),
-                                                         QT_TRANSLATE_NOOP("TCertificateWriter", "мм")};
-    static_assert(TareColumnCount == TareHeader.size());
-    return tr(headers[column]);
-  }
+  static double BlockLeft(const TTablePlan& plan, int block) { return block * (plan.BlockWidth + plan.BlockGap); }
 
-  double BlockLeft(int block) const { return block * (BlockWidth + BlockGap); }
-
-  void PaintBlockHeader(double left, std::int64_t rows) {
+  void PaintBlockHeader(const tables::TTable& table, const TTablePlan& plan, double left, std::int64_t rows) {
     const double top = HeadingHeight;
     Painter.setFont(HeaderFont);
     Painter.setPen(Qt::black);
     const double baseline = top + (Mm(TableHeaderMm) + Headers.ascent() - Headers.descent()) / 2;
     double x = left;
-    for (int column = 0; column < TareColumnCount; ++column) {
-      const QString header = ColumnHeader(column);
-      x += ColumnWidth[column];
+    for (std::size_t column = 0; column < table.Columns.size(); ++column) {
+      const QString header = ColumnHeader(table.Columns[column], Input.Units);
+      x += plan.ColumnWidth[column];
       Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Headers.horizontalAdvance(header), baseline), header);
     }
     Painter.setPen(PenMm(Mm, 0.25, Qt::black));
     const double rule = top + Mm(TableHeaderMm);
-    Painter.drawLine(QPointF(left, rule), QPointF(left + BlockWidth, rule));
+    Painter.drawLine(QPointF(left, rule), QPointF(left + plan.BlockWidth, rule));
     if (left > 0) {
       Painter.setPen(PenMm(Mm, 0.1, QColor(0x80, 0x80, 0x80)));
-      const double x0 = left - BlockGap / 2;
+      const double x0 = left - plan.BlockGap / 2;
       Painter.drawLine(QPointF(x0, top), QPointF(x0, rule + rows * Mm(TableRowMm)));
     }
   }
@@ -226,7 +246,7 @@ private:
     Painter.drawText(QPointF(PageWidth - line.horizontalAdvance(pageText), Title->FirstBaseline()), pageText);
     const double secondBaseline = Title->Height() + Mm(1) + line.ascent();
     Painter.drawText(QPointF(0, secondBaseline), tr("Дата выдачи: %1").arg(Locale.IssueDate));
-    const QString total = tr("Полный объём: %1 л").arg(Number(Figures.TotalLitres));
+    const QString total = TotalText();
     Painter.drawText(QPointF(PageWidth - line.horizontalAdvance(total), secondBaseline), total);
 
     Painter.setPen(PenMm(Mm, 0.4, Qt::black));
@@ -235,7 +255,17 @@ private:
   }
 
   QString Number(double value) const { return Text(FloatToStr(value, Locale.DecimalSeparator)); }
-  QString Length(long double mm) const { return Number(static_cast<double>(mm)); }
+  // A length of the tank: in mm as computed; in another unit to 0.0001 of
+  // it, which gives back the digits a user types and keeps the columns of
+  // page 1 narrow.
+  QString Length(long double mm) const {
+    if (Input.Units.Length == TLengthUnit::Millimetre)
+      return Number(static_cast<double>(mm));
+    return Number(static_cast<double>(roundl(MmToLength(mm, Input.Units.Length) * 10000) / 10000));
+  }
+  QString LengthUnit() const { return UnitText(tables::TQuantity::Level, Input.Units); }
+  QString VolumeUnit() const { return UnitText(tables::TQuantity::Volume, Input.Units); }
+  QString TotalText() const { return tr("Полный объём: %1 %2").arg(Number(Figures.TotalShown), VolumeUnit()); }
 
   // Two columns of label and value: the tank as described, and its cavity.
   double PaintSummary(double top) {
@@ -243,22 +273,25 @@ private:
     const TTankDimensions& in = Input.Tank.Dimensions;
     const TCavityProfile& p = Figures.Profile;
     const QString slider = tr("%1 из %2");
-    const TLines inputs = {
-        {tr("Наружный диаметр, мм"), Length(in.OuterDiameter)},
-        {tr("Внутренний диаметр, мм"), Length(in.InnerDiameter)},
-        {tr("Высота, мм"), Length(in.OverallHeight)},
-        {tr("Толщина стенки, мм"), Length(in.WallThickness)},
+    const QString unit = LengthUnit();
+    TLines inputs = {
+        {tr("Наружный диаметр, %1").arg(unit), Length(in.OuterDiameter)},
+        {tr("Внутренний диаметр, %1").arg(unit), Length(in.InnerDiameter)},
+        {tr("Высота, %1").arg(unit), Length(in.OverallHeight)},
+        {tr("Толщина стенки, %1").arg(unit), Length(in.WallThickness)},
         {tr("Форма (ползунок)"), slider.arg(Input.Tank.ShapePosition).arg(SliderMaximum)},
         {tr("Полнота (ползунок)"), slider.arg(Input.Tank.FullnessPosition).arg(SliderMaximum)},
-        {tr("Шаг уровня, мм"), QString::number(Input.LevelStepMm)},
+        {tr("Шаг уровня, %1").arg(unit), Length(StepMm(StepOf(Input)))},
     };
+    if (Input.DensityKgPerL)
+      inputs.emplace_back(tr("Плотность жидкости, кг/л"), Number(*Input.DensityKgPerL));
     const QString semiAxes = QStringLiteral("%1 × %2");
     const TLines cavity = {
-        {tr("Наружный радиус, мм"), Number(p.OuterRadius)},
-        {tr("Внутренний радиус, мм"), Number(p.InnerRadius)},
-        {tr("Высота, мм"), Number(p.Height)},
-        {tr("Наружное скругление, мм"), semiAxes.arg(Number(p.OuterCornerWidth), Number(p.OuterCornerHeight))},
-        {tr("Внутреннее скругление, мм"), semiAxes.arg(Number(p.InnerCornerWidth), Number(p.InnerCornerHeight))},
+        {tr("Наружный радиус, %1").arg(unit), Length(p.OuterRadius)},
+        {tr("Внутренний радиус, %1").arg(unit), Length(p.InnerRadius)},
+        {tr("Высота, %1").arg(unit), Length(p.Height)},
+        {tr("Наружное скругление, %1").arg(unit), semiAxes.arg(Length(p.OuterCornerWidth), Length(p.OuterCornerHeight))},
+        {tr("Внутреннее скругление, %1").arg(unit), semiAxes.arg(Length(p.InnerCornerWidth), Length(p.InnerCornerHeight))},
         {tr("(полуоси скруглений: по ширине × по высоте)"), QString()},
     };
     const double columnWidth = PageWidth / 2;
@@ -271,11 +304,30 @@ private:
     Painter.setFont(keyFont);
     Painter.setPen(Qt::black);
     double y = below + Mm(2) + key.ascent();
-    Painter.drawText(QPointF(0, y), tr("Полный объём: %1 л").arg(Number(Figures.TotalLitres)));
+    Painter.drawText(QPointF(0, y), TotalText());
     y += key.lineSpacing() + Mm(0.5);
-    const TFillLevel& fill = Figures.FillLimit;
-    Painter.drawText(QPointF(0, y), tr("Предел заполнения %1 %: уровень %2 мм, объём %3 л")
-                                        .arg(Number(fill.Percent), Number(fill.LevelMm), Number(fill.Litres)));
+    const TFillLevel& fill = Figures.FillShown;
+    Painter.drawText(QPointF(0, y), tr("Предел заполнения %1 %: уровень %2 %3, объём %4 %5")
+                                        .arg(Number(fill.Percent), Number(fill.LevelMm), LengthUnit(),
+                                             Number(fill.Litres), VolumeUnit()));
+    // The liquid's mass there, and what the limit is for: the temperature at
+    // which the warming liquid would fill the tank.
+    const QFont noteFont = ReportFont(9.5);
+    const QFontMetricsF note(noteFont, Painter.device());
+    Painter.setFont(noteFont);
+    if (Figures.FillMassKg) {
+      y += key.descent() + Mm(1) + note.ascent();
+      Painter.drawText(QPointF(0, y), tr("Масса жидкости при пределе заполнения: %1 кг").arg(Number(*Figures.FillMassKg)));
+    }
+    if (Figures.LiquidFullCelsius && Input.TemperatureC) {
+      y += note.lineSpacing();
+      const QString at = Number(*Input.TemperatureC);
+      Painter.drawText(QPointF(0, y),
+                       std::isnan(*Figures.LiquidFullCelsius)
+                           ? tr("Заполненный до предела при %1 °C, бак не заполнится жидкостью и при 60 °C").arg(at)
+                           : tr("Заполненный до предела при %1 °C, бак заполнится жидкостью при %2 °C")
+                                 .arg(at, Number(*Figures.LiquidFullCelsius)));
+    }
     y += key.descent();
     y += PaintMountingLines(Painter, y + Mm(1), PageWidth, Input, Figures, Locale.DecimalSeparator);
     return y + Mm(3);
@@ -321,7 +373,8 @@ private:
     const QFont labelFont = ReportFont(9);
     const QFontMetricsF label(labelFont, Painter.device());
     const TFillLevel& fill = Figures.FillLimit;
-    const QString fillText = tr("%1 % — %2 мм").arg(Number(fill.Percent), Number(fill.LevelMm));
+    const QString fillText = tr("%1 % — %2 %3")
+                                 .arg(Number(Figures.FillShown.Percent), Number(Figures.FillShown.LevelMm), LengthUnit());
     const double labelRoom = label.horizontalAdvance(fillText) + Mm(3);
     const double margin = Mm(4);
     // Millimetres of the tank in one centimetre of paper.
@@ -362,7 +415,8 @@ private:
 
   void PaintCurve(const QRectF& area) {
     PaintCaption(area.top(), tr("Градуировочная кривая"));
-    const TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Locale.DecimalSeparator);
+    const TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Locale.DecimalSeparator, Input.Units,
+                                  Figures.FillShown);
     curve.Paint(Painter, QRectF(area.left(), area.top() + Mm(CaptionMm), area.width(), area.height() - Mm(CaptionMm)));
   }
 
@@ -388,10 +442,7 @@ private:
   QFontMetricsF Headers;
   std::unique_ptr<TFittedTitle> Title;
   double HeadingHeight = 0;
-  std::array<double, TareColumnCount> ColumnWidth{};
-  double BlockWidth = 0;
-  double BlockGap = 0;
-  TTableLayout Table;
+  std::vector<TTablePlan> Plans; // one a table of Figures.Tables
   TMountingPages Mounting;
 };
 

@@ -2,10 +2,13 @@
 
 #include "model/errors.h"
 #include "model/float_guard.h"
+#include "model/level_for_volume.h"
 #include "model/volume.h"
 #include "model/volume_curve.h"
+#include "tables/model_tables.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace torotare::report {
 
@@ -18,6 +21,17 @@ std::size_t VisibleChars(const char* text, std::size_t bytes) {
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
       ++count;
   return count;
+}
+
+// The tare table's last row, which always stands at the cavity's height: its
+// litres are the total.
+TTareRow LastTareRow(const TVolumeCurve& curve, std::int64_t rowCount) {
+  TTareRow last;
+  last.Number = rowCount;
+  last.LevelMm = curve.Profile.Height;
+  last.Millilitres = MillilitresOf(GuardedValue<double>([&] { return CurveVolumeMm3(curve, last.LevelMm); }));
+  last.Litres = LitresOf(last.Millilitres);
+  return last;
 }
 
 } // namespace
@@ -42,6 +56,28 @@ std::vector<TCurvePoint> MakeCalibrationCurve(const TVolumeCurve& curve, int seg
   return points;
 }
 
+TLevelStep StepOf(const TCertificateInput& input) {
+  return input.Step ? *input.Step : TLevelStep{TLengthUnit::Millimetre, input.LevelStepMm};
+}
+
+TTableFigures MeasureTable(tables::TTable table, const TUnits& units, const std::string& decimalSeparator) {
+  TTableFigures figures{std::move(table), {}};
+  const std::size_t columns = figures.Table.Columns.size();
+  figures.MaxCellChars.assign(columns, 0);
+  std::vector<double> values(columns);
+  std::string text(tables::CellMaxChars + decimalSeparator.size(), '\0');
+  for (const auto rows = figures.Table.Rows(); !rows->Done();) {
+    rows->Next(values);
+    for (std::size_t column = 0; column < columns; ++column) {
+      const tables::TQuantity quantity = figures.Table.Columns[column].Quantity;
+      const std::size_t bytes =
+          tables::FormatCell(quantity, tables::Shown(quantity, values[column], units), decimalSeparator, text.data());
+      figures.MaxCellChars[column] = std::max(figures.MaxCellChars[column], VisibleChars(text.data(), bytes));
+    }
+  }
+  return figures;
+}
+
 TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const std::string& decimalSeparator) {
   TCertificateFigures figures;
   figures.Profile = ProfileOf(input.Tank);
@@ -50,24 +86,35 @@ TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const
   // table is walked.
   figures.FillLimit = FillLevelAtPercent(figures.Mounted, input.FillPercent);
 
-  TTareTable table(figures.Mounted, input.LevelStepMm);
-  figures.RowCount = table.RowCount();
-  std::string text(TareCellMaxChars + decimalSeparator.size(), '\0');
-  while (!table.Done()) {
-    figures.LastRow = table.Next();
-    for (int column = 0; column < TareColumnCount; ++column) {
-      const std::size_t bytes = FormatTareCell(figures.LastRow, column, decimalSeparator, text.data());
-      auto& longest = figures.MaxCellChars[column];
-      longest = std::max(longest, VisibleChars(text.data(), bytes));
-    }
-  }
-  figures.Curve = MakeCalibrationCurve(figures.Mounted);
-  // On a level tank the table's last row is the total, as the window shows it.
-  figures.TotalLitres = IsPlain(figures.Mounted) ? figures.LastRow.Litres
-                                                 : LitresOf(MillilitresOf(CurveTotalMm3(figures.Mounted)));
-  if (!IsPlain(figures.Mounted))
-    figures.OffScale = OffScale(figures.Mounted);
+  const TVolumeCurve& curve = figures.Mounted;
+  tables::TTable tare = tables::TareTable(curve, StepOf(input));
+  if (input.DensityKgPerL)
+    tare = tables::WithMass(std::move(tare), *input.DensityKgPerL);
+  figures.Tables.push_back(MeasureTable(std::move(tare), input.Units, decimalSeparator));
+  figures.LastRow = LastTareRow(curve, figures.Tables.front().Table.RowCount);
+  figures.Curve = MakeCalibrationCurve(curve);
+  if (!IsPlain(curve))
+    figures.OffScale = OffScale(curve);
+  ShowInUnits(input, figures);
   return figures;
+}
+
+void ShowInUnits(const TCertificateInput& input, TCertificateFigures& figures) {
+  const TVolumeCurve curve = MountedCurve(figures.Profile, input.Mounting);
+  const double total = CurveTotalMm3(curve);
+  const double percent = input.FillPercent;
+  // The fill limit's volume as FillLevelAtPercent takes it.
+  const double volume = percent == 100 ? total : static_cast<double>(total * static_cast<long double>(percent) / 100);
+  figures.TotalShown = tables::Shown(tables::TQuantity::Volume, total, input.Units);
+  figures.FillShown.Percent = percent;
+  figures.FillShown.LevelMm = tables::Shown(tables::TQuantity::Level, CurveLevelForVolume(curve, volume), input.Units);
+  figures.FillShown.Litres = tables::Shown(tables::TQuantity::Volume, volume, input.Units);
+  if (input.DensityKgPerL)
+    figures.FillMassKg = tables::Shown(tables::TQuantity::Mass, MassKg(volume, *input.DensityKgPerL), input.Units);
+  if (input.Product && input.TemperatureC && percent > 0) {
+    const std::optional<double> full = LiquidFullCelsius(*input.Product, *input.TemperatureC, percent / 100);
+    figures.LiquidFullCelsius = full ? RoundToHundredth(*full) : std::numeric_limits<double>::quiet_NaN();
+  }
 }
 
 } // namespace torotare::report

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "tables/columns.h"
 #include "model/fill_level.h"
 #include "model/float_gauge.h"
 #include "model/mounting.h"
+#include "model/lpg_density.h"
 #include "model/profile.h"
 #include "model/stop_valve.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
+#include "model/units.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +31,15 @@ struct TCertificateInput {
   std::optional<TMounting> Mounting{};
   std::optional<TStopValveTable> StopValve{};
   std::optional<TFittedFloatGauge> Float{};
+  TUnits Units;           // of every length and volume the certificate shows
+  std::optional<TLevelStep> Step; // a step of another length unit (0.5 in), in place of LevelStepMm
+  std::optional<double> DensityKgPerL; // the liquid's: a column of kg, and the mass at the fill limit
+  std::optional<TLpgProduct> Product;  // the liquefied gas it is, at TemperatureC
+  std::optional<double> TemperatureC;  // of the tank and its contents, °C
 };
+
+// The tare table's step of `input`.
+TLevelStep StepOf(const TCertificateInput& input);
 
 // One point of the calibration curve.
 struct TCurvePoint {
@@ -36,21 +47,44 @@ struct TCurvePoint {
   double Litres = 0;
 };
 
+// A table of the certificate, and the longest text in each of its columns,
+// in characters (UTF-8 bytes of the separator counted as one), for the
+// columns' widths.
+struct TTableFigures {
+  tables::TTable Table;
+  std::vector<std::size_t> MaxCellChars;
+};
+
+// Measures every cell of `table` as shown in `units`.
+TTableFigures MeasureTable(tables::TTable table, const TUnits& units, const std::string& decimalSeparator);
+
 // Everything the certificate states, computed before a page is painted, so
 // that a tank the model refuses fails before any output exists.
 struct TCertificateFigures {
   TCavityProfile Profile;
-  std::int64_t RowCount = 0;
   TVolumeCurve Mounted;   // the tank as its gauge reads it
   TTareRow LastRow;       // at the cavity's height: on a level tank its litres are the total
-  double TotalLitres = 0; // the whole cavity, to the millilitre
   TOffScale OffScale;     // what the gauge's scale leaves out; 0 and 0 on a level tank
   TFillLevel FillLimit;
-  // The longest text in each column of the table, in characters (UTF-8
-  // bytes of the separator counted as one), for the columns' widths.
-  std::size_t MaxCellChars[TareColumnCount] = {};
+  // The tables the pages after the first hold, each starting on a new page:
+  // the tare table first. Any column-model table prints here: add it to
+  // Tables in MakeCertificateFigures.
+  std::vector<TTableFigures> Tables;
   std::vector<TCurvePoint> Curve; // from level 0 to the height, evenly spaced
+  // As the input's units show them: the total, and the fill limit's level
+  // (LevelMm) and volume (Litres) in the length and volume unit.
+  double TotalShown = 0;
+  TFillLevel FillShown;
+  std::optional<double> FillMassKg;        // with a density, to the gram
+  // With a product: the temperature, rounded to 0.01 °C, at which the tank
+  // filled to the limit at TemperatureC is full of liquid; NaN when it is
+  // not full by +60 °C.
+  std::optional<double> LiquidFullCelsius;
 };
+
+// Fills in the figures shown in the input's units, from Profile and the
+// input. Raises what the model raises for a cavity that holds nothing.
+void ShowInUnits(const TCertificateInput& input, TCertificateFigures& figures);
 
 // How many segments the calibration curve is drawn with: smooth at any print
 // size, and independent of how many rows the table has.

@@ -4,7 +4,9 @@
 #include "model/fill_level.h"
 #include "model/number_text.h"
 #include "model/tare_table.h"
+#include "report/column_text.h"
 #include "report/dial.h"
+#include "tables/mounting_tables.h"
 #include "report/report_style.h"
 
 #include <QFontMetricsF>
@@ -32,8 +34,23 @@ constexpr double TitlePoints = 12;
 QString Number(double value, const std::string& separator) {
   return QString::fromStdString(FloatToStr(value, separator));
 }
-// Lengths, angles and ohms to 0.01, as the program shows levels.
+// Angles and ohms to 0.01, as the program shows levels.
 QString Rounded(double value, const std::string& separator) { return Number(RoundToHundredth(value), separator); }
+
+// A length or a volume as shown in `units`, and the unit's symbol.
+struct TShown {
+  const TUnits& Units;
+  const std::string& Separator;
+
+  QString Length(double mm) const {
+    return Number(tables::Shown(tables::TQuantity::Level, mm, Units), Separator);
+  }
+  QString Volume(double mm3) const {
+    return Number(tables::Shown(tables::TQuantity::Volume, mm3, Units), Separator);
+  }
+  QString LengthUnit() const { return UnitText(tables::TQuantity::Level, Units); }
+  QString VolumeUnit() const { return UnitText(tables::TQuantity::Volume, Units); }
+};
 
 // Wrapped text from `top`, `width` wide; returns its height. Measures only
 // when `painter` is null.
@@ -59,16 +76,17 @@ QStringList TMountingTexts::Lines(const TCertificateInput& input, const TCertifi
     return {};
   const TTiltSetting& s = *figures.Mounted.Mounting;
   const TOffScale& off = figures.OffScale;
-  const auto litres = [&](double mm3) { return Number(LitresOf(MillilitresOf(mm3)), separator); };
+  const TShown shown{input.Units, separator};
   const double empty = IsPlain(figures.Mounted) ? 0 : off.Range.EmptyMm;
   const double full = IsPlain(figures.Mounted) ? figures.Profile.Height : off.Range.FullMm;
   return {tr("Установка: наклон %1°, нижняя сторона под азимутом %2° от указателя уровня; указатель на радиусе "
-             "%3 мм от оси бака")
-              .arg(Rounded(s.TiltDeg, separator), Rounded(s.TowardDeg, separator), Rounded(s.GaugeRadiusMm, separator)),
-          tr("При показании 0 в баке уже %1 л, при показании %2 мм недостаёт %3 л; бак заполняется от показания %4 "
-             "до %5 мм")
-              .arg(litres(off.HeldAtZeroMm3), Number(figures.Profile.Height, separator), litres(off.AboveFullMm3),
-                   Rounded(empty, separator), Rounded(full, separator))};
+             "%3 %4 от оси бака")
+              .arg(Rounded(s.TiltDeg, separator), Rounded(s.TowardDeg, separator), shown.Length(s.GaugeRadiusMm),
+                   shown.LengthUnit()),
+          tr("При показании 0 в баке уже %1 %2, при показании %3 %4 недостаёт %5 %2; бак заполняется от показания "
+             "%6 до %7 %4")
+              .arg(shown.Volume(off.HeldAtZeroMm3), shown.VolumeUnit(), shown.Length(figures.Profile.Height),
+                   shown.LengthUnit(), shown.Volume(off.AboveFullMm3), shown.Length(empty), shown.Length(full))};
 }
 
 double PaintMountingLines(QPainter& painter, double top, double width, const TCertificateInput& input,
@@ -222,29 +240,55 @@ struct TMountingPages::TSection {
   std::vector<TPage> Pages;
 };
 
+namespace {
+
+// The texts of a column-model table as its pages show them, in `units`.
+void FillFrom(TMountingPages::TBlockTable& block, const tables::TTable& table, const TUnits& units,
+              const std::string& separator) {
+  for (const tables::TColumn& column : table.Columns)
+    block.Headers.push_back(ColumnHeader(column, units));
+  std::vector<double> values(table.Columns.size());
+  std::string text(tables::CellMaxChars + separator.size(), '\0');
+  for (const auto rows = table.Rows(); !rows->Done();) {
+    rows->Next(values);
+    std::vector<QString> cells;
+    for (std::size_t c = 0; c < values.size(); ++c) {
+      const tables::TQuantity quantity = table.Columns[c].Quantity;
+      const std::size_t length =
+          tables::FormatCell(quantity, tables::Shown(quantity, values[c], units), separator, text.data());
+      cells.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(length)));
+    }
+    block.Rows.push_back(std::move(cells));
+  }
+}
+
+} // namespace
+
 TMountingPages::TMountingPages(const TCertificateInput& input, const TCertificateFigures& figures,
                                std::string decimalSeparator, QPaintDevice* device)
     : Input(input), Figures(figures), Separator(std::move(decimalSeparator)), Device(device) {
   const std::string& sep = Separator;
+  const TShown shown{Input.Units, Separator};
   const QFont titleFont = ReportFont(TitlePoints, true), textFont = ReportFont(TextPoints),
               keyFont = ReportFont(TextPoints, true);
-  const auto litres = [&](double mm3) { return Number(LitresOf(MillilitresOf(mm3)), sep); };
 
   if (input.StopValve) {
     const TStopValveTable& valve = *input.StopValve;
     auto section = std::make_unique<TSection>();
     const auto where = [&, this](const TStopValveCase& c) {
-      return tr("%1 % (%2 л) при наклоне %3° нижней стороной к %4° (строка %5°, столбец %6°)")
-          .arg(Number(c.Cell.Percent, sep), litres(c.Cell.VolumeMm3), Number(c.LeanDeg(), sep),
-               Number(c.LowSideDeg(), sep), Number(c.TiltDeg, sep), Number(c.TowardDeg, sep));
+      return tr("%1 % (%2 %3) при наклоне %4° нижней стороной к %5° (строка %6°, столбец %7°)")
+          .arg(Number(c.Cell.Percent, sep), shown.Volume(c.Cell.VolumeMm3), shown.VolumeUnit(),
+               Number(c.LeanDeg(), sep), Number(c.LowSideDeg(), sep), Number(c.TiltDeg, sep),
+               Number(c.TowardDeg, sep));
     };
     const QString title = tr("Реальный предел заполнения");
     const QString text =
-        tr("Запорный клапан закрывается, когда жидкость у указателя уровня (на радиусе %1 мм от оси бака) "
-           "достигает высоты %2 мм. Таблица даёт долю полного объёма (%3 л), которую бак вмещает в этот момент, "
+        tr("Запорный клапан закрывается, когда жидкость у указателя уровня (на радиусе %1 %2 от оси бака) "
+           "достигает высоты %3 %2. Таблица даёт долю полного объёма (%4 %5), которую бак вмещает в этот момент, "
            "при наклоне на каждый целый градус; нижняя сторона бака — под азимутом 0° (у указателя), 90° или "
            "180° от указателя; при отрицательном наклоне бак наклонён в обратную сторону.")
-            .arg(Rounded(valve.GaugeRadiusMm, sep), Rounded(valve.StopHeightMm, sep), litres(valve.TotalMm3));
+            .arg(shown.Length(valve.GaugeRadiusMm), shown.LengthUnit(), shown.Length(valve.StopHeightMm),
+                 shown.Volume(valve.TotalMm3), shown.VolumeUnit());
     const QString most = tr("Наибольшее наполнение, худший случай: %1").arg(where(valve.Highest));
     const QString least = tr("Наименьшее наполнение: %1").arg(where(valve.Lowest));
     section->Intro = [=, this](QPainter* painter, const QRectF& area) {
@@ -258,17 +302,15 @@ TMountingPages::TMountingPages(const TCertificateInput& input, const TCertificat
     };
     section->Caption = title;
     TBlockTable& table = section->Table;
-    table.Headers = {tr("Наклон, °"), tr("к 0°, %"), tr("к 90°, %"), tr("к 180°, %")};
+    FillFrom(table, tables::StopValveTable(valve), Input.Units, sep);
+    // The worst case in red, the least in blue, as the lines above them.
     for (const TStopValveRow& row : valve.Rows) {
-      std::vector<QString> cells = {Number(row.TiltDeg, sep)};
       std::vector<char> marks = {TBlockTable::Plain};
       for (std::size_t c = 0; c < row.Cells.size(); ++c) {
-        cells.push_back(Number(row.Cells[c].Percent, sep));
         const double toward = StopValveTowardsDeg[c];
         const auto is = [&](const TStopValveCase& k) { return k.TiltDeg == row.TiltDeg && k.TowardDeg == toward; };
         marks.push_back(is(valve.Highest) ? TBlockTable::Most : is(valve.Lowest) ? TBlockTable::Least : TBlockTable::Plain);
       }
-      table.Rows.push_back(std::move(cells));
       table.Marks.push_back(std::move(marks));
     }
     Sections.push_back(std::move(section));
@@ -277,17 +319,16 @@ TMountingPages::TMountingPages(const TCertificateInput& input, const TCertificat
   if (input.Float) {
     const TFittedFloatGauge& fitted = *input.Float;
     const TFloatGauge& gauge = fitted.Gauge;
-    const bool tilted = fitted.Setting.TiltDeg != 0;
     auto section = std::make_unique<TSection>();
     const QString title = tr("Поплавковый указатель уровня");
     QStringList texts;
-    texts << tr("Ось рычага — на высоте %1 мм над дном у указателя, на радиусе %2 мм от оси бака; рычаг длиной %3 мм "
+    texts << tr("Ось рычага — на высоте %1 %2 над дном у указателя, на радиусе %3 %2 от оси бака; рычаг длиной %4 %2 "
                 "(от оси до центра поплавка) качается в вертикальной плоскости, касательной к кольцу; 0° — рычаг "
-                "вниз, углы растут к растущему азимуту. Ход поплавка: от %4° до %5°.")
-                 .arg(Rounded(fitted.Arm.PivotMm, sep), Rounded(fitted.Setting.GaugeRadiusMm, sep),
-                      Rounded(fitted.Arm.ArmMm, sep), Rounded(gauge.Swing.LowestDeg, sep),
+                "вниз, углы растут к растущему азимуту. Ход поплавка: от %5° до %6°.")
+                 .arg(shown.Length(fitted.Arm.PivotMm), shown.LengthUnit(), shown.Length(fitted.Setting.GaugeRadiusMm),
+                      shown.Length(fitted.Arm.ArmMm), Rounded(gauge.Swing.LowestDeg, sep),
                       Rounded(gauge.Swing.HighestDeg, sep));
-    if (tilted)
+    if (fitted.Setting.TiltDeg != 0)
       texts << tr("Бак наклонён на %1°, нижняя сторона под азимутом %2° от указателя: поплавок лежит на наклонной "
                   "поверхности жидкости, уровень у указателя — там, где её плоскость пересекает его вертикаль.")
                    .arg(Rounded(fitted.Setting.TiltDeg, sep), Rounded(fitted.Setting.TowardDeg, sep));
@@ -295,13 +336,13 @@ TMountingPages::TMountingPages(const TCertificateInput& input, const TCertificat
       texts << tr("Датчик: %1 Ом при наименьшем угле, %2 Ом при наибольшем, линейно по углу.")
                    .arg(Number(fitted.Sender->AtLowest, sep), Number(fitted.Sender->AtHighest, sep));
 
-    // The marks: share, angle, litres, and whether the float follows the liquid there.
+    // The marks: share, angle, volume, and whether the float follows the liquid there.
     auto marks = std::make_shared<TBlockTable>();
-    marks->Headers = {tr("Объём, %"), tr("Угол, °"), tr("Литры"), tr("Поплавок")};
+    marks->Headers = {tr("Объём, %"), tr("Угол, °"),
+                      ColumnHeader({tables::TQuantity::Volume, {}, {}}, Input.Units), tr("Поплавок")};
     for (const TDialMark& mark : gauge.Marks) {
-      const double volume =
-          mark.SharePercent == 100 ? gauge.TotalMm3 : gauge.TotalMm3 * mark.SharePercent / 100;
-      marks->Rows.push_back({Number(mark.SharePercent, sep), Rounded(mark.AngleDeg, sep), litres(volume),
+      const double volume = mark.SharePercent == 100 ? gauge.TotalMm3 : gauge.TotalMm3 * mark.SharePercent / 100;
+      marks->Rows.push_back({Number(mark.SharePercent, sep), Rounded(mark.AngleDeg, sep), shown.Volume(volume),
                              mark.Floating ? tr("плавает") : tr("у конца хода")});
     }
     marks->Marks.assign(marks->Rows.size(), std::vector<char>(4, TBlockTable::Plain));
@@ -319,34 +360,15 @@ TMountingPages::TMountingPages(const TCertificateInput& input, const TCertificat
       const double marksHeight = mm(TableHeaderMm) + static_cast<double>(marks->Rows.size()) * mm(TableRowMm);
       const double dialSide = std::clamp(std::min(area.width() - marks->Width() - mm(GapMm), area.height() * 0.45),
                                          marksHeight, mm(110));
+      y += Paragraph(painter, Device, keyFont, area.left(), y, marks->Width(), tr("Отметки шкалы")) + mm(1);
       if (painter) {
-        y += Paragraph(painter, Device, keyFont, area.left(), y, marks->Width(), tr("Отметки шкалы")) + mm(1);
         marks->Paint(*painter, QPointF(area.left(), y), marks->Width(), 0, static_cast<int>(marks->Rows.size()), 1);
-        const QRectF dialBox(area.right() - dialSide, y - mm(5), dialSide, dialSide);
-        TDial(fitted, sep).Paint(*painter, dialBox);
-      } else {
-        y += Paragraph(nullptr, Device, keyFont, area.left(), y, marks->Width(), tr("Отметки шкалы")) + mm(1);
+        TDial(fitted, sep).Paint(*painter, QRectF(area.right() - dialSide, y - mm(5), dialSide, dialSide));
       }
       return std::max(y + marksHeight, y - mm(5) + dialSide) - area.top();
     };
     section->Caption = tr("Поплавковый указатель: угол рычага, положение поплавка и объём");
-    TBlockTable& table = section->Table;
-    table.Headers = {tr("Угол, °"), tr("Высота, мм")};
-    if (tilted)
-      table.Headers.insert(table.Headers.end(), {tr("Радиус, мм"), tr("Азимут, °"), tr("Уровень, мм")});
-    table.Headers.insert(table.Headers.end(), {tr("Литры"), tr("Объём, %")});
-    if (fitted.Sender)
-      table.Headers.push_back(tr("Сопротивление, Ом"));
-    for (const TFloatRow& row : gauge.Rows) {
-      std::vector<QString> cells = {Rounded(row.AngleDeg, sep), Rounded(row.FloatHeightMm, sep)};
-      if (tilted)
-        cells.insert(cells.end(), {Rounded(row.FloatRadiusMm, sep), Rounded(row.FloatAzimuthDeg, sep),
-                                   Rounded(row.GaugeLevelMm, sep)});
-      cells.insert(cells.end(), {Number(row.Litres, sep), Number(row.Percent, sep)});
-      if (row.Ohms)
-        cells.push_back(Rounded(*row.Ohms, sep));
-      table.Rows.push_back(std::move(cells));
-    }
+    FillFrom(section->Table, tables::FloatTable(fitted), Input.Units, sep);
     Sections.push_back(std::move(section));
   }
   for (const auto& section : Sections)

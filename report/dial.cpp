@@ -5,6 +5,7 @@
 #include "model/fill_level.h"
 #include "model/number_text.h"
 #include "model/tare_table.h"
+#include "report/column_text.h"
 #include "report/report_files.h"
 #include "report/report_style.h"
 #include "report/title_text.h"
@@ -136,7 +137,7 @@ void TDial::Paint(QPainter& painter, const QRectF& box) const {
 }
 
 void WriteDialPicture(const std::string& path, const TFittedFloatGauge& gauge, const std::string& serial,
-                      const TReportLocale& locale) {
+                      const TReportLocale& locale, const TUnits& units) {
   QImage image(DialPictureWidth, DialPictureHeight, QImage::Format_RGB32);
   image.setDotsPerMeterX(DialDotsPerMeter);
   image.setDotsPerMeterY(DialDotsPerMeter);
@@ -157,8 +158,11 @@ void WriteDialPicture(const std::string& path, const TFittedFloatGauge& gauge, c
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const TDialMark& mark = marks[i];
     const double volume = mark.SharePercent == 100 ? gauge.Gauge.TotalMm3 : gauge.Gauge.TotalMm3 * mark.SharePercent / 100;
-    const QString litres = QString::fromStdString(FloatToStr(LitresOf(MillilitresOf(volume)), locale.DecimalSeparator));
-    QString line = TDial::tr("%1 — %2, %3 л").arg(dial.MarkLabel(mark), dial.AngleText(mark.AngleDeg), litres);
+    const QString shown = QString::fromStdString(
+        FloatToStr(tables::Shown(tables::TQuantity::Volume, volume, units), locale.DecimalSeparator));
+    QString line = TDial::tr("%1 — %2, %3 %4")
+                       .arg(dial.MarkLabel(mark), dial.AngleText(mark.AngleDeg), shown,
+                            UnitText(tables::TQuantity::Volume, units));
     if (i + 1 == marks.size())
       line = TDial::tr("%1 — предел заполнения").arg(line);
     legend << line + (mark.Floating ? QString() : QStringLiteral("*"));

@@ -7,6 +7,7 @@
 // counter-clockwise on the face, toward growing azimuths in the tank.
 
 #include "model/float_gauge.h"
+#include "model/units.h"
 #include "report/certificate.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,6 @@ inline constexpr int DialPictureHeight = 1000;
 // extension; saved as WriteCertificatePdf saves: complete, or the old file
 // kept. Raises torotare::Exception worded for the user.
 void WriteDialPicture(const std::string& path, const TFittedFloatGauge& gauge, const std::string& serial,
-                      const TReportLocale& locale);
+                      const TReportLocale& locale, const TUnits& units = {});
 
 } // namespace torotare::report

@@ -92,7 +92,8 @@ void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const TCert
   const double mounting = PaintMountingLines(painter, mm(5) + title.Height(), CurvePictureWidth - mm(10), input,
                                              figures, locale.DecimalSeparator);
   painter.restore();
-  const TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator);
+  const TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator, input.Units,
+                                figures.FillShown);
   curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.Height() + mounting, -mm(2), -mm(3)));
 }
 
@@ -194,6 +195,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
   figures.Curve = MakeCalibrationCurve(figures.Mounted);
   if (!IsPlain(figures.Mounted))
     figures.OffScale = OffScale(figures.Mounted);
+  ShowInUnits(input, figures);
 
   // The PNG's own resolution sets the sizes of text; the SVG is laid out as
   // the PNG is, so that both show the same picture.

@@ -1,57 +1,48 @@
 #include "tables/table_writer.h"
 
+#include "tables/model_tables.h"
 #include "tables/text_output.h"
 #include "model/number_text.h"
 #include "model/tare_table.h"
-#include "model/volume_tables.h"
 
-#include <cerrno>
-#include <cstring>
+#include <cassert>
 #include <string>
+#include <vector>
 
 namespace torotare::tables {
 
-namespace {
-
-// One cell of a row into `out`, by the row's own kind.
-std::size_t FormatCell(const TTareRow& row, int column, std::string_view decimalSeparator, char* out) {
-  return FormatTareCell(row, column, decimalSeparator, out);
-}
-std::size_t FormatCell(const TGaugeRow& row, int column, std::string_view decimalSeparator, char* out) {
-  return FormatGaugeCell(row, column, decimalSeparator, out);
-}
-
-} // namespace
-
-template <class Table>
-void WriteTable(std::FILE* out, std::span<const std::string_view> header, Table& table, TOutputFormat format,
+void WriteTable(std::FILE* out, const TTable& table, const TUnits& units, TOutputFormat format,
                 std::string_view decimalSeparator) {
+  assert(format != TOutputFormat::Json);
   const TLayout layout = LayoutFor(format, decimalSeparator);
   // A separator that would need quoting is rare enough to take the slow path.
   const bool cellsNeedQuoting = NeedsQuotes(layout, decimalSeparator);
-  const int columns = static_cast<int>(header.size());
+  const std::size_t columns = table.Columns.size();
 
   TOutputBuffer buffer(out);
-  for (int column = 0; column < columns; ++column) {
+  for (std::size_t column = 0; column < columns; ++column) {
     if (column != 0)
       buffer.Append(layout.FieldSeparator);
-    AppendField(buffer, layout, header[static_cast<std::size_t>(column)]);
+    AppendField(buffer, layout, HeaderText(table.Columns[column], units));
   }
   buffer.Append(layout.LineEnd);
 
-  const std::size_t cellRoom = TareCellMaxChars + decimalSeparator.size();
+  const std::size_t cellRoom = CellMaxChars + decimalSeparator.size();
   std::string quoted(cellRoom, '\0');
-  while (!table.Done()) {
-    const auto row = table.Next();
-    for (int column = 0; column < columns; ++column) {
+  std::vector<double> values(columns);
+  for (const auto rows = table.Rows(); !rows->Done();) {
+    rows->Next(values);
+    for (std::size_t column = 0; column < columns; ++column) {
       if (column != 0)
         buffer.Append(layout.FieldSeparator);
+      const TQuantity quantity = table.Columns[column].Quantity;
+      const double shown = Shown(quantity, values[column], units);
       if (cellsNeedQuoting) {
-        const std::size_t length = FormatCell(row, column, decimalSeparator, quoted.data());
+        const std::size_t length = FormatCell(quantity, shown, decimalSeparator, quoted.data());
         AppendField(buffer, layout, std::string_view(quoted.data(), length));
       } else {
         char* cell = buffer.Reserve(cellRoom);
-        buffer.Commit(FormatCell(row, column, decimalSeparator, cell));
+        buffer.Commit(FormatCell(quantity, shown, decimalSeparator, cell));
       }
     }
     buffer.Append(layout.LineEnd);
@@ -59,16 +50,16 @@ void WriteTable(std::FILE* out, std::span<const std::string_view> header, Table&
   buffer.Finish();
 }
 
-template void WriteTable(std::FILE*, std::span<const std::string_view>, TTareTable&, TOutputFormat, std::string_view);
-template void WriteTable(std::FILE*, std::span<const std::string_view>, TVolumeStepTable&, TOutputFormat,
-                         std::string_view);
-template void WriteTable(std::FILE*, std::span<const std::string_view>, TGaugeTable&, TOutputFormat,
-                         std::string_view);
-
 void WriteTareTable(std::FILE* out, const TCavityProfile& profile, int levelStepMm, TOutputFormat format,
                     std::string_view decimalSeparator) {
-  TTareTable table(profile, levelStepMm);
-  WriteTable(out, TareHeader, table, format, decimalSeparator);
+  WriteTable(out, TareTable(LevelCurve(profile), TLevelStep{TLengthUnit::Millimetre, levelStepMm}), {}, format,
+             decimalSeparator);
+}
+
+void WriteText(std::FILE* out, std::string_view text) {
+  TOutputBuffer buffer(out);
+  buffer.Append(text);
+  buffer.Finish();
 }
 
 void WriteValue(std::FILE* out, double value, std::string_view decimalSeparator) {

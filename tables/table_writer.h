@@ -1,27 +1,28 @@
 #pragma once
 
+#include "tables/columns.h"
 #include "tables/text_output.h"
 #include "model/profile.h"
 
 #include <cstdio>
-#include <span>
 #include <string_view>
 
 namespace torotare::tables {
 
-// Streams the header and the rows to `out` as `table` computes them (its
-// Done() and Next()), so memory stays flat whatever the row count.
-// Tab-separated for `Table`; RFC 4180 CSV (CRLF, ';' between fields under a
-// decimal comma) for `Csv`. Raises Exception when the output cannot be
-// written, and whatever the table raises for a row. Made for the tare table
-// (TTareTable), the table by volume (TVolumeStepTable) and the gauge table
-// (TGaugeTable).
-template <class Table>
-void WriteTable(std::FILE* out, std::span<const std::string_view> header, Table& table, TOutputFormat format,
+// Streams the header and the rows to `out` as the table computes them, so
+// memory stays flat whatever the row count: tab-separated for `Table`, RFC
+// 4180 CSV (CRLF, ';' between fields under a decimal comma) for `Csv`. Each
+// value shown in `units` as its column's kind rounds it. Raises Exception
+// when the output cannot be written, and whatever the table raises for a row.
+void WriteTable(std::FILE* out, const TTable& table, const TUnits& units, TOutputFormat format,
                 std::string_view decimalSeparator);
 
+// The tare table of `profile` at a step of whole mm, in mm and litres.
 void WriteTareTable(std::FILE* out, const TCavityProfile& profile, int levelStepMm, TOutputFormat format,
                     std::string_view decimalSeparator);
+
+// `text` as it stands.
+void WriteText(std::FILE* out, std::string_view text);
 
 // One number in the general format, on a line of its own.
 void WriteValue(std::FILE* out, double value, std::string_view decimalSeparator);

@@ -9,8 +9,8 @@
 
 namespace torotare::tables {
 
-// How a table is printed: tab-separated, or RFC 4180 CSV.
-enum class TOutputFormat { Table, Csv };
+// How a table is printed: tab-separated, RFC 4180 CSV, or one JSON object.
+enum class TOutputFormat { Table, Csv, Json };
 
 // Collects output in a fixed buffer and hands it to stdio in large blocks.
 // Raises Exception when the output cannot be written.

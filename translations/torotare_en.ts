@@ -4,24 +4,24 @@
 <context>
     <name>TCalibrationCurve</name>
     <message>
-        <source>Уровень, мм</source>
-        <translation>Level, mm</translation>
-    </message>
-    <message>
-        <source>Объём, л</source>
-        <translation>Volume, L</translation>
-    </message>
-    <message>
-        <source>%1 %: %2 мм, %3 л</source>
-        <translation>%1 %: %2 mm, %3 L</translation>
-    </message>
-    <message>
         <source>Градуировочная кривая</source>
         <translation>Calibration curve</translation>
     </message>
     <message>
         <source>Градуировочная кривая № %1</source>
         <translation>Calibration curve No. %1</translation>
+    </message>
+    <message>
+        <source>Уровень, %1</source>
+        <translation>Level, %1</translation>
+    </message>
+    <message>
+        <source>Объём, %1</source>
+        <translation>Volume, %1</translation>
+    </message>
+    <message>
+        <source>%1 %: %2 %3, %4 %5</source>
+        <translation>%1 %: %2 %3, %4 %5</translation>
     </message>
 </context>
 <context>
@@ -35,28 +35,8 @@
         <translation>Date of issue: %1</translation>
     </message>
     <message>
-        <source>Полный объём: %1 л</source>
-        <translation>Total volume: %1 L</translation>
-    </message>
-    <message>
         <source>%1 из %2</source>
         <translation>%1 of %2</translation>
-    </message>
-    <message>
-        <source>Наружный диаметр, мм</source>
-        <translation>Outer diameter, mm</translation>
-    </message>
-    <message>
-        <source>Внутренний диаметр, мм</source>
-        <translation>Inner diameter, mm</translation>
-    </message>
-    <message>
-        <source>Высота, мм</source>
-        <translation>Height, mm</translation>
-    </message>
-    <message>
-        <source>Толщина стенки, мм</source>
-        <translation>Wall thickness, mm</translation>
     </message>
     <message>
         <source>Форма (ползунок)</source>
@@ -65,26 +45,6 @@
     <message>
         <source>Полнота (ползунок)</source>
         <translation>Fullness (slider)</translation>
-    </message>
-    <message>
-        <source>Шаг уровня, мм</source>
-        <translation>Level step, mm</translation>
-    </message>
-    <message>
-        <source>Наружный радиус, мм</source>
-        <translation>Outer radius, mm</translation>
-    </message>
-    <message>
-        <source>Внутренний радиус, мм</source>
-        <translation>Inner radius, mm</translation>
-    </message>
-    <message>
-        <source>Наружное скругление, мм</source>
-        <translation>Outer corner rounding, mm</translation>
-    </message>
-    <message>
-        <source>Внутреннее скругление, мм</source>
-        <translation>Inner corner rounding, mm</translation>
     </message>
     <message>
         <source>(полуоси скруглений: по ширине × по высоте)</source>
@@ -99,16 +59,8 @@
         <translation>Cavity</translation>
     </message>
     <message>
-        <source>Предел заполнения %1 %: уровень %2 мм, объём %3 л</source>
-        <translation>Filling limit %1 %: level %2 mm, volume %3 L</translation>
-    </message>
-    <message>
         <source>Сечение полости: наружная стенка слева, внутренняя справа</source>
         <translation>Cross-section of the cavity: outer wall on the left, inner on the right</translation>
-    </message>
-    <message>
-        <source>%1 % — %2 мм</source>
-        <translation>%1 % — %2 mm</translation>
     </message>
     <message>
         <source>Масштаб: 1 см = %1 мм</source>
@@ -131,16 +83,175 @@
         <translation>%1 No. %2</translation>
     </message>
     <message>
-        <source>№</source>
-        <translation>No.</translation>
+        <source>Полный объём: %1 %2</source>
+        <translation>Total volume: %1 %2</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр, %1</source>
+        <translation>Outer diameter, %1</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр, %1</source>
+        <translation>Inner diameter, %1</translation>
+    </message>
+    <message>
+        <source>Высота, %1</source>
+        <translation>Height, %1</translation>
+    </message>
+    <message>
+        <source>Толщина стенки, %1</source>
+        <translation>Wall thickness, %1</translation>
+    </message>
+    <message>
+        <source>Шаг уровня, %1</source>
+        <translation>Level step, %1</translation>
+    </message>
+    <message>
+        <source>Плотность жидкости, кг/л</source>
+        <translation>Liquid density, kg/L</translation>
+    </message>
+    <message>
+        <source>Наружный радиус, %1</source>
+        <translation>Outer radius, %1</translation>
+    </message>
+    <message>
+        <source>Внутренний радиус, %1</source>
+        <translation>Inner radius, %1</translation>
+    </message>
+    <message>
+        <source>Наружное скругление, %1</source>
+        <translation>Outer corner rounding, %1</translation>
+    </message>
+    <message>
+        <source>Внутреннее скругление, %1</source>
+        <translation>Inner corner rounding, %1</translation>
+    </message>
+    <message>
+        <source>Предел заполнения %1 %: уровень %2 %3, объём %4 %5</source>
+        <translation>Filling limit %1 %: level %2 %3, volume %4 %5</translation>
+    </message>
+    <message>
+        <source>Масса жидкости при пределе заполнения: %1 кг</source>
+        <translation>Mass of liquid at the filling limit: %1 kg</translation>
+    </message>
+    <message>
+        <source>Заполненный до предела при %1 °C, бак не заполнится жидкостью и при 60 °C</source>
+        <translation>Filled to the limit at %1 °C, the tank does not become full of liquid even at 60 °C</translation>
+    </message>
+    <message>
+        <source>Заполненный до предела при %1 °C, бак заполнится жидкостью при %2 °C</source>
+        <translation>Filled to the limit at %1 °C, the tank becomes full of liquid at %2 °C</translation>
+    </message>
+    <message>
+        <source>%1 % — %2 %3</source>
+        <translation>%1 % — %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>TColumns</name>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>дюймы</source>
+        <translation>inches</translation>
     </message>
     <message>
         <source>Литры</source>
         <translation>Litres</translation>
     </message>
     <message>
-        <source>мм</source>
-        <translation>mm</translation>
+        <source>м³</source>
+        <translation>m³</translation>
+    </message>
+    <message>
+        <source>Галлоны США</source>
+        <translation>US gallons</translation>
+    </message>
+    <message>
+        <source>Англ. галлоны</source>
+        <translation>Imp. gallons</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>дюйм</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>л</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>гал США</source>
+        <translation>US gal</translation>
+    </message>
+    <message>
+        <source>англ. гал</source>
+        <translation>imp gal</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Уровень, %</source>
+        <translation>Level, %</translation>
+    </message>
+    <message>
+        <source>Объём, %</source>
+        <translation>Volume, %</translation>
+    </message>
+    <message>
+        <source>Наклон, %1</source>
+        <translation>Tilt, %1</translation>
+    </message>
+    <message>
+        <source>к 0°, %1</source>
+        <translation>toward 0°, %1</translation>
+    </message>
+    <message>
+        <source>к 90°, %1</source>
+        <translation>toward 90°, %1</translation>
+    </message>
+    <message>
+        <source>к 180°, %1</source>
+        <translation>toward 180°, %1</translation>
+    </message>
+    <message>
+        <source>Угол, %1</source>
+        <translation>Angle, %1</translation>
+    </message>
+    <message>
+        <source>Высота, %1</source>
+        <translation>Height, %1</translation>
+    </message>
+    <message>
+        <source>Радиус, %1</source>
+        <translation>Radius, %1</translation>
+    </message>
+    <message>
+        <source>Азимут, %1</source>
+        <translation>Azimuth, %1</translation>
+    </message>
+    <message>
+        <source>Уровень, %1</source>
+        <translation>Level, %1</translation>
+    </message>
+    <message>
+        <source>Сопротивление, %1</source>
+        <translation>Resistance, %1</translation>
     </message>
 </context>
 <context>
@@ -158,10 +269,6 @@
         <translation>Float gauge dial No. %1</translation>
     </message>
     <message>
-        <source>%1 — %2, %3 л</source>
-        <translation>%1 — %2, %3 L</translation>
-    </message>
-    <message>
         <source>%1 — предел заполнения</source>
         <translation>%1 — filling limit</translation>
     </message>
@@ -172,6 +279,10 @@
     <message>
         <source>; * поплавок у конца хода</source>
         <translation>; * the float at the end of its travel</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3 %4</source>
+        <translation>%1 — %2, %3 %4</translation>
     </message>
 </context>
 <context>
@@ -212,16 +323,8 @@
 <context>
     <name>TMountingPages</name>
     <message>
-        <source>%1 % (%2 л) при наклоне %3° нижней стороной к %4° (строка %5°, столбец %6°)</source>
-        <translation>%1 % (%2 L) tilted %3° with the low side toward %4° (row %5°, column %6°)</translation>
-    </message>
-    <message>
         <source>Реальный предел заполнения</source>
         <translation>Real filling limit</translation>
-    </message>
-    <message>
-        <source>Запорный клапан закрывается, когда жидкость у указателя уровня (на радиусе %1 мм от оси бака) достигает высоты %2 мм. Таблица даёт долю полного объёма (%3 л), которую бак вмещает в этот момент, при наклоне на каждый целый градус; нижняя сторона бака — под азимутом 0° (у указателя), 90° или 180° от указателя; при отрицательном наклоне бак наклонён в обратную сторону.</source>
-        <translation>The stop valve closes when the liquid at the level gauge (at a radius of %1 mm from the tank&apos;s axis) reaches a height of %2 mm. The table gives the share of the total volume (%3 L) the tank then holds, tilted by each whole degree; the low side of the tank at an azimuth of 0° (at the gauge), 90° or 180° from the gauge; a negative tilt leans the tank the other way.</translation>
     </message>
     <message>
         <source>Наибольшее наполнение, худший случай: %1</source>
@@ -232,28 +335,8 @@
         <translation>Least full: %1</translation>
     </message>
     <message>
-        <source>Наклон, °</source>
-        <translation>Tilt, °</translation>
-    </message>
-    <message>
-        <source>к 0°, %</source>
-        <translation>toward 0°, %</translation>
-    </message>
-    <message>
-        <source>к 90°, %</source>
-        <translation>toward 90°, %</translation>
-    </message>
-    <message>
-        <source>к 180°, %</source>
-        <translation>toward 180°, %</translation>
-    </message>
-    <message>
         <source>Поплавковый указатель уровня</source>
         <translation>Float level gauge</translation>
-    </message>
-    <message>
-        <source>Ось рычага — на высоте %1 мм над дном у указателя, на радиусе %2 мм от оси бака; рычаг длиной %3 мм (от оси до центра поплавка) качается в вертикальной плоскости, касательной к кольцу; 0° — рычаг вниз, углы растут к растущему азимуту. Ход поплавка: от %4° до %5°.</source>
-        <translation>The arm&apos;s pivot stands %1 mm above the floor at the gauge, at a radius of %2 mm from the tank&apos;s axis; the arm, %3 mm from the pivot to the float&apos;s centre, swings in the vertical plane tangent to the ring; 0° is the arm straight down, angles grow toward growing azimuths. The float travels from %4° to %5°.</translation>
     </message>
     <message>
         <source>Бак наклонён на %1°, нижняя сторона под азимутом %2° от указателя: поплавок лежит на наклонной поверхности жидкости, уровень у указателя — там, где её плоскость пересекает его вертикаль.</source>
@@ -270,10 +353,6 @@
     <message>
         <source>Угол, °</source>
         <translation>Angle, °</translation>
-    </message>
-    <message>
-        <source>Литры</source>
-        <translation>Litres</translation>
     </message>
     <message>
         <source>Поплавок</source>
@@ -296,35 +375,27 @@
         <translation>Float gauge: the arm&apos;s angle, the float&apos;s position and the volume</translation>
     </message>
     <message>
-        <source>Высота, мм</source>
-        <translation>Height, mm</translation>
+        <source>%1 % (%2 %3) при наклоне %4° нижней стороной к %5° (строка %6°, столбец %7°)</source>
+        <translation>%1 % (%2 %3) tilted %4° with the low side toward %5° (row %6°, column %7°)</translation>
     </message>
     <message>
-        <source>Радиус, мм</source>
-        <translation>Radius, mm</translation>
+        <source>Запорный клапан закрывается, когда жидкость у указателя уровня (на радиусе %1 %2 от оси бака) достигает высоты %3 %2. Таблица даёт долю полного объёма (%4 %5), которую бак вмещает в этот момент, при наклоне на каждый целый градус; нижняя сторона бака — под азимутом 0° (у указателя), 90° или 180° от указателя; при отрицательном наклоне бак наклонён в обратную сторону.</source>
+        <translation>The stop valve closes when the liquid at the level gauge (at a radius of %1 %2 from the tank&apos;s axis) reaches a height of %3 %2. The table gives the share of the total volume (%4 %5) the tank then holds, tilted by each whole degree; the low side of the tank at an azimuth of 0° (at the gauge), 90° or 180° from the gauge; a negative tilt leans the tank the other way.</translation>
     </message>
     <message>
-        <source>Азимут, °</source>
-        <translation>Azimuth, °</translation>
-    </message>
-    <message>
-        <source>Уровень, мм</source>
-        <translation>Level, mm</translation>
-    </message>
-    <message>
-        <source>Сопротивление, Ом</source>
-        <translation>Resistance, Ω</translation>
+        <source>Ось рычага — на высоте %1 %2 над дном у указателя, на радиусе %3 %2 от оси бака; рычаг длиной %4 %2 (от оси до центра поплавка) качается в вертикальной плоскости, касательной к кольцу; 0° — рычаг вниз, углы растут к растущему азимуту. Ход поплавка: от %5° до %6°.</source>
+        <translation>The arm&apos;s pivot stands %1 %2 above the floor at the gauge, at a radius of %3 %2 from the tank&apos;s axis; the arm, %4 %2 from the pivot to the float&apos;s centre, swings in the vertical plane tangent to the ring; 0° is the arm straight down, angles grow toward growing azimuths. The float travels from %5° to %6°.</translation>
     </message>
 </context>
 <context>
     <name>TMountingTexts</name>
     <message>
-        <source>Установка: наклон %1°, нижняя сторона под азимутом %2° от указателя уровня; указатель на радиусе %3 мм от оси бака</source>
-        <translation>Mounting: tilted %1°, the low side at an azimuth of %2° from the level gauge; the gauge at a radius of %3 mm from the tank&apos;s axis</translation>
+        <source>Установка: наклон %1°, нижняя сторона под азимутом %2° от указателя уровня; указатель на радиусе %3 %4 от оси бака</source>
+        <translation>Mounting: tilted %1°, the low side at an azimuth of %2° from the level gauge; the gauge at a radius of %3 %4 from the tank&apos;s axis</translation>
     </message>
     <message>
-        <source>При показании 0 в баке уже %1 л, при показании %2 мм недостаёт %3 л; бак заполняется от показания %4 до %5 мм</source>
-        <translation>At a reading of 0 the tank already holds %1 L; at a reading of %2 mm it still lacks %3 L; the tank fills from a reading of %4 to %5 mm</translation>
+        <source>При показании 0 в баке уже %1 %2, при показании %3 %4 недостаёт %5 %2; бак заполняется от показания %6 до %7 %4</source>
+        <translation>At a reading of 0 the tank already holds %1 %2; at a reading of %3 %4 it still lacks %5 %2; the tank fills from a reading of %6 to %7 %4</translation>
     </message>
 </context>
 <context>

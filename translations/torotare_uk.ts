@@ -4,24 +4,24 @@
 <context>
     <name>TCalibrationCurve</name>
     <message>
-        <source>Уровень, мм</source>
-        <translation>Рівень, мм</translation>
-    </message>
-    <message>
-        <source>Объём, л</source>
-        <translation>Об’єм, л</translation>
-    </message>
-    <message>
-        <source>%1 %: %2 мм, %3 л</source>
-        <translation>%1 %: %2 мм, %3 л</translation>
-    </message>
-    <message>
         <source>Градуировочная кривая</source>
         <translation>Градуювальна крива</translation>
     </message>
     <message>
         <source>Градуировочная кривая № %1</source>
         <translation>Градуювальна крива № %1</translation>
+    </message>
+    <message>
+        <source>Уровень, %1</source>
+        <translation>Рівень, %1</translation>
+    </message>
+    <message>
+        <source>Объём, %1</source>
+        <translation>Об’єм, %1</translation>
+    </message>
+    <message>
+        <source>%1 %: %2 %3, %4 %5</source>
+        <translation>%1 %: %2 %3, %4 %5</translation>
     </message>
 </context>
 <context>
@@ -35,28 +35,8 @@
         <translation>Дата видачі: %1</translation>
     </message>
     <message>
-        <source>Полный объём: %1 л</source>
-        <translation>Повний об’єм: %1 л</translation>
-    </message>
-    <message>
         <source>%1 из %2</source>
         <translation>%1 з %2</translation>
-    </message>
-    <message>
-        <source>Наружный диаметр, мм</source>
-        <translation>Зовнішній діаметр, мм</translation>
-    </message>
-    <message>
-        <source>Внутренний диаметр, мм</source>
-        <translation>Внутрішній діаметр, мм</translation>
-    </message>
-    <message>
-        <source>Высота, мм</source>
-        <translation>Висота, мм</translation>
-    </message>
-    <message>
-        <source>Толщина стенки, мм</source>
-        <translation>Товщина стінки, мм</translation>
     </message>
     <message>
         <source>Форма (ползунок)</source>
@@ -65,26 +45,6 @@
     <message>
         <source>Полнота (ползунок)</source>
         <translation>Повнота (повзунок)</translation>
-    </message>
-    <message>
-        <source>Шаг уровня, мм</source>
-        <translation>Крок рівня, мм</translation>
-    </message>
-    <message>
-        <source>Наружный радиус, мм</source>
-        <translation>Зовнішній радіус, мм</translation>
-    </message>
-    <message>
-        <source>Внутренний радиус, мм</source>
-        <translation>Внутрішній радіус, мм</translation>
-    </message>
-    <message>
-        <source>Наружное скругление, мм</source>
-        <translation>Зовнішнє заокруглення, мм</translation>
-    </message>
-    <message>
-        <source>Внутреннее скругление, мм</source>
-        <translation>Внутрішнє заокруглення, мм</translation>
     </message>
     <message>
         <source>(полуоси скруглений: по ширине × по высоте)</source>
@@ -99,16 +59,8 @@
         <translation>Порожнина</translation>
     </message>
     <message>
-        <source>Предел заполнения %1 %: уровень %2 мм, объём %3 л</source>
-        <translation>Межа заповнення %1 %: рівень %2 мм, об’єм %3 л</translation>
-    </message>
-    <message>
         <source>Сечение полости: наружная стенка слева, внутренняя справа</source>
         <translation>Переріз порожнини: зовнішня стінка ліворуч, внутрішня праворуч</translation>
-    </message>
-    <message>
-        <source>%1 % — %2 мм</source>
-        <translation>%1 % — %2 мм</translation>
     </message>
     <message>
         <source>Масштаб: 1 см = %1 мм</source>
@@ -131,16 +83,175 @@
         <translation>%1 № %2</translation>
     </message>
     <message>
-        <source>№</source>
-        <translation>№</translation>
+        <source>Полный объём: %1 %2</source>
+        <translation>Повний об’єм: %1 %2</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр, %1</source>
+        <translation>Зовнішній діаметр, %1</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр, %1</source>
+        <translation>Внутрішній діаметр, %1</translation>
+    </message>
+    <message>
+        <source>Высота, %1</source>
+        <translation>Висота, %1</translation>
+    </message>
+    <message>
+        <source>Толщина стенки, %1</source>
+        <translation>Товщина стінки, %1</translation>
+    </message>
+    <message>
+        <source>Шаг уровня, %1</source>
+        <translation>Крок рівня, %1</translation>
+    </message>
+    <message>
+        <source>Плотность жидкости, кг/л</source>
+        <translation>Густина рідини, кг/л</translation>
+    </message>
+    <message>
+        <source>Наружный радиус, %1</source>
+        <translation>Зовнішній радіус, %1</translation>
+    </message>
+    <message>
+        <source>Внутренний радиус, %1</source>
+        <translation>Внутрішній радіус, %1</translation>
+    </message>
+    <message>
+        <source>Наружное скругление, %1</source>
+        <translation>Зовнішнє заокруглення, %1</translation>
+    </message>
+    <message>
+        <source>Внутреннее скругление, %1</source>
+        <translation>Внутрішнє заокруглення, %1</translation>
+    </message>
+    <message>
+        <source>Предел заполнения %1 %: уровень %2 %3, объём %4 %5</source>
+        <translation>Межа заповнення %1 %: рівень %2 %3, об’єм %4 %5</translation>
+    </message>
+    <message>
+        <source>Масса жидкости при пределе заполнения: %1 кг</source>
+        <translation>Маса рідини на межі заповнення: %1 кг</translation>
+    </message>
+    <message>
+        <source>Заполненный до предела при %1 °C, бак не заполнится жидкостью и при 60 °C</source>
+        <translation>Заповнений до межі при %1 °C, бак не заповниться рідиною і при 60 °C</translation>
+    </message>
+    <message>
+        <source>Заполненный до предела при %1 °C, бак заполнится жидкостью при %2 °C</source>
+        <translation>Заповнений до межі при %1 °C, бак заповниться рідиною при %2 °C</translation>
+    </message>
+    <message>
+        <source>%1 % — %2 %3</source>
+        <translation>%1 % — %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>TColumns</name>
+    <message>
+        <source>мм</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>дюймы</source>
+        <translation>дюйми</translation>
     </message>
     <message>
         <source>Литры</source>
         <translation>Літри</translation>
     </message>
     <message>
-        <source>мм</source>
-        <translation>мм</translation>
+        <source>м³</source>
+        <translation>м³</translation>
+    </message>
+    <message>
+        <source>Галлоны США</source>
+        <translation>Галони США</translation>
+    </message>
+    <message>
+        <source>Англ. галлоны</source>
+        <translation>Англ. галони</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>кг</translation>
+    </message>
+    <message>
+        <source>дюйм</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>л</source>
+        <translation>л</translation>
+    </message>
+    <message>
+        <source>гал США</source>
+        <translation>гал США</translation>
+    </message>
+    <message>
+        <source>англ. гал</source>
+        <translation>англ. гал</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Уровень, %</source>
+        <translation>Рівень, %</translation>
+    </message>
+    <message>
+        <source>Объём, %</source>
+        <translation>Об&apos;єм, %</translation>
+    </message>
+    <message>
+        <source>Наклон, %1</source>
+        <translation>Нахил, %1</translation>
+    </message>
+    <message>
+        <source>к 0°, %1</source>
+        <translation>до 0°, %1</translation>
+    </message>
+    <message>
+        <source>к 90°, %1</source>
+        <translation>до 90°, %1</translation>
+    </message>
+    <message>
+        <source>к 180°, %1</source>
+        <translation>до 180°, %1</translation>
+    </message>
+    <message>
+        <source>Угол, %1</source>
+        <translation>Кут, %1</translation>
+    </message>
+    <message>
+        <source>Высота, %1</source>
+        <translation>Висота, %1</translation>
+    </message>
+    <message>
+        <source>Радиус, %1</source>
+        <translation>Радіус, %1</translation>
+    </message>
+    <message>
+        <source>Азимут, %1</source>
+        <translation>Азимут, %1</translation>
+    </message>
+    <message>
+        <source>Уровень, %1</source>
+        <translation>Рівень, %1</translation>
+    </message>
+    <message>
+        <source>Сопротивление, %1</source>
+        <translation>Опір, %1</translation>
     </message>
 </context>
 <context>
@@ -158,10 +269,6 @@
         <translation>Шкала поплавкового покажчика № %1</translation>
     </message>
     <message>
-        <source>%1 — %2, %3 л</source>
-        <translation>%1 — %2, %3 л</translation>
-    </message>
-    <message>
         <source>%1 — предел заполнения</source>
         <translation>%1 — межа заповнення</translation>
     </message>
@@ -172,6 +279,10 @@
     <message>
         <source>; * поплавок у конца хода</source>
         <translation>; * поплавок на кінці ходу</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3 %4</source>
+        <translation>%1 — %2, %3 %4</translation>
     </message>
 </context>
 <context>
@@ -212,16 +323,8 @@
 <context>
     <name>TMountingPages</name>
     <message>
-        <source>%1 % (%2 л) при наклоне %3° нижней стороной к %4° (строка %5°, столбец %6°)</source>
-        <translation>%1 % (%2 л) при нахилі %3° нижнім боком до %4° (рядок %5°, стовпець %6°)</translation>
-    </message>
-    <message>
         <source>Реальный предел заполнения</source>
         <translation>Реальна межа заповнення</translation>
-    </message>
-    <message>
-        <source>Запорный клапан закрывается, когда жидкость у указателя уровня (на радиусе %1 мм от оси бака) достигает высоты %2 мм. Таблица даёт долю полного объёма (%3 л), которую бак вмещает в этот момент, при наклоне на каждый целый градус; нижняя сторона бака — под азимутом 0° (у указателя), 90° или 180° от указателя; при отрицательном наклоне бак наклонён в обратную сторону.</source>
-        <translation>Запірний клапан закривається, коли рідина біля покажчика рівня (на радіусі %1 мм від осі бака) досягає висоти %2 мм. Таблиця дає частку повного об’єму (%3 л), яку бак вміщує в цю мить, при нахилі на кожен цілий градус; нижній бік бака — під азимутом 0° (біля покажчика), 90° або 180° від покажчика; при від’ємному нахилі бак нахилений у протилежний бік.</translation>
     </message>
     <message>
         <source>Наибольшее наполнение, худший случай: %1</source>
@@ -232,28 +335,8 @@
         <translation>Найменше наповнення: %1</translation>
     </message>
     <message>
-        <source>Наклон, °</source>
-        <translation>Нахил, °</translation>
-    </message>
-    <message>
-        <source>к 0°, %</source>
-        <translation>до 0°, %</translation>
-    </message>
-    <message>
-        <source>к 90°, %</source>
-        <translation>до 90°, %</translation>
-    </message>
-    <message>
-        <source>к 180°, %</source>
-        <translation>до 180°, %</translation>
-    </message>
-    <message>
         <source>Поплавковый указатель уровня</source>
         <translation>Поплавковий покажчик рівня</translation>
-    </message>
-    <message>
-        <source>Ось рычага — на высоте %1 мм над дном у указателя, на радиусе %2 мм от оси бака; рычаг длиной %3 мм (от оси до центра поплавка) качается в вертикальной плоскости, касательной к кольцу; 0° — рычаг вниз, углы растут к растущему азимуту. Ход поплавка: от %4° до %5°.</source>
-        <translation>Вісь важеля — на висоті %1 мм над дном біля покажчика, на радіусі %2 мм від осі бака; важіль довжиною %3 мм (від осі до центра поплавка) хитається у вертикальній площині, дотичній до кільця; 0° — важіль донизу, кути зростають у бік зростання азимута. Хід поплавка: від %4° до %5°.</translation>
     </message>
     <message>
         <source>Бак наклонён на %1°, нижняя сторона под азимутом %2° от указателя: поплавок лежит на наклонной поверхности жидкости, уровень у указателя — там, где её плоскость пересекает его вертикаль.</source>
@@ -270,10 +353,6 @@
     <message>
         <source>Угол, °</source>
         <translation>Кут, °</translation>
-    </message>
-    <message>
-        <source>Литры</source>
-        <translation>Літри</translation>
     </message>
     <message>
         <source>Поплавок</source>
@@ -296,35 +375,27 @@
         <translation>Поплавковий покажчик: кут важеля, положення поплавка та об’єм</translation>
     </message>
     <message>
-        <source>Высота, мм</source>
-        <translation>Висота, мм</translation>
+        <source>%1 % (%2 %3) при наклоне %4° нижней стороной к %5° (строка %6°, столбец %7°)</source>
+        <translation>%1 % (%2 %3) при нахилі %4° нижнім боком до %5° (рядок %6°, стовпець %7°)</translation>
     </message>
     <message>
-        <source>Радиус, мм</source>
-        <translation>Радіус, мм</translation>
+        <source>Запорный клапан закрывается, когда жидкость у указателя уровня (на радиусе %1 %2 от оси бака) достигает высоты %3 %2. Таблица даёт долю полного объёма (%4 %5), которую бак вмещает в этот момент, при наклоне на каждый целый градус; нижняя сторона бака — под азимутом 0° (у указателя), 90° или 180° от указателя; при отрицательном наклоне бак наклонён в обратную сторону.</source>
+        <translation>Запірний клапан закривається, коли рідина біля покажчика рівня (на радіусі %1 %2 від осі бака) досягає висоти %3 %2. Таблиця дає частку повного об’єму (%4 %5), яку бак вміщує в цю мить, при нахилі на кожен цілий градус; нижній бік бака — під азимутом 0° (біля покажчика), 90° або 180° від покажчика; при від’ємному нахилі бак нахилений у протилежний бік.</translation>
     </message>
     <message>
-        <source>Азимут, °</source>
-        <translation>Азимут, °</translation>
-    </message>
-    <message>
-        <source>Уровень, мм</source>
-        <translation>Рівень, мм</translation>
-    </message>
-    <message>
-        <source>Сопротивление, Ом</source>
-        <translation>Опір, Ом</translation>
+        <source>Ось рычага — на высоте %1 %2 над дном у указателя, на радиусе %3 %2 от оси бака; рычаг длиной %4 %2 (от оси до центра поплавка) качается в вертикальной плоскости, касательной к кольцу; 0° — рычаг вниз, углы растут к растущему азимуту. Ход поплавка: от %5° до %6°.</source>
+        <translation>Вісь важеля — на висоті %1 %2 над дном біля покажчика, на радіусі %3 %2 від осі бака; важіль довжиною %4 %2 (від осі до центра поплавка) хитається у вертикальній площині, дотичній до кільця; 0° — важіль донизу, кути зростають у бік зростання азимута. Хід поплавка: від %5° до %6°.</translation>
     </message>
 </context>
 <context>
     <name>TMountingTexts</name>
     <message>
-        <source>Установка: наклон %1°, нижняя сторона под азимутом %2° от указателя уровня; указатель на радиусе %3 мм от оси бака</source>
-        <translation>Встановлення: нахил %1°, нижній бік під азимутом %2° від покажчика рівня; покажчик на радіусі %3 мм від осі бака</translation>
+        <source>Установка: наклон %1°, нижняя сторона под азимутом %2° от указателя уровня; указатель на радиусе %3 %4 от оси бака</source>
+        <translation>Встановлення: нахил %1°, нижній бік під азимутом %2° від покажчика рівня; покажчик на радіусі %3 %4 від осі бака</translation>
     </message>
     <message>
-        <source>При показании 0 в баке уже %1 л, при показании %2 мм недостаёт %3 л; бак заполняется от показания %4 до %5 мм</source>
-        <translation>При показі 0 у баку вже %1 л, при показі %2 мм бракує %3 л; бак заповнюється від показу %4 до %5 мм</translation>
+        <source>При показании 0 в баке уже %1 %2, при показании %3 %4 недостаёт %5 %2; бак заполняется от показания %6 до %7 %4</source>
+        <translation>При показі 0 у баку вже %1 %2, при показі %3 %4 бракує %5 %2; бак заповнюється від показу %6 до %7 %4</translation>
     </message>
 </context>
 <context>

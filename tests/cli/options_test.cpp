@@ -63,6 +63,13 @@ const struct {
     {"--gauge 5", /*               */ "+---++--+-"},
     {"--batch n.csv", /*           */ "+-----++-+"},
     {"--workbook-layout long", /*  */ "----------"},
+    {"--length-unit cm", /*        */ "+++++++++-"},
+    {"--volume-unit m3", /*        */ "+++++-+++-"},
+    {"--density 0.5", /*           */ "+--++-++--"},
+    {"--product propane --temperature 15", "+--++-++--"},
+    {"--temperature 15", /*        */ "----------"},
+    {"--points 9", /*              */ "+----+--+-"},
+    {"--points-format json", /*    */ "----------"},
     {"--tilt 5", /*                */ "+++++-++++"},
     {"--tilt-toward 90", /*        */ "----------"},
     {"--gauge-at 190", /*          */ "----------"},
@@ -157,7 +164,7 @@ TEST(Options, RangesAreUsageErrorsAndNumbersReadOnce) {
       {"--volume-step 0,0009", "--volume-step takes a step in litres of at least 0,001, not '0,0009'"},
       {"--section s.png --scale 0", "--scale takes a number of pixels per mm from 0,01 to 1000, not '0'"},
       {"--plot curve.pdf", "--plot takes a file name ending in .png or .svg, not 'curve.pdf'"},
-      {"--format xml", "--format is 'table' or 'csv', not 'xml'"},
+      {"--format xml", "--format is 'table', 'csv' or 'json', not 'xml'"},
       {"--outer x --bogus", "unknown option '--bogus' (try --help)"},
   };
   for (const auto& c : ranges) {
@@ -212,7 +219,8 @@ TEST(Options, HelpListsEveryOptionOnceWithinTheWidth) {
     declared.emplace_back(spec.Name);
   EXPECT_EQ(listed, declared);
   EXPECT_NE(UsageText().find("  --shape POS       corner shape slider (0 to 200, default 77)\n"), std::string::npos);
-  EXPECT_NE(UsageText().find("  --format FORMAT   'table' (tab-separated, default) or 'csv'"), std::string::npos);
+  EXPECT_NE(UsageText().find("  --format FORMAT   'table' (tab-separated, default), 'csv' or 'json' (also for\n"),
+            std::string::npos);
 }
 
 // The mounting's options against what it changes: a tilt reaches every table

@@ -114,7 +114,7 @@ TEST(CalibrationCurve, NoTextOverlapsAnotherTheAxesOrTheCurve) {
 class CurvePictureTest : public ::testing::Test {
 protected:
   QTemporaryDir Folder;
-  TCertificateInput Input{DefaultTank(), 5, "ТК-650/42", 80};
+  TCertificateInput Input{DefaultTank(), 5, "ТК-650/42", 80, {}, {}, {}, {}, {}};
   TReportLocale Locale{",", "15.12.2026"};
   std::string PathOf(const char* name) const { return Folder.filePath(name).toStdString(); }
 };

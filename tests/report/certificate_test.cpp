@@ -76,7 +76,7 @@ TEST_P(CertificateTest, StatesTheFiguresAndEveryRowInOrder) {
   TTankInputs texts = DefaultTankInputs(c.Separator);
   texts.OuterDiameter = c.Outer;
   texts.OverallHeight = c.Height;
-  const TCertificateInput input{ReadTank(texts, c.Separator), c.Step, c.Serial, c.FillPercent};
+  const TCertificateInput input{ReadTank(texts, c.Separator), c.Step, c.Serial, c.FillPercent, {}, {}, {}, {}, {}};
   const QString path = Folder.filePath("c.pdf");
   WriteCertificatePdf(path.toStdString(), input, {c.Separator, "15.12.2026"});
 
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CertificateWriter, AppendsCertificatesOnOnePdf) {
   QTemporaryDir folder;
   const QString path = folder.filePath("line.pdf");
-  TCertificateInput small{DefaultTank(), 5, "ТК-650", 80};
+  TCertificateInput small{DefaultTank(), 5, "ТК-650", 80, {}, {}, {}, {}, {}};
   TCertificateInput tall = small;
   tall.Serial = "ТК-900";
   tall.Tank = MakeTank(600, 160, 2005, 2.5L, 77, 80);
@@ -171,7 +171,7 @@ TEST(CertificateTitleTest, StaysOnThePaperBesideThePageNumber) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const QString path = folder.filePath("c.pdf");
-    WriteCertificatePdf(path.toStdString(), {DefaultTank(), 5, c.Serial, 80}, {",", "15.12.2026"});
+    WriteCertificatePdf(path.toStdString(), {DefaultTank(), 5, c.Serial, 80, {}, {}, {}, {}, {}}, {",", "15.12.2026"});
     for (const int page : {1, PdfPageCount(path)}) {
       SCOPED_TRACE(page);
       auto words = PdfWords(path, page);
@@ -215,7 +215,7 @@ TEST(CertificateTitleTest, StaysOnThePaperBesideThePageNumber) {
 class CertificateFailureTest : public ::testing::Test {
 protected:
   QTemporaryDir Folder;
-  TCertificateInput Input{DefaultTank(), 5, "", 80};
+  TCertificateInput Input{DefaultTank(), 5, "", 80, {}, {}, {}, {}, {}};
   TReportLocale Locale{",", "15.12.2026"};
 
   std::string PutOldFile() {
