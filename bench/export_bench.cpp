@@ -10,7 +10,7 @@
 #include "export/Unit_xls.h"
 #include "export/spreadsheet_server.h"
 #include "export/tare_grid.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
@@ -81,7 +81,7 @@ BENCHMARK(BM_DirectWriter)->Arg(202)->Arg(325'000)->Unit(benchmark::kMillisecond
 void BM_LineWorkbook(benchmark::State& state, const char* extension) {
   std::istringstream models("model,outer,inner,height,wall\nT,600,160," + std::to_string(state.range(0)) + ",2.5\n");
   line::TProductLineReader reader(models, "models.csv", ".");
-  const std::vector<line::TModelSummary> line = line::SummarizeProductLine(reader, 80, ".");
+  const std::vector<line::TModelSummary> line = line::SummarizeProductLine(reader, 80);
   const std::string path = BenchPath(extension);
   for (auto _ : state) line::WriteLineWorkbook(path, "models.csv", line, 80, ".");
   std::filesystem::remove(path);

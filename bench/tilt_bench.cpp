@@ -4,7 +4,7 @@
 #include "model/float_gauge.h"
 #include "model/level_for_volume.h"
 #include "model/stop_valve.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "model/fill_level.h"
 #include "model/tare_table.h"
 #include "model/tilted_volume.h"

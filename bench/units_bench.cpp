@@ -1,6 +1,9 @@
 // The few-point table for level senders, and what units and mass add to a
 // table's rows.
 
+#include "tables/model_tables.h"
+#include "tables/table_json.h"
+#include "tables/table_writer.h"
 #include "model/fill_level.h"
 #include "model/lpg_density.h"
 #include "model/sender_points.h"
@@ -10,6 +13,8 @@
 #include "model/volume.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -61,6 +66,51 @@ void BM_TareRowsInUnitsWithMass(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 20001);
 }
 BENCHMARK(BM_TareRowsInUnitsWithMass)->Unit(benchmark::kMillisecond);
+
+// The same 20,001 rows written by the column model's writer to /dev/null,
+// as torotare-table prints them: the plain table, then in inches and US
+// gallons with a column of kilograms, then as JSON.
+std::FILE* Discard() {
+  static std::FILE* const sink = std::fopen("/dev/null", "w");
+  return sink;
+}
+
+void BM_WriteTablePlain(benchmark::State& state) {
+  const tables::TTable table = tables::TareTable(LevelCurve(TallProfile()), TLevelStep{});
+  for (auto _ : state)
+    tables::WriteTable(Discard(), table, {}, tables::TOutputFormat::Table, ".");
+  state.SetItemsProcessed(state.iterations() * table.RowCount);
+}
+BENCHMARK(BM_WriteTablePlain)->Unit(benchmark::kMillisecond);
+
+void BM_WriteTableInUnitsWithMass(benchmark::State& state) {
+  // A quarter inch is 6.35 mm: 15,749 rows, so the figure is per row.
+  const tables::TTable table = tables::WithMass(
+      tables::TareTable(LevelCurve(TallProfile()), MakeLevelStep(0.25L, TLengthUnit::Inch)), LiquidDensity(Propane, 15));
+  const TUnits units{TLengthUnit::Inch, TVolumeUnit::UsGallon};
+  for (auto _ : state)
+    tables::WriteTable(Discard(), table, units, tables::TOutputFormat::Table, ".");
+  state.SetItemsProcessed(state.iterations() * table.RowCount);
+}
+BENCHMARK(BM_WriteTableInUnitsWithMass)->Unit(benchmark::kMillisecond);
+
+void BM_WriteTableInUnits(benchmark::State& state) {
+  const tables::TTable table =
+      tables::TareTable(LevelCurve(TallProfile()), MakeLevelStep(0.25L, TLengthUnit::Inch));
+  const TUnits units{TLengthUnit::Inch, TVolumeUnit::UsGallon};
+  for (auto _ : state)
+    tables::WriteTable(Discard(), table, units, tables::TOutputFormat::Table, ".");
+  state.SetItemsProcessed(state.iterations() * table.RowCount);
+}
+BENCHMARK(BM_WriteTableInUnits)->Unit(benchmark::kMillisecond);
+
+void BM_WriteTableJson(benchmark::State& state) {
+  const tables::TTable table = tables::TareTable(LevelCurve(TallProfile()), TLevelStep{});
+  for (auto _ : state)
+    tables::WriteTableJson(Discard(), tables::TJson::object(), table, {});
+  state.SetItemsProcessed(state.iterations() * table.RowCount);
+}
+BENCHMARK(BM_WriteTableJson)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

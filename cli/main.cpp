@@ -184,9 +184,9 @@ int Run(const cli::TOptions& options, const std::string& separator) {
   // JSON holds the same in fields of its own.
   if (options.Format != tables::TOutputFormat::Json) {
     if (!IsPlain(curve) && !stopValve && !floatGauge)
-      Note(cli::OffScaleNote(curve, separator));
+      Note(cli::OffScaleNote(curve, options.Units, separator));
     if (stopValve)
-      Note(cli::StopValveNote(*stopValve, separator));
+      Note(cli::StopValveNote(*stopValve, options.Units, separator));
     if (floatGauge)
       Note(cli::DialNote(floatGauge->Gauge, separator));
   }
@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
   } catch (const cli::EUsageError& e) {
     return Fail(e.what(), 2);
   } catch (const ESettingOutOfRange& e) {
-    return Fail(SettingRangeMessage(e, separator), 1);
+    return Fail(SettingRangeMessage(e, separator, units.Length), 1);
   } catch (const tables::EDeviceLimit& e) {
     return Fail(e.what(), 2); // a device's limit, as an option's range
   } catch (const EVolumeOutOfRange& e) {

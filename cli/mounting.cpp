@@ -11,8 +11,16 @@ namespace {
 
 std::string Number(double value, std::string_view separator) { return FloatToStr(value, separator); }
 
-std::string Litres(double volumeMm3, std::string_view separator) {
-  return Number(LitresOf(MillilitresOf(volumeMm3)), separator) + " litres";
+// A volume as the tables show it in `units`: "litres" spelt out, as the
+// program's other messages say it, other units by their symbol.
+std::string Volume(double volumeMm3, const TUnits& units, std::string_view separator) {
+  return Number(tables::Shown(tables::TQuantity::Volume, volumeMm3, units), separator) +
+         (units.Volume == TVolumeUnit::Litre ? " litres" : " " + std::string(UnitSymbol(units.Volume)));
+}
+
+std::string Length(double mm, const TUnits& units, std::string_view separator) {
+  return Number(tables::Shown(tables::TQuantity::Level, mm, units), separator) + " " +
+         std::string(UnitSymbol(units.Length));
 }
 
 std::string Degrees(double degrees, std::string_view separator) {
@@ -108,30 +116,30 @@ tables::TJson MountingTablesJson(const std::optional<TStopValveTable>& stopValve
   return more;
 }
 
-std::string OffScaleNote(const TVolumeCurve& curve, std::string_view separator) {
+std::string OffScaleNote(const TVolumeCurve& curve, const TUnits& units, std::string_view separator) {
   const TOffScale off = OffScale(curve);
   std::string note;
   if (curve.Mounting && curve.Mounting->TiltDeg != 0) {
     const TTiltSetting& s = *curve.Mounting;
     note = "tilted " + Degrees(s.TiltDeg, separator) + ", the low side toward " + Degrees(s.TowardDeg, separator) +
-           " from the gauge at " + Number(s.GaugeRadiusMm, separator) + " mm: ";
+           " from the gauge at " + Length(s.GaugeRadiusMm, units, separator) + ": ";
   }
-  note += Litres(off.HeldAtZeroMm3, separator) + " already held when the gauge reads 0, " +
-          Litres(off.AboveFullMm3, separator) + " still missing when it reads " +
-          Number(curve.Profile.Height, separator) + " mm; the tank fills from a reading of " +
-          Number(RoundToHundredth(off.Range.EmptyMm), separator) + " to " +
-          Number(RoundToHundredth(off.Range.FullMm), separator) + " mm";
+  note += Volume(off.HeldAtZeroMm3, units, separator) + " already held when the gauge reads 0, " +
+          Volume(off.AboveFullMm3, units, separator) + " still missing when it reads " +
+          Length(curve.Profile.Height, units, separator) + "; the tank fills from a reading of " +
+          Number(tables::Shown(tables::TQuantity::Level, off.Range.EmptyMm, units), separator) + " to " +
+          Length(off.Range.FullMm, units, separator);
   return note;
 }
 
-std::string StopValveNote(const TStopValveTable& table, std::string_view separator) {
+std::string StopValveNote(const TStopValveTable& table, const TUnits& units, std::string_view separator) {
   const auto where = [&](const TStopValveCase& c) {
-    return Number(c.Cell.Percent, separator) + " % (" + Litres(c.Cell.VolumeMm3, separator) + ") tilted " +
+    return Number(c.Cell.Percent, separator) + " % (" + Volume(c.Cell.VolumeMm3, units, separator) + ") tilted " +
            Number(c.LeanDeg(), separator) + " degrees with the low side toward " + Number(c.LowSideDeg(), separator) +
            " degrees (row " + Number(c.TiltDeg, separator) + ", column " + Number(c.TowardDeg, separator) + ")";
   };
-  return "the stop valve at " + Number(table.StopHeightMm, separator) + " mm, the gauge at " +
-         Number(table.GaugeRadiusMm, separator) + " mm: the worst case, the most the tank holds, is " +
+  return "the stop valve at " + Length(table.StopHeightMm, units, separator) + ", the gauge at " +
+         Length(table.GaugeRadiusMm, units, separator) + ": the worst case, the most the tank holds, is " +
          where(table.Highest) + "; the least is " + where(table.Lowest);
 }
 

@@ -45,10 +45,11 @@ tables::TJson MountingTablesJson(const std::optional<TStopValveTable>& stopValve
                                  const std::optional<TFittedFloatGauge>& floatGauge, const TUnits& units);
 
 // One line each, without the program's name, numbers with the user's
-// separator. What a tilted tank holds off its gauge's scale:
-std::string OffScaleNote(const TVolumeCurve& curve, std::string_view decimalSeparator);
+// separator, lengths and volumes in `units`. What a tilted tank holds off its
+// gauge's scale:
+std::string OffScaleNote(const TVolumeCurve& curve, const TUnits& units, std::string_view decimalSeparator);
 // The stop valve's worst cases:
-std::string StopValveNote(const TStopValveTable& table, std::string_view decimalSeparator);
+std::string StopValveNote(const TStopValveTable& table, const TUnits& units, std::string_view decimalSeparator);
 // The dial's marks:
 std::string DialNote(const TFloatGauge& gauge, std::string_view decimalSeparator);
 

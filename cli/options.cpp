@@ -420,14 +420,13 @@ void TParser::ResolveStep() {
       Unreadable = std::current_exception();
     return;
   }
-  const tables::TValueRule rule{unit == TLengthUnit::Inch ? "a whole number of hundredths of an inch"
-                                                          : "a whole number of mm (0.1 cm)",
-                                {}};
+  const tables::TValueRule rule = unit == TLengthUnit::Inch
+                                     ? tables::TValueRule{"a whole number of hundredths of an inch", {0.01L, {}}}
+                                     : tables::TValueRule{"a whole number of mm in cm", {0.1L, {}}};
   try {
     Options.Step = MakeLevelStep(value, unit);
   } catch (const EStepNotAllowed&) {
-    throw EUsageError(std::string(spec.Name) + " " + tables::TakesNot(rule, *StepText, Separator) +
-                      " (more than 0)");
+    throw EUsageError(std::string(spec.Name) + " " + tables::TakesNot(rule, *StepText, Separator));
   }
   Options.LevelStepMm = unit == TLengthUnit::Centimetre && Options.Step.Quanta <= 1'000'000'000
                             ? static_cast<int>(Options.Step.Quanta)
@@ -732,7 +731,9 @@ constexpr std::string_view HelpEnd =
     "     its old contents\n"
     "  2  a command line that cannot be understood: an unknown option, a missing\n"
     "     value, a value outside the range its option shows above, or an option\n"
-    "     that does not apply to what is asked\n"
+    "     that does not apply to what is asked; a unit, product or temperature\n"
+    "     the program does not know, or more points or digits than a level\n"
+    "     sender's device takes\n"
     "\n"
     "Geometry of a tank as mounted:\n"
     "  The tank's axis of revolution is vertical when it stands level; the\n"
@@ -764,6 +765,13 @@ constexpr std::string_view HelpEnd =
     "                                              the certificate of tank TK-650/42\n"
     "  torotare-table --height 1200 --pdf tank.pdf --fill-limit 85\n"
     "                                              a taller tank, filled to 85 %\n"
+    "  torotare-table --length-unit in --volume-unit usgal --step 0.5\n"
+    "                                              in inches and US gallons\n"
+    "  torotare-table --product mix:60 --temperature 15 --format json\n"
+    "                                              with the kg of a propane-butane\n"
+    "                                              mix, as JSON\n"
+    "  torotare-table --points 9 --points-format esphome\n"
+    "                                              9 best points for ESPHome\n"
     "  torotare-table --plot curve.png             the calibration curve, a picture\n"
     "  torotare-table --plot curve.svg --fill-limit 85\n"
     "                                              the same as a drawing, 85 %\n"

@@ -10,7 +10,7 @@
 
 namespace torotare::xls {
 
-std::optional<double> NumberFromText(const std::string& text, const std::string& decimalSeparator) {
+std::optional<double> NumberFromText(std::string_view text, std::string_view decimalSeparator) {
   if (text.empty()) return std::nullopt;
   try {
     const double number = static_cast<double>(StrToFloat(text, decimalSeparator));

@@ -3,6 +3,7 @@
 #include "export/ole_errors.h"
 
 #include <charconv>
+#include <cstring>
 #include <utility>
 
 namespace torotare::xls {
@@ -10,9 +11,22 @@ namespace torotare::xls {
 namespace {
 
 // The VARTYPE of each alternative of OleVariant's value, by index.
-constexpr VARTYPE TypeOfIndex[] = {VT_EMPTY, VT_I4, VT_R8, VT_BOOL, VT_BSTR, VT_DISPATCH, VT_ARRAY | VT_VARIANT};
+constexpr VARTYPE TypeOfIndex[] = {VT_EMPTY, VT_I4, VT_R8, VT_BOOL, VT_BSTR, VT_BSTR, VT_DISPATCH, VT_ARRAY | VT_VARIANT};
 
 } // namespace
+
+// The export's array is sized by this; a larger value would show in its peak.
+static_assert(sizeof(OleVariant) <= 24);
+
+OleVariant::OleVariant(std::string text) {
+  if (text.size() <= TShortText::Capacity) {
+    TShortText& held = Value.emplace<TShortText>();
+    std::memcpy(held.Chars, text.data(), text.size());
+    held.Length = static_cast<std::uint8_t>(text.size());
+  } else {
+    Value.emplace<TLongText>(std::move(text));
+  }
+}
 
 OleVariant::TArrayBox::TArrayBox(const TArrayBox& other) : Array(std::make_unique<OleArray>(*other.Array)) {}
 
@@ -63,7 +77,10 @@ bool OleVariant::GetBool() const { return Require<TFlag>().Bits != VARIANT_FALSE
 
 VARIANT_BOOL OleVariant::GetVariantBool() const { return Require<TFlag>().Bits; }
 
-const std::string& OleVariant::GetText() const { return Require<std::string>(); }
+std::string_view OleVariant::GetText() const {
+  if (const TShortText* held = std::get_if<TShortText>(&Value)) return held->View();
+  return Require<TLongText>().View();
+}
 
 const DispatchRef& OleVariant::GetDispatch() const { return Require<DispatchRef>(); }
 
@@ -82,7 +99,7 @@ const OleVariant& OleVariant::GetElement(std::int32_t row, std::int32_t column) 
 std::string OleVariant::ToText() const {
   switch (GetType()) {
   case VT_EMPTY: return "";
-  case VT_BSTR: return GetText();
+  case VT_BSTR: return std::string(GetText());
   case VT_I4: return std::to_string(GetInt());
   case VT_BOOL: return GetBool() ? "True" : "False";
   case VT_R8: {

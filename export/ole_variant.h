@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -50,13 +51,19 @@ class OleArray;
 // The typed getters throw EOleSysError(DISP_E_TYPEMISMATCH) when the value
 // holds another kind, so a server can let a wrong argument fail as
 // "Type mismatch".
+//
+// A value takes 24 bytes, as COM's VARIANT does on a 64-bit system: a text of
+// up to 15 bytes is kept inside it, a longer one in an allocation of its own.
+// The export's value array holds three values a table row, so a table of a
+// million rows costs 72 MB here rather than the 120 MB of a value that holds
+// a std::string.
 class OleVariant {
 public:
   OleVariant() = default;
   explicit OleVariant(std::int32_t value) : Value(value) {}
   explicit OleVariant(double value) : Value(value) {}
   explicit OleVariant(bool flag) : Value(TFlag{flag ? VARIANT_TRUE : VARIANT_FALSE}) {}
-  explicit OleVariant(std::string text) : Value(std::move(text)) {}
+  explicit OleVariant(std::string text);
   explicit OleVariant(const char* text) : OleVariant(std::string(text)) {}
   // Takes one reference to the object; a null reference is an object value
   // that refers to nothing.
@@ -85,7 +92,8 @@ public:
   double GetDouble() const;
   bool GetBool() const;
   VARIANT_BOOL GetVariantBool() const;
-  const std::string& GetText() const;
+  // Borrowed from the value: it lasts while the value holds that text.
+  std::string_view GetText() const;
   // The held reference itself; copy it to keep the object beyond this value.
   const DispatchRef& GetDispatch() const;
   const OleArray& GetArray() const;
@@ -109,6 +117,34 @@ private:
     VARIANT_BOOL Bits;
     bool operator==(const TFlag&) const = default;
   };
+  // A text short enough to stay inside the value; no larger than an object
+  // reference, so that it adds nothing to the value's size.
+  struct TShortText {
+    static constexpr std::size_t Capacity = 15;
+    char Chars[Capacity];
+    std::uint8_t Length;
+    std::string_view View() const { return {Chars, Length}; }
+    friend bool operator==(const TShortText& a, const TShortText& b) { return a.View() == b.View(); }
+  };
+  // A longer text, held apart; copying the value copies the text. A text is
+  // long only when it does not fit a TShortText, so equal texts are always
+  // held alike.
+  class TLongText {
+  public:
+    explicit TLongText(std::string text) : Text(std::make_unique<std::string>(std::move(text))) {}
+    TLongText(const TLongText& other) : Text(std::make_unique<std::string>(*other.Text)) {}
+    TLongText(TLongText&&) noexcept = default;
+    TLongText& operator=(const TLongText& other) {
+      Text = std::make_unique<std::string>(*other.Text);
+      return *this;
+    }
+    TLongText& operator=(TLongText&&) noexcept = default;
+    std::string_view View() const { return *Text; }
+    friend bool operator==(const TLongText& a, const TLongText& b) { return *a.Text == *b.Text; }
+
+  private:
+    std::unique_ptr<std::string> Text;
+  };
   // An array value owns its array; copying the value copies the array.
   class TArrayBox {
   public:
@@ -125,7 +161,7 @@ private:
   };
 
   // One alternative per kind, in the order of TypeOfIndex in the source.
-  std::variant<std::monostate, std::int32_t, double, TFlag, std::string, DispatchRef, TArrayBox> Value;
+  std::variant<std::monostate, std::int32_t, double, TFlag, TShortText, TLongText, DispatchRef, TArrayBox> Value;
 
   template <class T>
   const T& Require() const;

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace torotare::xls {
@@ -99,7 +100,11 @@ public:
         case VT_I4: cell = {TCell::TKind::Number, static_cast<double>(element.GetInt()), {}}; break;
         case VT_R8: cell = {TCell::TKind::Number, element.GetDouble(), {}}; break;
         // A cell's text ends at its first NUL (TCell::StoredText).
-        case VT_BSTR: cell = {TCell::TKind::Text, 0, element.GetText().c_str()}; break;
+        case VT_BSTR: {
+          const std::string_view text = element.GetText();
+          cell = {TCell::TKind::Text, 0, text.substr(0, text.find('\0'))};
+          break;
+        }
         default: cell = {}; break;
         }
       }
@@ -183,15 +188,15 @@ public:
     Property("Name", nullptr, [=](const TArgs& args, OleVariant& value) {
       ExpectArgs(args, 0);
       state->RequireRunning();
-      const std::string& name = value.GetText();
+      std::string name(value.GetText());
       xls::CheckSheetName(name);
-      book->Name = name;
+      book->Name = std::move(name);
     });
     Property("Range", [=](const TArgs& args) {
       ExpectArgs(args, 2);
       state->RequireRunning();
-      const std::string& first = args[0].GetText();
-      const std::string& second = args[1].GetText();
+      const std::string first(args[0].GetText());
+      const std::string second(args[1].GetText());
       const std::optional<TCellPosition> from = ParseCellReference(first), to = ParseCellReference(second);
       if (!from || !to)
         throw Exception("\"" + first + "\", \"" + second + "\" is not a range of cells. Give cells such as A1 and C42.");
@@ -226,7 +231,7 @@ public:
     Method("SaveAs", [=](const TArgs& args) {
       ExpectArgs(args, 2);
       state->RequireRunning();
-      const std::string& fileName = args[0].GetText();
+      const std::string fileName(args[0].GetText());
       const int formatNumber = args[1].GetInt();
       if (formatNumber != OpenXmlWorkbook && formatNumber != Excel8Workbook)
         throw Exception("File format " + std::to_string(formatNumber) + " is not supported. Save as " +

@@ -5,6 +5,8 @@
 // profile ends in an answer or a refusal.
 
 #include "cli/options.h"
+#include "cli/table_output.h"
+#include "model/sender_points.h"
 #include "tables/table_writer.h"
 #include "fuzz/fuzz_support.h"
 #include "model/errors.h"
@@ -42,8 +44,9 @@ void AnswerRequest(const TCavityProfile& profile, const cli::TOptions& options, 
   try {
     switch (options.Question) {
     case cli::TQuestion::Total:
-      if (TareRowCount(profile.Height, options.LevelStepMm) <= MaxRowsWritten)
-        tables::WriteValue(Discard(), tables::TareTableTotal(profile, options.LevelStepMm), separator);
+      if (TareRowCount(profile.Height, options.Step) <= MaxRowsWritten)
+        cli::PrintAnswer(Discard(), options, cli::AnswerOf(options, LevelCurve(profile), separator),
+                         LevelCurve(profile), separator);
       break;
     case cli::TQuestion::VolumeAt:
       (void)FillLevelAtLevel(profile, static_cast<double>(options.RequestNumber));
@@ -56,17 +59,16 @@ void AnswerRequest(const TCavityProfile& profile, const cli::TOptions& options, 
     case cli::TQuestion::LevelForPercent:
       (void)FillLevelAtPercent(profile, static_cast<double>(options.RequestNumber));
       break;
-    case cli::TQuestion::VolumeStep: {
-      TVolumeStepTable table(profile, options.RequestNumber);
-      if (table.RowCount() <= MaxRowsWritten)
-        tables::WriteTable(Discard(), TareHeader, table, options.Format, separator);
-      break;
-    }
+    case cli::TQuestion::VolumeStep:
     case cli::TQuestion::Gauge: {
-      TGaugeTable table(profile, options.GaugeDivisions);
-      tables::WriteTable(Discard(), GaugeHeader, table, options.Format, separator);
+      const tables::TTable table = cli::TableOf(options, LevelCurve(profile));
+      if (table.RowCount <= MaxRowsWritten)
+        cli::PrintTable(Discard(), options, table, LevelCurve(profile), separator);
       break;
     }
+    case cli::TQuestion::Points:
+      (void)OptimalSenderTable(profile, options.PointCount, options.Units);
+      break;
     case cli::TQuestion::TareTable:
     case cli::TQuestion::ProductLine:
       break;
@@ -84,7 +86,7 @@ void Run(std::string_view separator, const std::vector<std::string_view>& args) 
   } catch (const EConvertError&) {
     return; // a number that does not read
   }
-  torotare::fuzz::Require(options.LevelStepMm >= 1, "a level step below 1 mm was accepted");
+  torotare::fuzz::Require(options.Step.Quanta >= 1, "a level step of no length was accepted");
   // Every option given applies to something the run writes.
   torotare::fuzz::Require(options.Help || options.Version || cli::OutputsOf(options) != 0, "a run that writes nothing");
 
@@ -99,10 +101,10 @@ void Run(std::string_view separator, const std::vector<std::string_view>& args) 
     AnswerRequest(profile, options, separator);
     return;
   }
-  if (TareRowCount(profile.Height, options.LevelStepMm) > MaxRowsWritten)
+  if (TareRowCount(profile.Height, options.Step) > MaxRowsWritten)
     return;
   try {
-    tables::WriteTareTable(Discard(), profile, options.LevelStepMm, options.Format, separator);
+    cli::PrintTable(Discard(), options, cli::TableOf(options, LevelCurve(profile)), LevelCurve(profile), separator);
   } catch (const EMathError&) {
     // A volume beyond the double range, or beyond whole millilitres.
   }

@@ -114,7 +114,15 @@ OleVariant RandomValue(FuzzedDataProvider& input, std::string_view separator, in
   switch (input.ConsumeIntegralInRange(0, 9)) {
   case 0: return OleVariant();
   case 1:
-  case 2: return OleVariant(input.ConsumeRandomLengthString(24));
+  case 2: {
+    // Either side of the 15 bytes a value holds inside itself: every byte
+    // must come back, in the value and in a copy of it.
+    const std::string text = input.ConsumeRandomLengthString(24);
+    OleVariant value(text);
+    const OleVariant copy = value;
+    Require(value.GetText() == text && copy.GetText() == text && copy == value, "a text value lost its bytes", text);
+    return value;
+  }
   case 3:
   case 4: {
     // What the tare grid holds: a number in the general format, in this or

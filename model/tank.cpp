@@ -62,16 +62,18 @@ TTank ReadTank(const TTankInputs& inputs, std::string_view decimalSeparator) {
       RethrowBlaming(field);
     }
   };
+  // The wall is rounded as soon as it is read, as the window rounds it, so
+  // that a wall beyond a double is refused before the next text is read.
   const long double wall = read(TTankField::WallThickness, inputs.WallThickness);
-  const long double outer = read(TTankField::OuterDiameter, inputs.OuterDiameter);
-  const long double inner = read(TTankField::InnerDiameter, inputs.InnerDiameter);
-  const long double height = read(TTankField::OverallHeight, inputs.OverallHeight);
   double roundedWall = 0;
   try {
     roundedWall = RoundedWallThickness(wall);
   } catch (...) {
     RethrowBlaming(TTankField::WallThickness);
   }
+  const long double outer = read(TTankField::OuterDiameter, inputs.OuterDiameter);
+  const long double inner = read(TTankField::InnerDiameter, inputs.InnerDiameter);
+  const long double height = read(TTankField::OverallHeight, inputs.OverallHeight);
   return MakeTank(outer, inner, height, roundedWall, inputs.ShapePosition, inputs.FullnessPosition);
 }
 
@@ -80,6 +82,17 @@ TTank StoreTankProfile(const TTankInputs& inputs, std::string_view decimalSepara
   TTankReading reading(inputs, decimalSeparator, sliderMaximum);
   StoreProfile(reading, profile);
   return reading.Tank;
+}
+
+void StoreProfileFromInputs(const TTankInputs& inputs, std::string_view decimalSeparator, int sliderMaximum,
+                            TCavityProfile& profile) {
+  (void)StoreTankProfile(inputs, decimalSeparator, sliderMaximum, profile);
+}
+
+TCavityProfile ProfileFromInputs(const TTankInputs& inputs, std::string_view decimalSeparator) {
+  TCavityProfile profile;
+  StoreProfileFromInputs(inputs, decimalSeparator, SliderMaximum, profile);
+  return profile;
 }
 
 TCavityProfile ProfileOf(const TTank& tank) { return MakeCavityProfile(tank.Dimensions); }

@@ -45,6 +45,15 @@ TTank ReadTank(const TTankInputs& inputs, std::string_view decimalSeparator);
 TTank StoreTankProfile(const TTankInputs& inputs, std::string_view decimalSeparator, int sliderMaximum,
                        TCavityProfile& profile);
 
+// Reads the texts in the order the profile is stored (thickness, outer and
+// inner diameter, height) and stores each field as soon as its inputs are
+// known: a text that is not a number raises EConvertError and leaves the later
+// fields as they were.
+void StoreProfileFromInputs(const TTankInputs& inputs, std::string_view decimalSeparator,
+                            int sliderMaximum, TCavityProfile& profile);
+
+TCavityProfile ProfileFromInputs(const TTankInputs& inputs, std::string_view decimalSeparator);
+
 // The cavity of `tank`, bit for bit as the window builds it from the same
 // texts. Raises what MakeCavityProfile raises, naming the input to blame.
 TCavityProfile ProfileOf(const TTank& tank);

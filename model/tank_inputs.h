@@ -25,13 +25,4 @@ inline constexpr int SliderMaximum = 200;
 TTankInputs DefaultTankInputs(std::string_view decimalSeparator);
 std::string DefaultWallThicknessText(std::string_view decimalSeparator);
 
-// Reads the texts in the order the profile is stored (thickness, outer and
-// inner diameter, height) and stores each field as soon as its inputs are
-// known: a text that is not a number raises EConvertError and leaves the later
-// fields as they were.
-void StoreProfileFromInputs(const TTankInputs& inputs, std::string_view decimalSeparator,
-                            int sliderMaximum, TCavityProfile& profile);
-
-TCavityProfile ProfileFromInputs(const TTankInputs& inputs, std::string_view decimalSeparator);
-
 } // namespace torotare

@@ -74,20 +74,25 @@ with tempfile.TemporaryDirectory() as folder:
                    all(len(r) == 2 and all(isinstance(v, (int, float)) for v in r) for r in rows))
         print(f"{extension}: {len(names)} sheets read")
 
-    # Standard input, output and error and the models' file take the first four.
-    target = os.path.join(folder, "kept.xlsx")
-    with open(target, "wb") as f:
-        f.write(b"the user's old workbook")
-    before = sorted(os.listdir(folder))
-    result = run(5, "--batch", "models.csv", "--output", "kept.xlsx", cwd=folder)
-    lines = result.stderr.splitlines()
-    expect("no file left to open: exit status 1", result.returncode == 1, str(result.returncode))
-    expect("no file left to open: one line naming the cause",
-           len(lines) == 1 and "too many files are open" in lines[0], result.stderr)
-    with open(target, "rb") as f:
-        expect("no file left to open: the old workbook is kept", f.read() == b"the user's old workbook")
-    expect("no file left to open: nothing else in the folder", sorted(os.listdir(folder)) == before,
-           str(os.listdir(folder)))
+    # The sanitizers' runtime probes memory through a pipe of its own: with no
+    # descriptor free it reports faults that are not there.
+    if os.environ.get("TOROTARE_SANITIZED"):
+        print("no file left to open: skipped under the sanitizers")
+    else:
+        # Standard input, output and error and the models' file take the first four.
+        target = os.path.join(folder, "kept.xlsx")
+        with open(target, "wb") as f:
+            f.write(b"the user's old workbook")
+        before = sorted(os.listdir(folder))
+        result = run(5, "--batch", "models.csv", "--output", "kept.xlsx", cwd=folder)
+        lines = result.stderr.splitlines()
+        expect("no file left to open: exit status 1", result.returncode == 1, str(result.returncode))
+        expect("no file left to open: one line naming the cause",
+               len(lines) == 1 and "too many files are open" in lines[0], result.stderr)
+        with open(target, "rb") as f:
+            expect("no file left to open: the old workbook is kept", f.read() == b"the user's old workbook")
+        expect("no file left to open: nothing else in the folder", sorted(os.listdir(folder)) == before,
+               str(os.listdir(folder)))
 
 for failure in failures:
     print("FAIL", failure)

@@ -12,6 +12,7 @@ clamped), and across the ring by the midpoint rule on 4,000 columns crowded
 toward the walls, extrapolated from 2,000 (Richardson). None of it comes from
 the program's code, which slices the cavity horizontally instead.
 """
+import json
 import math
 import os
 import subprocess
@@ -156,6 +157,25 @@ for row in floats:
     check(abs(ohms - angle) < 1e-9, f"sender at {angle} degrees: {ohms} ohms")
 check(floats[9][3] == "11.81", f"a quarter of the swing: {floats[9]}")
 check("25 % at 62.84 degrees" in err and "80 % (the fill limit) at 123.28 degrees" in err, f"dial: {err}")
+
+# In inches and US gallons: a tilted lookup is the millimetre tank's
+# converted (1 in = 25.4 mm, 1 US gal = 3.785411784 l), and the notes, the
+# JSON and a refusal speak the units typed.
+out, err = run("--tilt", "10", "--tilt-toward", "180", "--length-unit", "in", "--volume-unit", "usgal", "--volume-at", "4")
+expected = reference_litres(4 * 25.4, 10, 180) / 3.785411784
+check(abs(float(out) - expected) <= 0.0005 + 1e-6, f"--volume-at 4 in: {out}, reference {expected:.6f}")
+check(" US gal already held when the gauge reads 0" in err and "still missing when it reads 7.76 in;" in err
+      and "the gauge at 7.48 in:" in err, f"note in inches: {err}")
+out, err = run("--tilt-range", "2", "--length-unit", "in", "--volume-unit", "usgal")
+check("the stop valve at 5.93 in, the gauge at 7.48 in" in err and "US gal) tilted 2 degrees" in err, f"valve: {err}")
+out, err = run("--tilt", "5", "--length-unit", "in", "--format", "json")
+mounting = json.loads(out)["mounting"]
+check(mounting["gauge_at"] == 7.48 and err == "", f"JSON mounting in inches: {mounting}, stderr {err}")
+out, _ = run("--float-arm", "95", "--float-pivot", "98.5", "--format", "json")
+marks = {mark["percent"]: mark["angle"] for mark in json.loads(out)["float"]["dial_marks"]}
+check(marks[25] == 62.84 and marks[80] == 123.28, f"JSON dial marks: {marks}")
+_, err = run("--tilt", "5", "--length-unit", "in", "--gauge-at", "12", status=1)
+check(err == "torotare-table: The gauge's radius 12 in is out of range: 3.25 to 11.71 in\n", err)
 
 # Settings the tank cannot take: one line naming the value and its range,
 # exit status 1, nothing written.

@@ -98,6 +98,49 @@ TEST(AutomationVariant, CopyingAnArrayCopiesItsElements) {
   EXPECT_EQ(object.use_count(), 2);
 }
 
+// Texts of up to 15 bytes stay inside the value and longer ones are held
+// apart: either way every byte comes back, NULs included, and copies,
+// moves and comparisons treat both alike.
+TEST(AutomationVariant, TextsKeepEveryByteEitherSideOfTheInlineLength) {
+  const std::string texts[] = {"",
+                               std::string(1, '\0'),
+                               "123456789012345",
+                               "1234567890123456",
+                               std::string("12345678901234\0", 15),
+                               std::string("123456789012345\0x", 17),
+                               "Объём, л",  // 14 bytes of UTF-8
+                               "Объём, литры", // 22
+                               std::string(40000, 'x')};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(std::to_string(text.size()) + " bytes");
+    OleVariant value(text);
+    EXPECT_EQ(value.GetType(), VT_BSTR);
+    EXPECT_EQ(value.GetText(), text);
+    EXPECT_EQ(value.ToText(), text);
+
+    OleVariant copy = value;
+    EXPECT_EQ(copy, value);
+    EXPECT_NE(copy.GetText().data(), value.GetText().data()); // a copy holds its own bytes
+    OleVariant moved = std::move(copy);
+    EXPECT_EQ(moved.GetText(), text);
+    EXPECT_TRUE(copy.IsEmpty());
+
+    // One byte more or less is another text.
+    EXPECT_FALSE(OleVariant(text + "x") == value);
+    if (!text.empty()) {
+      EXPECT_FALSE(OleVariant(text.substr(0, text.size() - 1)) == value);
+    }
+
+    // A text replaces a text of the other kind, and an element keeps it.
+    OleVariant other(text.size() > 15 ? "short" : std::string(20, 'l'));
+    other = value;
+    EXPECT_EQ(other.GetText(), text);
+    OleVariant data = OleVariant::CreateArray({1, 1}, {1, 1});
+    data.PutElement(1, 1, text);
+    EXPECT_EQ(data.GetElement(1, 1).GetText(), text);
+  }
+}
+
 TEST(AutomationVariant, WrongKindIsATypeMismatch) {
   const OleVariant text("16.0");
   EXPECT_THROW(text.GetInt(), EOleSysError);

@@ -3,7 +3,7 @@
 #include "export/spreadsheet_server.h"
 #include "tests/export/automation_registration.h"
 #include "tests/export/biff_records.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "model/tare_table.h"
 
 #include <gtest/gtest.h>

@@ -308,6 +308,11 @@ TEST_F(WorkbookFiles, ManySheetsNeedOnlyAFewOpenFiles) {
 
 // With no file left to open, the save says so, and leaves nothing behind.
 TEST_F(WorkbookFiles, AShortageOfOpenFilesIsNamed) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers probe memory through a pipe of their own: with no
+  // descriptor free they report faults that are not there.
+  GTEST_SKIP() << "the sanitizers need free file descriptors of their own";
+#endif
   for (TFileFormat format : BothFormats) {
     SCOPED_TRACE(FormatName(format));
     const fs::path target = Folder / (std::string("line.") + FormatName(format));

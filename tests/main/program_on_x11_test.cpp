@@ -4,7 +4,7 @@
 // window is closed as a window manager closes it (WM_DELETE_WINDOW).
 
 #include "main/Unit2.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "platform/user_locale.h"
 #include "view/cross_section.h"
 

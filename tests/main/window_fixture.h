@@ -1,7 +1,7 @@
 #pragma once
 
 #include "main/Unit2.h"
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "model/tare_table.h"
 #include "platform/user_locale.h"
 #include "report_boxes.h"

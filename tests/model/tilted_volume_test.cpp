@@ -286,6 +286,11 @@ TEST(TiltSetting, OutOfRangeNamesTheValueAndTheRange) {
     EXPECT_STREQ(e.what(), "The tilt 35 degrees is out of range: 0 to 30 degrees");
     EXPECT_EQ(SettingRangeMessage(TSetting::GaugeRadius, 300.25, 82.5, 297.5, false, ","),
               "The gauge's radius 300,25 mm is out of range: 82,5 to 297,5 mm");
+    // A length in the unit it was typed in (1 in = 25.4 mm); an angle stays in degrees.
+    EXPECT_EQ(SettingRangeMessage(ESettingOutOfRange(TSetting::GaugeRadius, 304.8, 82.5, 297.5), ".",
+                                  TLengthUnit::Inch),
+              "The gauge's radius 12 in is out of range: 3.25 to 11.71 in");
+    EXPECT_STREQ(SettingRangeMessage(e, ".", TLengthUnit::Inch).c_str(), e.what());
   }
 }
 

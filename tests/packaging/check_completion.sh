@@ -37,7 +37,7 @@ check() { # expected words...
 check "${options% }" --
 check "--fill-limit --float-arm --float-pivot --float-step --format --fullness" --f
 check "--outer --output" --out
-check "csv table" --format ""
+check "csv json table" --format ""
 check "csv" --format=c
 check "tank.png tank.xlsx" --section tank
 check "tank.xlsx" --outer 650 --output=tank.x

@@ -4,7 +4,7 @@
 // the lines in the same places, a pixel or two apart where the two
 // rasterisations round differently.
 
-#include "model/tank_inputs.h"
+#include "model/tank.h"
 #include "report/painter_canvas.h"
 #include "view/cross_section.h"
 #include "view/qimage_canvas.h"
