@@ -11,7 +11,9 @@
 #include <string>
 #include <string_view>
 
+class QImage;
 class QPagedPaintDevice;
+class QPainter;
 
 namespace torotare::report {
 
@@ -60,5 +62,12 @@ inline constexpr int CurvePictureHeight = 1000;
 // Writes the calibration curve alone, titled with the serial when there is one, as PNG or
 // SVG by the file's extension; saved as WriteCertificatePdf saves.
 void WriteCurvePicture(const std::string& path, const TCertificateInput& input, const TReportLocale& locale);
+
+// Writes a picture painted by `paint`, as PNG or SVG by the file's
+// extension: the PNG is `image` itself (its size and resolution), the SVG is
+// laid out as the PNG is, so that both show the same picture; `svgTitle`
+// names the SVG's document. Saved as WriteCertificatePdf saves.
+void WritePicture(const std::string& path, QImage& image, const QString& svgTitle,
+                  const std::function<void(QPainter&)>& paint);
 
 } // namespace torotare::report
