@@ -81,12 +81,15 @@ void CheckCalibrationOptions(const TOptions& options) {
   if (!options.WaterDrawPath.empty() && options.TiltDeg)
     throw EUsageError("--water-draw and --tilt cannot be given together: the water draw fits the tank as it "
                       "stood level, its zero offset that of the laboratory's gauge");
-  // The float's litres are the drawing's cavity's; its angles and the stop
-  // valve's shares of the total are the same in a tank scaled as a whole.
-  if (options.Question == TQuestion::FloatGauge && (options.TemperatureC || !options.WaterDrawPath.empty()))
-    throw EUsageError(std::string(options.TemperatureC ? "--temperature" : "--water-draw") +
-                      " and --float-arm cannot be given together: the float gauge's table holds the litres of "
-                      "the tank as drawn");
+  // The float's and the stop valve's tables state the litres of the
+  // drawing's cavity, beside a certificate whose totals would be calibrated.
+  const bool floatGauge = options.Question == TQuestion::FloatGauge;
+  if ((floatGauge || options.Question == TQuestion::StopValve) &&
+      (options.TemperatureC || !options.WaterDrawPath.empty()))
+    throw EUsageError(std::string(options.TemperatureC ? "--temperature" : "--water-draw") + " and " +
+                      (floatGauge ? "--float-arm cannot be given together: the float gauge's"
+                                  : "--tilt-range cannot be given together: the stop valve's") +
+                      " table holds the litres of the tank as drawn");
   if (!options.WaterDrawPath.empty()) {
     const struct {
       double Value;
