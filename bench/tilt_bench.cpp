@@ -5,9 +5,12 @@
 #include "model/level_for_volume.h"
 #include "model/stop_valve.h"
 #include "model/tank.h"
-#include "model/tilted_tare_table.h"
+#include "model/fill_level.h"
+#include "model/tare_table.h"
 #include "model/tilted_volume.h"
 #include "model/volume.h"
+#include "model/volume_curve.h"
+#include "model/volume_tables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,13 +59,21 @@ BENCHMARK(BM_TiltedVolumeAtLevel)
     ->Args({30, 180})
     ->Unit(benchmark::kMicrosecond);
 
-// The default tank's 41 rows (0 … 195 mm and 197) at a tilt.
+TVolumeCurve TiltedCurve(const TCavityProfile& profile, double tiltDeg, double towardDeg) {
+  TVolumeCurve curve = LevelCurve(profile);
+  curve.Mounting = Tilted(profile, tiltDeg, towardDeg);
+  return curve;
+}
+
+// The default tank's 41 rows (0 … 195 mm and 197) at a tilt, through the
+// volume curve as every table reads the tank.
 void BM_TiltedTareTable(benchmark::State& state) {
   const TCavityProfile profile = Profile();
-  const TTiltSetting setting = Tilted(profile, static_cast<double>(state.range(0)), static_cast<double>(state.range(1)));
+  const TVolumeCurve curve =
+      TiltedCurve(profile, static_cast<double>(state.range(0)), static_cast<double>(state.range(1)));
   std::int64_t rows = 0;
   for (auto _ : state) {
-    TTiltedTareTable table(profile, setting);
+    TTareTable table(curve);
     rows = table.RowCount();
     while (!table.Done())
       benchmark::DoNotOptimize(table.Next());
@@ -112,6 +123,33 @@ BENCHMARK(BM_TiltedLevelForVolume)
     ->Args({150, 80, 10, 45})
     ->Args({200, 200, 10, 0})
     ->Unit(benchmark::kMicrosecond);
+
+// The lookups as the command line asks them, through the curve: the level at
+// a share of the total (--level-for-percent), and the table by volume
+// (--volume-step 5: ten lookups and the full tank).
+void BM_TiltedFillLevelAtPercent(benchmark::State& state) {
+  const TCavityProfile profile = Profile();
+  const TVolumeCurve curve =
+      TiltedCurve(profile, static_cast<double>(state.range(0)), static_cast<double>(state.range(1)));
+  double percent = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FillLevelAtPercent(curve, percent));
+    percent = percent >= 100 ? 0 : percent + 2.5;
+  }
+}
+BENCHMARK(BM_TiltedFillLevelAtPercent)->Args({10, 0})->Args({30, 45})->Unit(benchmark::kMicrosecond);
+
+void BM_TiltedVolumeStepTable(benchmark::State& state) {
+  const TCavityProfile profile = Profile();
+  const TVolumeCurve curve =
+      TiltedCurve(profile, static_cast<double>(state.range(0)), static_cast<double>(state.range(1)));
+  for (auto _ : state) {
+    TVolumeStepTable table(curve, 5);
+    while (!table.Done())
+      benchmark::DoNotOptimize(table.Next());
+  }
+}
+BENCHMARK(BM_TiltedVolumeStepTable)->Args({10, 0})->Args({30, 45})->Unit(benchmark::kMicrosecond);
 
 // ±10 degrees, three directions: 63 tilted volumes.
 void BM_StopValveTable(benchmark::State& state) {

@@ -76,6 +76,20 @@ void CheckCalibrationOptions(const TOptions& options) {
                       "--pdf FILE too");
   if (options.MaxDeviationPercent && options.WaterDrawPath.empty())
     throw EUsageError("--max-deviation judges a water draw's fit: give --water-draw FILE too");
+  // The laboratory fills the tank standing level and reads its own gauge: the
+  // fitted zero offset is that gauge's, not the one of a tank mounted tilted.
+  if (!options.WaterDrawPath.empty() && options.TiltDeg)
+    throw EUsageError("--water-draw and --tilt cannot be given together: the water draw fits the tank as it "
+                      "stood level, its zero offset that of the laboratory's gauge");
+  // The float's and the stop valve's tables state the litres of the
+  // drawing's cavity, beside a certificate whose totals would be calibrated.
+  const bool floatGauge = options.Question == TQuestion::FloatGauge;
+  if ((floatGauge || options.Question == TQuestion::StopValve) &&
+      (options.TemperatureC || !options.WaterDrawPath.empty()))
+    throw EUsageError(std::string(options.TemperatureC ? "--temperature" : "--water-draw") + " and " +
+                      (floatGauge ? "--float-arm cannot be given together: the float gauge's"
+                                  : "--tilt-range cannot be given together: the stop valve's") +
+                      " table holds the litres of the tank as drawn");
   if (!options.WaterDrawPath.empty()) {
     const struct {
       double Value;

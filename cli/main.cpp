@@ -3,11 +3,13 @@
 #include "line/line_summary.h"
 #include "line/line_workbook.h"
 #include "cli/calibration.h"
+#include "cli/mounting.h"
 #include "cli/options.h"
 #include "line/product_line.h"
 #include "cli/report_output.h"
 #include "cli/points_output.h"
 #include "cli/table_output.h"
+#include "tables/mounting_tables.h"
 #include "tables/point_formats.h"
 #include "tables/table_sheet.h"
 #include "tables/uncertainty_column.h"
@@ -22,6 +24,7 @@
 #include "model/fill_level.h"
 #include "model/level_for_volume.h"
 #include "model/number_text.h"
+#include "model/setting_errors.h"
 #include "model/tank.h"
 #include "model/volume_tables.h"
 #include "view/picture_file.h"
@@ -33,6 +36,7 @@
 #include <fstream>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +52,9 @@ int Fail(const std::string& message, int status) {
   std::fprintf(stderr, "%s: %s\n", ProgramName, tables::OneLine(message).c_str());
   return status;
 }
+
+// What a run says beside its answer, where it cannot mix with a table.
+void Note(const std::string& message) { std::fprintf(stderr, "%s: %s\n", ProgramName, message.c_str()); }
 
 // The export's own failures, on one line: a message box would show them.
 bool ExportWorkbook(const TVolumeCurve& curve, const cli::TOptions& options, const std::string& separator) {
@@ -84,7 +91,8 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
       throw line::EProductLineError(name, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
   }
   line::TProductLineReader reader(standardInput ? std::cin : file, name, separator);
-  const std::vector<line::TModelSummary> rows = line::SummarizeProductLine(reader, options.FillLimitPercent);
+  const std::vector<line::TModelSummary> rows =
+      line::SummarizeProductLine(reader, options.FillLimitPercent, cli::MountingOf(options));
 
   // The workbook and the certificates are written both or neither.
   save::TSaveTogether together;
@@ -92,7 +100,8 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
     line::WriteLineWorkbook(options.WorkbookPath, name, rows, options.FillLimitPercent, separator,
                             options.WorkbookLayout);
   if (!options.PdfPath.empty())
-    cli::WriteLineCertificates(options.PdfPath, rows, options.FillLimitPercent, cli::TolerancesOf(options), separator);
+    cli::WriteLineCertificates(options.PdfPath, rows, options.FillLimitPercent, cli::TolerancesOf(options), separator,
+                               cli::MountingOf(options));
   together.Commit();
   if (options.WorkbookPath.empty())
     line::WriteSummary(stdout, rows, options.FillLimitPercent, options.Format, separator);
@@ -126,44 +135,58 @@ int Run(const cli::TOptions& options, const std::string& separator) {
   // The water draw is read and fitted, and the shell's temperature checked,
   // before anything is written.
   const TCalibration calibration = cli::CalibrationOf(options, profile, separator);
-  const TVolumeCurve curve = CalibratedCurve(profile, calibration);
   const cli::TOutputs outputs = cli::OutputsOf(options);
+  // The tank as calibrated and mounted: every table and lookup reads it
+  // through this one curve.
+  const TVolumeCurve curve = cli::CurveOf(options, profile, calibration);
   // The answer is worked out, or a table's limits checked, before any file
   // is written, so that a question the tank cannot answer leaves no file.
   const bool oneValue = (outputs & (cli::PrintedTotal | cli::PrintedValue)) != 0;
   cli::TAnswer answer{};
   std::optional<tables::TTable> table;
   std::string points;
+  std::optional<TStopValveTable> stopValve;
+  std::optional<TFittedFloatGauge> floatGauge;
   if (oneValue)
     answer = cli::AnswerOf(options, curve, separator);
   else if (options.Question == cli::TQuestion::Points)
     points = cli::PointsText(options, profile, separator);
+  else if (options.Question == cli::TQuestion::StopValve)
+    stopValve = cli::StopValveTableOf(options, profile);
+  else if (options.Question == cli::TQuestion::FloatGauge)
+    floatGauge = cli::FloatGaugeOf(options, profile);
   // --total may export its table as well.
-  if (options.Question != cli::TQuestion::Points &&
+  if (!stopValve && !floatGauge && options.Question != cli::TQuestion::Points &&
       (outputs & (cli::PrintedTareTable | cli::PrintedVolumeTable | cli::PrintedGaugeTable | cli::TareWorkbook |
                   cli::VolumeWorkbook)))
     table = cli::TableOf(options, curve);
   // With tolerances the tare table carries each row's uncertainty, and the
-  // total its own.
+  // total its own, of the tank as mounted.
   std::optional<TTableUncertainty> uncertainty;
   if (calibration.Tolerances.Any()) {
-    uncertainty.emplace(options.Tank, calibration);
+    uncertainty.emplace(options.Tank, calibration, cli::MountingOf(options));
     if (table && (options.Question == cli::TQuestion::TareTable || options.Question == cli::TQuestion::Total))
-      table = tables::WithUncertainty(std::move(*table), options.Tank, calibration);
+      table = tables::WithUncertainty(std::move(*table), options.Tank, calibration, cli::MountingOf(options));
   }
+  if (stopValve)
+    table = tables::StopValveTable(*stopValve);
+  if (floatGauge)
+    table = tables::FloatTable(*floatGauge);
 
   // Every file of the run is written, or none.
   save::TSaveTogether together;
   if (outputs & cli::Section)
     view::WriteCrossSectionPng(profile, options.SectionScale, options.SectionPath);
-  if (outputs & (cli::Certificate | cli::Curve))
-    cli::WriteReports(options, calibration, separator);
+  if (outputs & (cli::Certificate | cli::Curve | cli::Dial))
+    cli::WriteReports(options, calibration, separator, stopValve, floatGauge);
   if (outputs & (cli::TareWorkbook | cli::VolumeWorkbook)) {
     if (!IsPlainTable(options, calibration))
       ExportTable(*table, options);
     else if (!ExportWorkbook(curve, options, separator))
       return 1;
   }
+  if (outputs & cli::StopValveWorkbook)
+    tables::SaveTableWorkbook(options.WorkbookPath, "Real fill limit", *table, options.Units);
   together.Commit();
 
   if (oneValue && uncertainty && options.Question == cli::TQuestion::Total)
@@ -174,8 +197,22 @@ int Run(const cli::TOptions& options, const std::string& separator) {
     cli::PrintFitReport(stdout, options, *calibration.WaterDraw, separator);
   else if (options.Question == cli::TQuestion::Points)
     tables::WriteText(stdout, points);
-  else if (outputs & (cli::PrintedTareTable | cli::PrintedVolumeTable | cli::PrintedGaugeTable))
-    cli::PrintTable(stdout, options, *table, curve, separator);
+  else if (outputs & (cli::PrintedTareTable | cli::PrintedVolumeTable | cli::PrintedGaugeTable |
+                      cli::PrintedStopValveTable | cli::PrintedFloatTable))
+    cli::PrintTable(stdout, options, *table, curve, separator,
+                    cli::MountingTablesJson(stopValve, floatGauge, options.Units));
+
+  // Beside the answer, on standard error, where no table can take it in;
+  // JSON holds the same in fields of its own.
+  if (options.Format != tables::TOutputFormat::Json) {
+    // A tilt's note only: the shell's temperature moves no reading.
+    if (curve.Mounting && curve.Mounting->TiltDeg != 0 && !stopValve && !floatGauge)
+      Note(cli::OffScaleNote(curve, options.Units, separator));
+    if (stopValve)
+      Note(cli::StopValveNote(*stopValve, options.Units, separator));
+    if (floatGauge)
+      Note(cli::DialNote(floatGauge->Gauge, separator));
+  }
   return 0;
 }
 
@@ -200,6 +237,8 @@ int main(int argc, char** argv) {
     return Run(options, separator);
   } catch (const cli::EUsageError& e) {
     return Fail(e.what(), 2);
+  } catch (const ESettingOutOfRange& e) {
+    return Fail(SettingRangeMessage(e, separator, units.Length), 1);
   } catch (const tables::EDeviceLimit& e) {
     return Fail(e.what(), 2); // a device's limit, as an option's range
   } catch (const EVolumeOutOfRange& e) {

@@ -4,8 +4,10 @@
 
 #include "model/lpg_density.h"
 #include "model/number_text.h"
+#include "model/stop_valve.h"
 #include "model/sender_points.h"
 #include "model/tank_inputs.h"
+#include "model/tilted_volume.h"
 #include "model/volume_tables.h"
 
 #include <algorithm>
@@ -36,14 +38,21 @@ constexpr TOutputs MassTables = PrintedTareTable | PrintedVolumeTable | PrintedG
                                 VolumeWorkbook | Certificate;
 constexpr TChoice PointFormatChoices[] = {{"csv", "default"}, {"victron", ""}, {"esphome", ""}, {"node-red", ""},
                                           {"json", ""}};
-constexpr TOutputs PrintedTables =
-    PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | PrintedSummary | PrintedFitReport;
+constexpr TOutputs PrintedTables = PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | PrintedSummary |
+                                   PrintedFitReport | PrintedStopValveTable | PrintedFloatTable;
 // Everything computed from the tank's volumes: not the cross-section.
 constexpr TOutputs Volumes = OneTankOutputs & ~Section;
 // A level sender's points are chosen on the drawing's cavity alone: the
 // shell's temperature and a water draw's fit do not reach them.
 constexpr TOutputs CalibratedVolumes = Volumes & ~PrintedPoints;
 constexpr tables::TValueRule TemperatureRule{"a temperature in °C", {-273.15L, {}}};
+// What a product line may be given: its own outputs, and the mounting it
+// applies to every model.
+constexpr TOutputs ForLines = LineOutputs | Tilted;
+// What reads the tank through its volume curve, and so answers for it tilted.
+constexpr TOutputs CurveOutputs = PrintedTareTable | PrintedTotal | PrintedValue | PrintedVolumeTable |
+                                  PrintedGaugeTable | TareWorkbook | VolumeWorkbook | Certificate | Curve |
+                                  FloatOutputs | LineOutputs;
 
 using enum THelpGroup;
 using enum TValueKind;
@@ -96,21 +105,22 @@ constexpr TOptionSpec Table[] = {
      .AppliesTo = Section, .Scope = "applies to the picture"},
     {.Name = "--output", .ValueName = "FILE", .Group = Output,
      .Help = "export the table to a workbook: .xlsx, or .xls otherwise", .Kind = File,
-     .Target = &TOptions::WorkbookPath, .AppliesTo = TareWorkbook | VolumeWorkbook | LineWorkbook,
-     .Scope = "exports a table, by level or by volume"},
+     .Target = &TOptions::WorkbookPath, .AppliesTo = TareWorkbook | VolumeWorkbook | LineWorkbook | StopValveWorkbook,
+     .Scope = "exports a table by level, by volume or of the stop valve"},
     {.Name = "--pdf", .ValueName = "FILE", .Group = Output,
      .Help = "write the calibration certificate as an A4 PDF: figures, cross-section, calibration curve and the "
              "whole tare table",
      .Kind = File, .Target = &TOptions::PdfPath, .AppliesTo = Certificate | LineCertificates,
      .Scope = "writes the certificate, which holds the tare table"},
     {.Name = "--serial", .ValueName = "TEXT", .Group = Output, .Help = "the tank's serial number, shown in the title",
-     .Kind = Text, .Target = &TOptions::Serial, .AppliesTo = Certificate | Curve,
-     .Scope = "applies to the certificate and the curve"},
+     .Kind = Text, .Target = &TOptions::Serial, .AppliesTo = Certificate | Curve | Dial,
+     .Scope = "applies to the certificate, the curve and the dial"},
     {.Name = "--fill-limit", .ValueName = "PCT", .Group = Output,
      .Help = "the fill limit the certificate and curve mark, and the product line's summary reports",
      .Default = "80", .Kind = Number, .Rule = {"a percentage", {0, 100}}, .Target = &TOptions::FillLimitPercent,
-     .AppliesTo = Certificate | Curve | LineOutputs,
-     .Scope = "applies to the certificate, the curve and a product line's summary"},
+     .AppliesTo = Certificate | Curve | LineOutputs | StopValveOutputs | FloatOutputs,
+     .Scope = "applies to the certificate, the curve, a product line's summary, the stop valve and the float's "
+              "dial"},
     {.Name = "--plot", .ValueName = "FILE", .Group = Output,
      .Help = "write the calibration curve alone: FILE.png (1600x1000 pixels) or FILE.svg", .Kind = File,
      .Extensions = PictureExtensions, .Target = &TOptions::PlotPath, .AppliesTo = Curve},
@@ -166,6 +176,61 @@ constexpr TOptionSpec Table[] = {
      .Kind = Choice, .Choices = PointFormatChoices,
      .Target = TChooser{[](TOptions& o, std::size_t i) { o.PointsFormat = PointFormatChoices[i].Word; }},
      .AppliesTo = PrintedPoints, .Scope = "sets how the points are written"},
+
+    {.Name = "--tilt", .ValueName = "DEG", .Group = Mounting,
+     .Help = "the tank leans by DEG degrees: every table, lookup, certificate and curve answers for the tilted "
+             "tank as its gauge reads it, and says the litres already held when the gauge reads 0 and those "
+             "still missing when it reads the full height",
+     .Kind = Number, .Rule = {"an angle in degrees", {0, MaxTiltDeg}}, .Target = &TOptions::TiltDeg,
+     .AppliesTo = CurveOutputs, .Scope = "tilts the tank of a table, a lookup, the certificate or the curve"},
+    {.Name = "--tilt-toward", .ValueName = "DEG", .Group = Mounting,
+     .Help = "where the low side lies, in degrees of azimuth from the gauge: 0 the gauge is on the low side, "
+             "180 on the high side",
+     .Default = "0", .Kind = Number, .Rule = {"an azimuth in degrees", {-360, 360}},
+     .Target = &TOptions::TiltTowardDeg, .AppliesTo = Tilted, .Scope = "says where the tilted tank's low side lies"},
+    {.Name = "--gauge-at", .ValueName = "MM", .Group = Mounting,
+     .Help = "the gauge's distance from the tank's axis, inside the ring", .Default = "mid-width of the ring",
+     .Kind = Number, .Rule = {"a radius in mm", {0, {}}}, .Target = &TOptions::GaugeRadiusMm,
+     .AppliesTo = Tilted | StopValveOutputs | FloatOutputs,
+     .Scope = "places the gauge of a tilted tank, a stop valve or a float", .Measure = TMeasure::Length},
+    {.Name = "--stop-height", .ValueName = "MM", .Group = Mounting,
+     .Help = "the level at the gauge at which the stop valve closes",
+     .Default = "the fill limit's level on the level tank", .Kind = Number, .Rule = {"a level in mm", {0, {}}},
+     .Target = &TOptions::StopHeightMm, .AppliesTo = StopValveOutputs,
+     .Scope = "sets where the stop valve closes", .Measure = TMeasure::Length},
+    {.Name = "--tilt-range", .ValueName = "DEG", .Group = Mounting,
+     .Help = "the real fill limit: the percentage of the total the tank holds when the liquid reaches the stop "
+             "height at the gauge, for every whole degree of tilt from -DEG to +DEG and the low side toward "
+             "0, 90 and 180 degrees, the worst case named on standard error; works with --format, --output and "
+             "--pdf (a page of the certificate)",
+     .Kind = Whole, .Rule = {"a whole number of degrees", {0, MaxTiltRangeDeg}}, .Asks = TQuestion::StopValve,
+     .Target = &TOptions::TiltRangeDeg, .AppliesTo = StopValveOutputs},
+    {.Name = "--float-pivot", .ValueName = "MM", .Group = Mounting,
+     .Help = "the float arm's pivot: its height above the cavity's floor at the gauge", .Default = "mid-height",
+     .Kind = Number, .Rule = {"a height in mm", {0, {}}}, .Target = &TOptions::FloatPivotMm,
+     .AppliesTo = FloatOutputs, .Scope = "places the float gauge's pivot", .Measure = TMeasure::Length},
+    {.Name = "--float-arm", .ValueName = "MM", .Group = Mounting,
+     .Help = "the float gauge, its arm MM from the pivot to the float's centre, swinging in the vertical plane "
+             "tangent to the ring at the gauge, 0 degrees straight down: the arm's angle against the float's "
+             "height, the litres and the share of the total, every --float-step degrees, and on standard error "
+             "the angles at which the dial shows 0, 1/4, 1/2, 3/4, full and the fill limit; works with --format, "
+             "--dial and --pdf (a page of the certificate)",
+     .Kind = Number, .Rule = {"a length in mm", {0.01L, {}}}, .Asks = TQuestion::FloatGauge,
+     .Target = &TOptions::FloatArmMm, .AppliesTo = FloatOutputs, .Measure = TMeasure::Length},
+    {.Name = "--float-step", .ValueName = "DEG", .Group = Mounting, .Help = "the float table's step of the arm's angle",
+     .Default = "5", .Kind = Number, .Rule = {"an angle in degrees", {MinFloatStepDeg, MaxFloatStepDeg}},
+     .Target = &TOptions::FloatStepDeg, .AppliesTo = PrintedFloatTable | FloatPage,
+     .Scope = "is the float table's step"},
+    {.Name = "--sender-ohms", .ValueName = "A:B", .Group = Mounting,
+     .Help = "the float's resistive sender, A ohms at the arm's lowest angle to B at its highest, linear in the "
+             "angle: a column of the float table",
+     .Kind = NumberPair, .Rule = {"a resistance in ohms", {0, MaxSenderOhms}}, .Target = &TOptions::SenderOhms,
+     .AppliesTo = PrintedFloatTable | FloatPage, .Scope = "adds the sender's resistance to the float table"},
+    {.Name = "--dial", .ValueName = "FILE", .Group = Mounting,
+     .Help = "draw the float gauge's dial face with its marks at their true angles: FILE.png (1000x1000 pixels) "
+             "or FILE.svg",
+     .Kind = File, .Extensions = PictureExtensions, .Target = &TOptions::DialPath, .AppliesTo = Dial,
+     .Scope = "draws the float gauge's dial"},
 
     {.Name = "--batch", .ValueName = "FILE", .Group = ProductLine,
      .Help = "compute every model of a CSV file (- for standard input; columns model, outer, inner, height, "
@@ -508,6 +573,27 @@ void TParser::Store(const TOptionSpec& spec, std::string_view text) {
             Options.*target = static_cast<double>(value);
           else
             Options.*target = static_cast<std::remove_reference_t<decltype(Options.*target)>>(value);
+        } else if constexpr (std::is_same_v<T, std::optional<std::pair<double, double>> TOptions::*>) {
+          const std::size_t colon = text.find(':');
+          if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos)
+            throw EUsageError(name + " takes two values, " + std::string(spec.ValueName) + ", not '" +
+                              std::string(text) + "'");
+          double values[2] = {};
+          const std::string_view parts[2] = {text.substr(0, colon), text.substr(colon + 1)};
+          for (int i = 0; i < 2; ++i) {
+            long double value = 0;
+            try {
+              value = StrToFloat(parts[i], Separator);
+            } catch (const EConvertError&) {
+              if (!Unreadable)
+                Unreadable = std::current_exception();
+              return;
+            }
+            if (!spec.Rule.Range.Contains(value))
+              throw EUsageError(name + " " + tables::TakesNot(spec.Rule, parts[i], Separator));
+            values[i] = static_cast<double>(value);
+          }
+          Options.*target = std::pair(values[0], values[1]);
         } else if constexpr (std::is_same_v<T, TLevelStep TOptions::*>) {
           StepText = text;
         } else if constexpr (std::is_same_v<T, TChooser>) {
@@ -553,7 +639,7 @@ void TParser::CheckEveryOptionApplies() const {
   // A product line first refuses what is for a single tank: that says most.
   if (Options.Question == TQuestion::ProductLine)
     for (const TOptionSpec* spec : Given)
-      if (spec->AppliesTo != 0 && (spec->AppliesTo & LineOutputs) == 0)
+      if (spec->AppliesTo != 0 && (spec->AppliesTo & ForLines) == 0)
         throw EUsageError(Refusal(*spec));
   for (const TOptionSpec* spec : Given)
     if (spec->AppliesTo != 0 && (AppliesTo(*spec) & outputs) == 0)
@@ -563,7 +649,7 @@ void TParser::CheckEveryOptionApplies() const {
 // Why `spec` applies to nothing the run writes, and what would make it apply.
 std::string TParser::Refusal(const TOptionSpec& spec) const {
   const std::string name(spec.Name);
-  if (Options.Question == TQuestion::ProductLine && (spec.AppliesTo & LineOutputs) == 0)
+  if (Options.Question == TQuestion::ProductLine && (spec.AppliesTo & ForLines) == 0)
     return name + " is for a single tank: --batch takes every model from its file";
   const std::string what = name + " " + std::string(spec.Scope.empty() ? "does not apply here" : spec.Scope);
 
@@ -583,18 +669,21 @@ std::string TParser::Refusal(const TOptionSpec& spec) const {
   if (Asker)
     return what + ": it does not apply to " + std::string(Asker->Name);
 
-  // The options that would give it something to apply to.
+  // The options that would give it something to apply to: a file, a
+  // question, or a setting that changes what is written (--tilt).
   std::vector<const TOptionSpec*> wanted;
   for (const TOptionSpec& other : Table)
-    if ((WritesFile(other) || other.Asks) && !IsGiven(other)) {
-      // A product line asks its own question: no other takes its place.
-      if (other.Asks && Options.Question == TQuestion::ProductLine)
-        continue;
+    // A product line asks no other question.
+    if ((WritesFile(other) || (other.Asks && Options.Question != TQuestion::ProductLine) ||
+         std::holds_alternative<std::optional<double> TOptions::*>(other.Target)) &&
+        !IsGiven(other)) {
       TOptions with = Options;
       if (other.Asks)
         with.Question = *other.Asks;
       if (const auto* path = std::get_if<std::string TOptions::*>(&other.Target))
         with.*(*path) = "x";
+      if (const auto* number = std::get_if<std::optional<double> TOptions::*>(&other.Target))
+        with.*(*number) = 0.0;
       if (spec.AppliesTo & OutputsOf(with))
         wanted.push_back(&other);
     }
@@ -662,7 +751,9 @@ std::string HelpLine(const TOptionSpec& spec) {
   if (!spec.Choices.empty())
     text = ChoiceWords(spec.Choices, true) + (spec.Help.empty() ? "" : ", ");
   text += spec.Help;
-  std::string note = spec.Kind == Number || spec.Kind == Whole ? tables::RangeNote(spec.Rule.Range) : "";
+  std::string note = spec.Kind == Number || spec.Kind == Whole || spec.Kind == NumberPair
+                         ? tables::RangeNote(spec.Rule.Range)
+                         : "";
   if (!spec.Default.empty())
     note += (note.empty() ? "default " : ", default ") + std::string(spec.Default);
   if (!note.empty())
@@ -674,6 +765,7 @@ constexpr std::string_view GroupTitles[] = {
     "Tank (lengths in mm, or in --length-unit; your locale's decimal separator):",
     "Output:",
     "The tank maker's numbers (one of these in place of the tare table):",
+    "The tank as mounted and gauged (angles in degrees; the geometry is below):",
     "Product line:",
     "Calibration:",
 };
@@ -694,6 +786,24 @@ constexpr std::string_view HelpEnd =
     "     that does not apply to what is asked; a unit, product or temperature\n"
     "     the program does not know, or more points or digits than a level\n"
     "     sender's device takes\n"
+    "\n"
+    "Geometry of a tank as mounted:\n"
+    "  The tank's axis of revolution is vertical when it stands level; the\n"
+    "  cavity's floor is z = 0; a point is (r, phi, z), r its distance from the\n"
+    "  axis, phi its azimuth. The gauge stands at radius --gauge-at and azimuth 0\n"
+    "  and reads the level h: the height above z = 0, along the axis, at which\n"
+    "  the liquid's surface crosses it. --tilt T leans the tank with its low side\n"
+    "  at azimuth t (--tilt-toward); the surface stays horizontal, which in the\n"
+    "  tank is the plane z = h + tan T * (r cos(phi - t) - r_g cos t), r_g the\n"
+    "  gauge's radius: through h at the gauge, higher toward the low side. The\n"
+    "  volume at a reading is the cavity below that plane, the integral over\n"
+    "  (r, phi) of each column's wetted height: the level tank's at tilt 0, the\n"
+    "  same total at any tilt. Tables keep the gauge's scale (0 to the height);\n"
+    "  a lookup may name a reading below 0 or above the height, where a tilted\n"
+    "  tank still fills. A float arm swings about its pivot on the gauge's\n"
+    "  vertical, in the vertical plane tangent to the ring there, 0 degrees\n"
+    "  straight down, positive toward growing azimuths; the float's centre sits\n"
+    "  on the surface.\n"
     "\n"
     "Examples:\n"
     "  torotare-table --outer 650 --total          total litres of a wider tank\n"
@@ -732,7 +842,18 @@ constexpr std::string_view HelpEnd =
     "                                              the fitted tank's certificate\n"
     "  some-export | torotare-table --batch - --pdf line.pdf\n"
     "                                              certificates of a line read from\n"
-    "                                              a pipe, its summary printed\n";
+    "                                              a pipe, its summary printed\n"
+    "  torotare-table --tilt 5 --tilt-toward 180  the tare table of a tank leaning\n"
+    "                                              5 degrees away from its gauge\n"
+    "  torotare-table --tilt 5 --level-for-percent 80\n"
+    "                                              where the gauge reads 80 % then\n"
+    "  torotare-table --tilt-range 10 --pdf valve.pdf\n"
+    "                                              where an 80 % stop valve really\n"
+    "                                              stops, tilted up to 10 degrees\n"
+    "  torotare-table --float-arm 95 --float-pivot 98.5 --dial dial.svg\n"
+    "                                              a float gauge's table and dial\n"
+    "  torotare-table --float-arm 95 --sender-ohms 0:180 --format csv\n"
+    "                                              with its sender's resistance\n";
 
 } // namespace
 
@@ -757,7 +878,8 @@ TOutputs OutputsOf(const TOptions& options) {
   switch (options.Question) {
   case TQuestion::ProductLine:
     // The workbook holds the summary; the certificates come beside it.
-    return TOutputs{workbook ? LineWorkbook : PrintedSummary} | TOutputs{pdf ? LineCertificates : 0u};
+    return TOutputs{workbook ? LineWorkbook : PrintedSummary} | TOutputs{pdf ? LineCertificates : 0u} |
+           TOutputs{options.TiltDeg ? Tilted : 0u};
   case TQuestion::TareTable:
     // Files in place of the printed table, as the window saves its table; a
     // water draw's fit in place of it, files or not: the fit is the result.
@@ -782,6 +904,12 @@ TOutputs OutputsOf(const TOptions& options) {
   case TQuestion::Gauge:
     outputs |= PrintedGaugeTable;
     break;
+  case TQuestion::StopValve:
+    outputs |= workbook ? StopValveWorkbook : PrintedStopValveTable;
+    break;
+  case TQuestion::FloatGauge:
+    outputs |= PrintedFloatTable;
+    break;
   case TQuestion::Points:
     outputs |= PrintedPoints;
     break;
@@ -791,6 +919,14 @@ TOutputs OutputsOf(const TOptions& options) {
   if (pdf && options.Question != TQuestion::VolumeStep && options.Question != TQuestion::Gauge &&
       options.Question != TQuestion::Points)
     outputs |= Certificate;
+  if (pdf && options.Question == TQuestion::StopValve)
+    outputs |= StopValvePage;
+  if (pdf && options.Question == TQuestion::FloatGauge)
+    outputs |= FloatPage;
+  if (!options.DialPath.empty() && options.Question == TQuestion::FloatGauge)
+    outputs |= Dial;
+  if (options.TiltDeg)
+    outputs |= Tilted;
   if (plot)
     outputs |= Curve;
   if (section)

@@ -18,6 +18,7 @@
 #include "model/errors.h"
 #include "model/field_blame.h"
 #include "model/fill_level.h"
+#include "model/float_gauge.h"
 #include "model/lpg_density.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
@@ -27,6 +28,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace torotare::cli {
@@ -49,6 +51,8 @@ enum class TQuestion {
   Gauge,           // --gauge N: the level sender's table
   Points,          // --points N: a level sender's N best points
   ProductLine,     // --batch FILE: every model of a product-line file
+  StopValve,       // --tilt-range DEG: where the stop valve really stops, tilted either way
+  FloatGauge,      // --float-arm MM: the float-arm gauge's table and dial
 };
 
 // The command line, read once: every number as a number.
@@ -82,6 +86,17 @@ struct TOptions {
   std::optional<double> ShellExpansionPerK;    // --shell-expansion; unset: carbon steel's 12e-6
   std::string WaterDrawPath;                   // --water-draw: a measured fill; "-" for standard input
   std::optional<double> MaxDeviationPercent;   // --max-deviation; unset: 0.4
+  // The tank as mounted and gauged (model/TILT.md).
+  std::optional<double> TiltDeg;       // --tilt: none, the level tank
+  double TiltTowardDeg = 0;            // --tilt-toward: the low side's azimuth from the gauge
+  std::optional<double> GaugeRadiusMm; // --gauge-at: none, the middle of the ring's width
+  std::optional<double> StopHeightMm;  // --stop-height: none, the level tank's fill-limit level
+  int TiltRangeDeg = 0;                // --tilt-range
+  std::optional<double> FloatPivotMm;  // --float-pivot: none, mid-height at the gauge
+  double FloatArmMm = 0;               // --float-arm
+  double FloatStepDeg = DefaultFloatStepDeg; // --float-step
+  std::optional<std::pair<double, double>> SenderOhms; // --sender-ohms A:B
+  std::string DialPath;                // --dial: the float gauge's dial, .png or .svg
   bool Help = false;
   bool Version = false;
 };
@@ -104,14 +119,26 @@ enum TOutput : unsigned {
   LineCertificates = 1u << 10,
   Curve = 1u << 11,
   Section = 1u << 12,
-  PrintedFitReport = 1u << 14, // a water draw's fit, in place of the printed tare table
+  PrintedStopValveTable = 1u << 14,
+  StopValveWorkbook = 1u << 15,
+  StopValvePage = 1u << 16, // of the certificate
+  PrintedFloatTable = 1u << 17,
+  FloatPage = 1u << 18,     // of the certificate
+  Dial = 1u << 19,
+  // Not a thing written: the tank is tilted (--tilt), for the options that
+  // say how.
+  Tilted = 1u << 20,
+  PrintedFitReport = 1u << 21, // a water draw's fit, in place of the printed tare table
 };
 using TOutputs = unsigned;
 
 inline constexpr TOutputs LineOutputs = PrintedSummary | LineWorkbook | LineCertificates;
+inline constexpr TOutputs StopValveOutputs = PrintedStopValveTable | StopValveWorkbook | StopValvePage;
+inline constexpr TOutputs FloatOutputs = PrintedFloatTable | FloatPage | Dial;
 inline constexpr TOutputs OneTankOutputs = PrintedTareTable | PrintedTotal | PrintedValue | PrintedVolumeTable |
                                            PrintedGaugeTable | PrintedPoints | TareWorkbook | VolumeWorkbook |
-                                           Certificate | Curve | Section | PrintedFitReport;
+                                           Certificate | Curve | Section | StopValveOutputs | FloatOutputs |
+                                           PrintedFitReport;
 
 // What the question and the files named in `options` make the run write.
 TOutputs OutputsOf(const TOptions& options);
@@ -124,9 +151,10 @@ enum class TValueKind {
   Choice, // one of Choices
   Text,   // any text
   File,   // a file name, not empty; with Extensions, ending in one of them (any case)
+  NumberPair, // two Numbers, A:B, each inside Rule's range
 };
 
-enum class THelpGroup { Tank, Output, Question, ProductLine, Calibration };
+enum class THelpGroup { Tank, Output, Question, Mounting, ProductLine, Calibration };
 
 // What a Number option's value measures: a length is typed in --length-unit
 // and stored in mm, a volume typed in --volume-unit and stored in litres,
@@ -152,7 +180,7 @@ struct TChooser {
 // of an inch.
 using TTarget = std::variant<std::monostate, TTankField, bool TOptions::*, int TOptions::*, double TOptions::*,
                              long double TOptions::*, std::optional<double> TOptions::*, std::string TOptions::*, TChooser,
-                             TLevelStep TOptions::*>;
+                             TLevelStep TOptions::*, std::optional<std::pair<double, double>> TOptions::*>;
 
 struct TOptionSpec {
   std::string_view Name{};      // "--outer"

@@ -3,6 +3,8 @@
 #include "line/line_certificates.h"
 #include "platform/translations.h"
 #include "platform/user_locale.h"
+#include "cli/mounting.h"
+#include "report/dial.h"
 #include "report/report_files.h"
 
 #include <QGuiApplication>
@@ -41,7 +43,8 @@ std::unique_ptr<QGuiApplication> StartFonts() {
 
 } // namespace
 
-void WriteReports(const TOptions& options, const TCalibration& calibration, const std::string& decimalSeparator) {
+void WriteReports(const TOptions& options, const TCalibration& calibration, const std::string& decimalSeparator,
+                  const std::optional<TStopValveTable>& stopValve, const std::optional<TFittedFloatGauge>& floatGauge) {
   report::TCertificateInput input;
   input.Calibration = calibration;
   input.Tank = options.Tank;
@@ -55,6 +58,9 @@ void WriteReports(const TOptions& options, const TCalibration& calibration, cons
   }
   input.Serial = options.Serial;
   input.FillPercent = options.FillLimitPercent;
+  input.Mounting = MountingOf(options);
+  input.StopValve = stopValve;
+  input.Float = floatGauge;
 
   const auto application = StartFonts();
   // The certificate's headings in the user's language; the rest of the
@@ -65,14 +71,17 @@ void WriteReports(const TOptions& options, const TCalibration& calibration, cons
     report::WriteCertificatePdf(options.PdfPath, input, locale);
   if (!options.PlotPath.empty())
     report::WriteCurvePicture(options.PlotPath, input, locale);
+  if (!options.DialPath.empty() && floatGauge)
+    report::WriteDialPicture(options.DialPath, *floatGauge, options.Serial, locale, options.Units);
 }
 
 void WriteLineCertificates(const std::string& pdfPath, const std::vector<line::TModelSummary>& models,
-                           double fillLimitPercent, const TTolerances& tolerances, const std::string& decimalSeparator) {
+                           double fillLimitPercent, const TTolerances& tolerances, const std::string& decimalSeparator,
+                           const std::optional<TMounting>& mounting) {
   const auto application = StartFonts();
   const platform::TTranslations translations;
   const report::TReportLocale locale{decimalSeparator, QString::fromStdString(platform::UserDateToday())};
-  line::WriteLineCertificates(pdfPath, models, fillLimitPercent, tolerances, locale);
+  line::WriteLineCertificates(pdfPath, models, fillLimitPercent, tolerances, mounting, locale);
 }
 
 } // namespace torotare::cli

@@ -1,5 +1,6 @@
 #include "cli/table_output.h"
 
+#include "cli/mounting.h"
 #include "tables/lookups.h"
 #include "tables/model_tables.h"
 #include "tables/table_writer.h"
@@ -29,9 +30,13 @@ double ShownVolume(double volumeMm3, const TUnits& units) {
   return tables::Shown(TQuantity::Volume, volumeMm3, units);
 }
 
-// The tare table's last volume at the options' step: --total.
+// The tare table's last volume at the options' step: --total. On a tilted
+// tank the gauge reads full before the tank is: the total is the whole
+// cavity's, as on a level tank, the table's limits still holding.
 double TotalMm3(const TOptions& options, const TVolumeCurve& curve) {
   TTareTable table(curve, options.Step);
+  if (curve.Mounting && curve.Mounting->TiltDeg != 0)
+    return CurveTotalMm3(curve);
   while (!table.Done())
     (void)table.Next();
   return table.LastVolumeMm3();
@@ -87,6 +92,8 @@ TJson JsonHead(const TOptions& options, const TVolumeCurve& curve) {
       inputs[key] = std::strtod(text, nullptr);
     }
   TJson head{{"inputs", inputs}, {"units", tables::UnitsJson(units)}};
+  if (curve.Mounting && options.TiltDeg)
+    head["mounting"] = MountingJson(curve, units);
 
   // A cavity that holds nothing has a table but neither a total nor a limit.
   try {
@@ -112,11 +119,16 @@ TJson JsonHead(const TOptions& options, const TVolumeCurve& curve) {
 }
 
 void PrintTable(std::FILE* out, const TOptions& options, const tables::TTable& table, const TVolumeCurve& curve,
-                std::string_view decimalSeparator) {
-  if (options.Format == tables::TOutputFormat::Json)
-    tables::WriteTableJson(out, JsonHead(options, curve), table, options.Units);
-  else
+                std::string_view decimalSeparator, const tables::TJson& more) {
+  if (options.Format == tables::TOutputFormat::Json) {
+    TJson head = JsonHead(options, curve);
+    if (more.is_object())
+      for (const auto& [key, value] : more.items())
+        head[key] = value;
+    tables::WriteTableJson(out, head, table, options.Units);
+  } else {
     tables::WriteTable(out, table, options.Units, options.Format, decimalSeparator);
+  }
 }
 
 TAnswer AnswerOf(const TOptions& options, const TVolumeCurve& curve, std::string_view decimalSeparator) {

@@ -25,9 +25,9 @@ tables::TTable TableOf(const TOptions& options, const TVolumeCurve& curve);
 // of liquid).
 tables::TJson JsonHead(const TOptions& options, const TVolumeCurve& curve);
 
-// The table in options.Format.
+// The table in options.Format; JSON with the members of `more` after the head.
 void PrintTable(std::FILE* out, const TOptions& options, const tables::TTable& table, const TVolumeCurve& curve,
-                std::string_view decimalSeparator);
+                std::string_view decimalSeparator, const tables::TJson& more = {});
 
 // The one number --total, --volume-at, --level-for or --level-for-percent
 // asks for, in the unit shown. Raises what the model raises, and Exception

@@ -44,13 +44,16 @@ double ExportedNumber(double value) {
 }
 
 TTareTableSheet::TTareTableSheet(std::string name, const TCavityProfile& profile, int levelStepMm)
-    : SheetName(std::move(name)), Profile(profile), LevelStepMm(levelStepMm),
-      Rows(static_cast<int>(TareRowCount(profile.Height, levelStepMm))) {
-  assert(TareRowCount(profile.Height, levelStepMm) <= MaxTareRows);
+    : TTareTableSheet(std::move(name), LevelCurve(profile), levelStepMm) {}
+
+TTareTableSheet::TTareTableSheet(std::string name, const TVolumeCurve& curve, int levelStepMm)
+    : SheetName(std::move(name)), Curve(curve), LevelStepMm(levelStepMm),
+      Rows(static_cast<int>(TareRowCount(curve.Profile.Height, levelStepMm))) {
+  assert(TareRowCount(curve.Profile.Height, levelStepMm) <= MaxTareRows);
 }
 
 void TTareTableSheet::ReadRows(const TRowReader& take) const {
-  TTareTable table(Profile, LevelStepMm);
+  TTareTable table(Curve, LevelStepMm);
   std::array<TCellView, 2> cells;
   for (int row = 0; !table.Done(); ++row) {
     const TTareRow values = table.Next();

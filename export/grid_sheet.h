@@ -7,6 +7,7 @@
 
 #include "export/sheet.h"
 #include "model/profile.h"
+#include "model/volume_curve.h"
 
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ double ExportedNumber(double value);
 class TTareTableSheet final : public TSheetSource {
 public:
   TTareTableSheet(std::string name, const TCavityProfile& profile, int levelStepMm);
+  // The tare table of any curve: a tilted tank's, read at its gauge.
+  TTareTableSheet(std::string name, const TVolumeCurve& curve, int levelStepMm);
   const std::string& Name() const override { return SheetName; }
   int RowCount() const override { return Rows; }
   int ColCount() const override { return 2; }
@@ -42,7 +45,7 @@ public:
 
 private:
   std::string SheetName;
-  TCavityProfile Profile;
+  TVolumeCurve Curve;
   int LevelStepMm;
   int Rows;
 };

@@ -6,7 +6,8 @@ namespace torotare::line {
 
 void WriteLineCertificates(const std::string& pdfPath, const std::vector<TModelSummary>& models,
                            double fillLimitPercent, const TTolerances& tolerances,
-                           const report::TReportLocale& locale, const TLineProgress& progress) {
+                           const std::optional<TMounting>& mounting, const report::TReportLocale& locale,
+                           const TLineProgress& progress) {
   auto model = models.begin();
   report::WriteCertificatesPdf(pdfPath, report::CertificateTitle(""),
                                [&](report::TCertificateInput& input) {
@@ -19,6 +20,7 @@ void WriteLineCertificates(const std::string& pdfPath, const std::vector<TModelS
                                  input.Serial = model->Name;
                                  input.FillPercent = fillLimitPercent;
                                  input.Calibration.Tolerances = model->Tolerances.Over(tolerances);
+                                 input.Mounting = mounting;
                                  ++model;
                                  return true;
                                },

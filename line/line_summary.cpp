@@ -5,6 +5,7 @@
 #include "model/fill_level.h"
 #include "model/level_for_volume.h"
 #include "model/number_text.h"
+#include "model/setting_errors.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
 
@@ -61,7 +62,14 @@ std::pair<TLineColumn, std::string> WhyEmpty(const TCavityProfile& profile, cons
 
 } // namespace
 
-TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileName, double fillLimitPercent) {
+TVolumeCurve CurveOf(const TModelSummary& model) {
+  TVolumeCurve curve = LevelCurve(model.Profile);
+  curve.Mounting = model.Mounting;
+  return curve;
+}
+
+TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileName, double fillLimitPercent,
+                             const std::optional<TMounting>& mounting, std::string_view decimalSeparator) {
   const auto fail = [&](TLineColumn column, std::string_view what) {
     throw EProductLineError(fileName, model.LineNumber, ColumnName(column), what);
   };
@@ -83,7 +91,21 @@ TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileNa
 
   TTareRow last;
   try {
-    TTareTable table(summary.Profile, model.LevelStepMm);
+    if (mounting)
+      summary.Mounting = SettingOf(summary.Profile, *mounting);
+  } catch (const ESettingOutOfRange& e) {
+    // The command line's setting, not a cell of the file: the line alone is named.
+    throw EProductLineError(fileName, model.LineNumber, "", SettingRangeMessage(e, decimalSeparator));
+  } catch (const EEmptyCavity&) {
+    const auto [column, why] = WhyEmpty(summary.Profile, lengths);
+    fail(column, why);
+  } catch (const EMathError& e) {
+    fail(LargestLength(lengths), e.what());
+  }
+  const TVolumeCurve curve = CurveOf(summary);
+
+  try {
+    TTareTable table(curve, model.LevelStepMm);
     summary.RowCount = table.RowCount();
     while (!table.Done())
       last = table.Next();
@@ -95,9 +117,17 @@ TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileNa
   summary.TotalLitres = last.Litres;
 
   try {
-    if (last.Millilitres <= 0)
+    if (summary.Mounting) {
+      // The table's last row is the gauge's full reading, which on a tilted
+      // tank may hold less than the whole: the total is the cavity's.
+      summary.TotalLitres = LitresOf(MillilitresOf(CurveTotalMm3(curve)));
+      const TOffScale off = OffScale(curve);
+      summary.HeldAtZeroLitres = LitresOf(MillilitresOf(off.HeldAtZeroMm3));
+      summary.AboveFullLitres = LitresOf(MillilitresOf(off.AboveFullMm3));
+    }
+    if (last.Millilitres <= 0 && !summary.Mounting)
       throw EEmptyCavity(last.Millilitres * 1000);
-    const TFillLevel fill = FillLevelAtPercent(summary.Profile, fillLimitPercent);
+    const TFillLevel fill = FillLevelAtPercent(curve, fillLimitPercent);
     summary.FillLevelMm = fill.LevelMm;
     summary.FillLitres = fill.Litres;
   } catch (const EEmptyCavity&) {
@@ -110,10 +140,11 @@ TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileNa
 }
 
 std::vector<TModelSummary> SummarizeProductLine(TProductLineReader& reader, double fillLimitPercent,
+                                                const std::optional<TMounting>& mounting,
                                                 const std::function<void(const TModelSummary&)>& each) {
   std::vector<TModelSummary> rows;
   while (const std::optional<TProductModel> model = reader.Next()) {
-    rows.push_back(SummarizeModel(*model, reader.FileName(), fillLimitPercent));
+    rows.push_back(SummarizeModel(*model, reader.FileName(), fillLimitPercent, mounting, reader.Separator()));
     if (each)
       each(rows.back());
   }
@@ -122,13 +153,20 @@ std::vector<TModelSummary> SummarizeProductLine(TProductLineReader& reader, doub
   return rows;
 }
 
-std::vector<std::string> SummaryHeader(double fillLimitPercent, std::string_view decimalSeparator) {
+int SummaryColumnCountOf(const std::vector<TModelSummary>& rows) {
+  return !rows.empty() && rows.front().Mounting ? MountedSummaryColumnCount : SummaryColumnCount;
+}
+
+std::vector<std::string> SummaryHeader(double fillLimitPercent, std::string_view decimalSeparator, bool mounted) {
   const std::string percent = FloatToStr(fillLimitPercent, decimalSeparator);
   std::vector<std::string> header(LineColumnNames.begin(), LineColumnNames.begin() + LineInputColumnCount);
   header.push_back("litres");
   header.push_back("level at " + percent + " % (mm)");
   header.push_back("litres at " + percent + " %");
   assert(header.size() == SummaryColumnCount);
+  if (mounted)
+    header.insert(header.end(), {"tilt (degrees)", "low side toward (degrees)", "gauge at (mm)",
+                                 "litres held at gauge 0", "litres missing at gauge full"});
   return header;
 }
 
@@ -146,7 +184,12 @@ TSummaryCell SummaryCell(const TModelSummary& row, int column) {
   case 8: return row.TotalLitres;
   case 9: return row.FillLevelMm;
   case 10: return row.FillLitres;
-  default: assert(false && "the summary has eleven columns"); return 0.0;
+  case 11: return row.Mounting->TiltDeg;
+  case 12: return row.Mounting->TowardDeg;
+  case 13: return row.Mounting->GaugeRadiusMm;
+  case 14: return row.HeldAtZeroLitres;
+  case 15: return row.AboveFullLitres;
+  default: assert(false && "the summary has eleven columns, or sixteen mounted"); return 0.0;
   }
 }
 
@@ -183,8 +226,9 @@ void WriteSummary(std::FILE* out, const std::vector<TModelSummary>& rows, double
   tables::TOutputBuffer buffer(out);
   const auto endLine = [&] { buffer.Append(layout.LineEnd); };
 
-  const std::vector<std::string> header = SummaryHeader(fillLimitPercent, decimalSeparator);
-  for (int column = 0; column < SummaryColumnCount; ++column) {
+  const int columns = SummaryColumnCountOf(rows);
+  const std::vector<std::string> header = SummaryHeader(fillLimitPercent, decimalSeparator, columns != SummaryColumnCount);
+  for (int column = 0; column < columns; ++column) {
     if (column != 0)
       buffer.Append(layout.FieldSeparator);
     tables::AppendField(buffer, layout, header[static_cast<std::size_t>(column)]);
@@ -194,7 +238,7 @@ void WriteSummary(std::FILE* out, const std::vector<TModelSummary>& rows, double
   std::string number(GeneralFormatMaxChars + decimalSeparator.size(), '\0');
   const bool numbersNeedQuoting = tables::NeedsQuotes(layout, decimalSeparator);
   for (const TModelSummary& row : rows) {
-    for (int column = 0; column < SummaryColumnCount; ++column) {
+    for (int column = 0; column < columns; ++column) {
       if (column != 0)
         buffer.Append(layout.FieldSeparator);
       const TSummaryCell cell = SummaryCell(row, column);

@@ -7,6 +7,7 @@
 #include "model/tare_table.h"
 
 #include <array>
+#include <span>
 #include <variant>
 
 namespace torotare::line {
@@ -57,29 +58,32 @@ TCellView NumberCell(double number) { return {TCell::TKind::Number, number, {}};
 class TSummarySheet final : public TSheetSource {
 public:
   TSummarySheet(const std::vector<TModelSummary>& rows, double fillLimitPercent, const std::string& decimalSeparator)
-      : Models(rows), Header(SummaryHeader(fillLimitPercent, decimalSeparator)) {}
+      : Models(rows), Columns(SummaryColumnCountOf(rows)),
+        Header(SummaryHeader(fillLimitPercent, decimalSeparator, Columns != SummaryColumnCount)) {}
   const std::string& Name() const override { return SheetName; }
   int RowCount() const override { return static_cast<int>(Models.size()) + 1; }
-  int ColCount() const override { return SummaryColumnCount; }
+  int ColCount() const override { return Columns; }
   void ReadRows(const TRowReader& take) const override {
-    std::array<TCellView, SummaryColumnCount> cells;
-    for (int column = 0; column < SummaryColumnCount; ++column)
+    std::array<TCellView, MountedSummaryColumnCount> cells;
+    for (int column = 0; column < Columns; ++column)
       cells[static_cast<std::size_t>(column)] = TextCell(Header[static_cast<std::size_t>(column)]);
-    take(0, cells);
+    const std::span<const TCellView> row(cells.data(), static_cast<std::size_t>(Columns));
+    take(0, row);
     for (std::size_t model = 0; model < Models.size(); ++model) {
-      for (int column = 0; column < SummaryColumnCount; ++column) {
+      for (int column = 0; column < Columns; ++column) {
         const TSummaryCell value = SummaryCell(Models[model], column);
         const auto* number = std::get_if<double>(&value);
         cells[static_cast<std::size_t>(column)] =
             number ? NumberCell(*number) : TextCell(std::get<std::string_view>(value));
       }
-      take(static_cast<int>(model) + 1, cells);
+      take(static_cast<int>(model) + 1, row);
     }
   }
 
 private:
   const std::string SheetName{SummarySheetName};
   const std::vector<TModelSummary>& Models;
+  int Columns;
   std::vector<std::string> Header;
 };
 
@@ -100,7 +104,7 @@ public:
     take(row++, cells);
     for (std::size_t model = First; model < Last; ++model) {
       const TModelSummary& summary = Models[model];
-      TTareTable table(summary.Profile, summary.LevelStepMm);
+      TTareTable table(CurveOf(summary), summary.LevelStepMm);
       while (!table.Done()) {
         const TTareRow values = table.Next();
         // The litres and level exactly as the model's own export holds them.
@@ -153,7 +157,7 @@ public:
     const std::size_t k = index - 1;
     if (Layout == TLineWorkbookLayout::SheetPerModel)
       return std::make_unique<TCountedSheet>(
-          std::make_unique<xls::TTareTableSheet>(SheetNames[k], Models[k].Profile, Models[k].LevelStepMm), Counter);
+          std::make_unique<xls::TTareTableSheet>(SheetNames[k], CurveOf(Models[k]), Models[k].LevelStepMm), Counter);
     const std::string name =
         k == 0 ? std::string(LongSheetName) : std::string(LongSheetName) + " (" + std::to_string(k + 1) + ")";
     const std::size_t last = k + 1 < GroupStarts.size() ? GroupStarts[k + 1] : Models.size();

@@ -89,6 +89,7 @@ public:
   std::optional<TProductModel> Next();
 
   const std::string& FileName() const { return Records.FileName(); }
+  const std::string& Separator() const { return DecimalSeparator; }
   char Delimiter() const { return Records.Delimiter(); }
 
 private:

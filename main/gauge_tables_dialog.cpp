@@ -7,6 +7,8 @@
 #include "model/sender_points.h"
 #include "model/stop_valve.h"
 #include "model/volume_tables.h"
+#include "report/dial.h"
+#include "tables/mounting_tables.h"
 #include "tables/point_formats.h"
 #include "tables/point_formats_json.h"
 
@@ -37,10 +39,6 @@ namespace {
 
 constexpr int DefaultGaugeSteps = 4;
 constexpr int DefaultPointCount = 9;
-
-TTiltSetting MountingOf(const TCavityProfile& profile, const TToolSettings& s) {
-  return {s.TiltDeg, s.TiltTowardDeg, s.GaugeRadiusMm.value_or(MidWidthRadius(profile))};
-}
 
 } // namespace
 
@@ -95,7 +93,7 @@ TGaugeTablesDialog::TGaugeTablesDialog(const TTank& tank, const TToolSettings& s
     connect(PointCount, &QSpinBox::valueChanged, this, &TGaugeTablesDialog::FillPoints);
     connect(PointFormat, &QComboBox::currentIndexChanged, this, &TGaugeTablesDialog::FillPoints);
   }
-  Dial = new TDialView(this);
+  Dial = new TDialView(Separator, this);
   Float = AddTableTab(tr("Поплавок"), "FloatTab", nullptr, Dial);
   StopValve = AddTableTab(tr("Запорный клапан"), "StopValveTab", nullptr);
 
@@ -227,116 +225,55 @@ void TGaugeTablesDialog::FillPoints() {
 }
 
 void TGaugeTablesDialog::FillFloat() {
-  Dial->SetGauge(std::nullopt, {});
+  Dial->SetGauge(std::nullopt);
   if (!Settings.FloatArm) {
     Float.Note->setText(tr("Ось и рычаг поплавка задаются в окне «Установка и поплавок»."));
     Float.Note->show();
     return;
   }
   Show(Float, [this] {
-    const TCavityProfile profile = ProfileOf(Tank);
-    const TFloatGauge gauge = FloatGauge(profile, MountingOf(profile, Settings), *Settings.FloatArm,
-                                         Settings.FloatStepDeg, Settings.FillLimitPercent, Settings.SenderOhms);
-    TToolTable table;
-    table.SheetName = "Float";
-    table.Header = {tr("Угол, °"), tr("Высота поплавка, мм"), tr("Уровень, мм"), tr("Литры"), tr("% объёма")};
-    if (Settings.SenderOhms)
-      table.Header.push_back(tr("Ом"));
-    for (const TFloatRow& row : gauge.Rows) {
-      std::vector<TToolTable::TCell> cells = {Cell(RoundToHundredth(row.AngleDeg)),
-                                              Cell(RoundToHundredth(row.FloatHeightMm)),
-                                              Cell(RoundToHundredth(row.GaugeLevelMm)), Cell(row.Litres),
-                                              Cell(row.Percent)};
-      if (row.Ohms)
-        cells.push_back(Cell(RoundToHundredth(*row.Ohms)));
-      table.Rows.push_back(std::move(cells));
-    }
-    Dial->SetGauge(gauge, Number(Settings.FillLimitPercent) + QStringLiteral(" %"));
+    TFittedFloatGauge gauge = ToolFloatGauge(Tank, Settings);
+    TToolTable table = ToolTableOf(tables::FloatTable(gauge), Settings.Units, Separator, "Float");
+    Dial->SetGauge(std::move(gauge));
     return table;
   });
 }
 
 void TGaugeTablesDialog::FillStopValve() {
   Show(StopValve, [this] {
-    const TCavityProfile profile = ProfileOf(Tank);
-    const double stop = Settings.StopHeightMm.value_or(DefaultStopHeight(profile, Settings.FillLimitPercent));
-    const TStopValveTable valve = StopValveTable(profile, Settings.GaugeRadiusMm.value_or(MidWidthRadius(profile)),
-                                                 stop, Settings.TiltRangeDeg);
-    TToolTable table;
-    table.SheetName = "Stop valve";
-    table.Header = {tr("Наклон, °")};
-    for (double toward : StopValveTowardsDeg)
-      table.Header.push_back(tr("%, низ к %1°").arg(Number(toward)));
-    for (const TStopValveRow& row : valve.Rows) {
-      std::vector<TToolTable::TCell> cells = {Cell(row.TiltDeg)};
-      for (const TStopValveCell& cell : row.Cells)
-        cells.push_back(Cell(cell.Percent));
-      table.Rows.push_back(std::move(cells));
-    }
+    const TStopValveTable valve = ToolStopValveTable(Tank, Settings);
+    const double stop = Settings.StopHeightMm.value_or(DefaultStopHeight(ProfileOf(Tank), Settings.FillLimitPercent));
     StopValve.Note->setText(tr("Клапан закрывается на уровне %1 мм. Больше всего: %2 % (наклон %3° к %4°); меньше "
                                "всего: %5 % (наклон %6° к %7°).")
                                 .arg(Number(stop), Number(valve.Highest.Cell.Percent), Number(valve.Highest.TiltDeg),
                                      Number(valve.Highest.TowardDeg), Number(valve.Lowest.Cell.Percent),
                                      Number(valve.Lowest.TiltDeg), Number(valve.Lowest.TowardDeg)));
     StopValve.Note->show();
-    return table;
+    return ToolTableOf(tables::StopValveTable(valve), Settings.Units, Separator, "Stop valve");
   });
 }
 
 // --- the dial
 
-TDialView::TDialView(QWidget* parent) : QWidget(parent) {
+TDialView::TDialView(std::string decimalSeparator, QWidget* parent)
+    : QWidget(parent), Separator(std::move(decimalSeparator)) {
   setObjectName("Dial");
   setMinimumSize(260, 260);
 }
 
-void TDialView::SetGauge(std::optional<TFloatGauge> gauge, QString limitLabel) {
+void TDialView::SetGauge(std::optional<TFittedFloatGauge> gauge) {
   Gauge = std::move(gauge);
-  LimitLabel = std::move(limitLabel);
   update();
 }
 
+// The certificate's own dial, drawn on the screen.
 void TDialView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
   painter.fillRect(rect(), Qt::white);
-  if (!Gauge)
-    return;
-  const double radius = std::min(width(), height()) / 2.0 - 34;
-  const QPointF centre = QRectF(rect()).center();
-  // The arm's angle: 0 straight down, growing counter-clockwise as seen.
-  const auto at = [&](double angleDeg, double r) {
-    const double a = angleDeg * std::numbers::pi / 180;
-    return centre + QPointF(std::sin(a) * r, std::cos(a) * r);
-  };
-  painter.setPen(QPen(Qt::black, 2));
-  painter.drawEllipse(centre, radius + 12, radius + 12);
-  // The swing, as an arc.
-  QPainterPath swing;
-  const int steps = 64;
-  for (int i = 0; i <= steps; ++i) {
-    const double angle = Gauge->Swing.LowestDeg + (Gauge->Swing.HighestDeg - Gauge->Swing.LowestDeg) * i / steps;
-    i == 0 ? swing.moveTo(at(angle, radius)) : swing.lineTo(at(angle, radius));
-  }
-  painter.setPen(QPen(Qt::darkGray, 6, Qt::SolidLine, Qt::FlatCap));
-  painter.drawPath(swing);
-  const QString labels[] = {QStringLiteral("0"), QStringLiteral("¼"), QStringLiteral("½"), QStringLiteral("¾"),
-                            QStringLiteral("1")};
-  QFont font = painter.font();
-  font.setPointSizeF(font.pointSizeF() * 1.2);
-  painter.setFont(font);
-  for (std::size_t i = 0; i < Gauge->Marks.size(); ++i) {
-    const TDialMark& mark = Gauge->Marks[i];
-    const bool limit = i >= std::size(labels);
-    painter.setPen(QPen(limit ? Qt::red : Qt::black, limit ? 3 : 2));
-    painter.drawLine(at(mark.AngleDeg, radius - 14), at(mark.AngleDeg, radius + 10));
-    const QString text = limit ? LimitLabel : labels[i];
-    const QPointF place = at(mark.AngleDeg, radius - 30);
-    painter.drawText(QRectF(place.x() - 30, place.y() - 12, 60, 24), Qt::AlignCenter, text);
-  }
-  painter.setPen(QPen(Qt::black, 1));
-  painter.setBrush(Qt::black);
-  painter.drawEllipse(centre, 4, 4);
+  if (Gauge)
+    report::TDial(*Gauge, Separator).Paint(painter, QRectF(rect()).adjusted(8, 8, -8, -8));
 }
 
 } // namespace torotare::window

@@ -69,16 +69,15 @@ class TDialView final : public QWidget {
   Q_OBJECT
 
 public:
-  explicit TDialView(QWidget* parent = nullptr);
-  // `limitLabel` names the fill limit's mark.
-  void SetGauge(std::optional<TFloatGauge> gauge, QString limitLabel);
+  TDialView(std::string decimalSeparator, QWidget* parent = nullptr);
+  void SetGauge(std::optional<TFittedFloatGauge> gauge);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
-  std::optional<TFloatGauge> Gauge;
-  QString LimitLabel;
+  std::string Separator;
+  std::optional<TFittedFloatGauge> Gauge;
 };
 
 } // namespace torotare::window

@@ -94,13 +94,14 @@ void TProductLineJob::Report(TStage stage, std::size_t done, std::size_t total) 
       Qt::QueuedConnection);
 }
 
-void TProductLineJob::Read(const QString& path, double fillLimitPercent, std::string decimalSeparator) {
+void TProductLineJob::Read(const QString& path, double fillLimitPercent, const std::optional<TMounting>& mounting,
+                           std::string decimalSeparator) {
   if (Running())
     return;
   ReadModels.reset();
   ReadFault.reset();
   const std::string file = QFile::encodeName(path).toStdString();
-  Start([this, file, fillLimitPercent, separator = std::move(decimalSeparator)] {
+  Start([this, file, fillLimitPercent, mounting, separator = std::move(decimalSeparator)] {
     auto models = std::make_shared<TModels>();
     std::optional<TFault> fault;
     const auto finish = [&] {
@@ -122,7 +123,7 @@ void TProductLineJob::Read(const QString& path, double fillLimitPercent, std::st
         throw line::EProductLineError(file, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
       const auto size = std::filesystem::file_size(file, error);
       line::TProductLineReader reader(in, file, separator);
-      line::SummarizeProductLine(reader, fillLimitPercent, [&](const line::TModelSummary& model) {
+      line::SummarizeProductLine(reader, fillLimitPercent, mounting, [&](const line::TModelSummary& model) {
         models->push_back(model);
         const auto at = in.tellg();
         Report(TStage::Reading, at < 0 ? static_cast<std::size_t>(size) : static_cast<std::size_t>(at),
@@ -138,11 +139,12 @@ void TProductLineJob::Read(const QString& path, double fillLimitPercent, std::st
 }
 
 void TProductLineJob::Write(std::shared_ptr<const TModels> models, const TFiles& files, QString fileName,
-                            double fillLimitPercent, const TTolerances& tolerances, std::string decimalSeparator,
+                            double fillLimitPercent, const TTolerances& tolerances,
+                            const std::optional<TMounting>& mounting, std::string decimalSeparator,
                             report::TReportLocale locale) {
   if (Running() || !models)
     return;
-  Start([this, models, files, name = fileName.toStdString(), fillLimitPercent, tolerances,
+  Start([this, models, files, name = fileName.toStdString(), fillLimitPercent, tolerances, mounting,
          separator = std::move(decimalSeparator), locale = std::move(locale)] {
     // Both files or neither, as the command line writes them.
     save::TSaveTogether together;
@@ -150,7 +152,7 @@ void TProductLineJob::Write(std::shared_ptr<const TModels> models, const TFiles&
       line::WriteLineWorkbook(files.WorkbookPath, name, *models, fillLimitPercent, separator, files.Layout,
                               [this](std::size_t done, std::size_t total) { Report(TStage::Workbook, done, total); });
     if (!files.PdfPath.empty())
-      line::WriteLineCertificates(files.PdfPath, *models, fillLimitPercent, tolerances, locale,
+      line::WriteLineCertificates(files.PdfPath, *models, fillLimitPercent, tolerances, mounting, locale,
                                   [this](std::size_t done, std::size_t total) {
                                     Report(TStage::Certificates, done, total);
                                   });

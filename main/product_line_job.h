@@ -52,14 +52,18 @@ public:
 
   bool Running() const { return Worker.joinable(); }
 
-  // Reads `path` and computes each model with the fill limit. Finished
-  // brings the models (as far as they read, on a fault) and the fault.
-  void Read(const QString& path, double fillLimitPercent, std::string decimalSeparator);
+  // Reads `path` and computes each model with the fill limit, mounted as
+  // `mounting` says. Finished brings the models (as far as they read, on a
+  // fault) and the fault.
+  void Read(const QString& path, double fillLimitPercent, const std::optional<TMounting>& mounting,
+            std::string decimalSeparator);
 
   // Writes the files of `models`, each complete or not at all.
-  // A model's certificate carries `tolerances` where its line gives none.
+  // A model's certificate carries `tolerances` where its line gives none,
+  // and the mounting the models were read with.
   void Write(std::shared_ptr<const TModels> models, const TFiles& files, QString fileName, double fillLimitPercent,
-             const TTolerances& tolerances, std::string decimalSeparator, report::TReportLocale locale);
+             const TTolerances& tolerances, const std::optional<TMounting>& mounting, std::string decimalSeparator,
+             report::TReportLocale locale);
 
   void Cancel() { CancelRequested = true; }
 

@@ -2,6 +2,7 @@
 
 #include "line/product_line.h"
 #include "main/exception_report.h"
+#include "main/tool_curve.h"
 #include "main/tool_fields.h"
 #include "model/number_text.h"
 #include "platform/user_locale.h"
@@ -107,7 +108,7 @@ QVariant TLineModelsModel::headerData(int section, Qt::Orientation orientation, 
 
 TProductLineTool::TProductLineTool(const TToolSettingsStore& settings, std::string decimalSeparator, QWidget* parent)
     : QDialog(parent), Separator(std::move(decimalSeparator)), FillLimitPercent(settings.Settings().FillLimitPercent),
-      Tolerances(settings.Settings().Tolerances),
+      Tolerances(settings.Settings().Tolerances), Mounting(ToolMounting(settings.Settings())),
       Job(new TProductLineJob(this)), Models(new TLineModelsModel(Separator, this)) {
   setObjectName("ProductLineTool");
   setWindowTitle(tr("Модельный ряд"));
@@ -243,9 +244,10 @@ void TProductLineTool::Open(const QString& path) {
   ShowErrorLine(*Error, {});
   Writing = false;
   ReadFillLimit = FillLimitPercent;
+  ReadMounting = Mounting;
   Progress->setValue(0);
   Status->setText(tr("Чтение…"));
-  Job->Read(path, FillLimitPercent, Separator);
+  Job->Read(path, FillLimitPercent, Mounting, Separator);
   UpdateButtons();
 }
 
@@ -281,7 +283,7 @@ void TProductLineTool::Run() {
   Progress->setValue(0);
   Status->setText(tr("Запись…"));
   const report::TReportLocale locale{Separator, QString::fromStdString(platform::UserDateToday())};
-  Job->Write(Job->Models(), files, Path, ReadFillLimit, Tolerances, Separator, locale);
+  Job->Write(Job->Models(), files, Path, ReadFillLimit, Tolerances, ReadMounting, Separator, locale);
   UpdateButtons();
 }
 
@@ -345,6 +347,7 @@ void TProductLineTool::Finished(TProductLineJob::TOutcome outcome, const QString
 void TProductLineTool::SettingsChanged(const TToolSettings& settings) {
   FillLimitPercent = settings.FillLimitPercent;
   Tolerances = settings.Tolerances;
+  Mounting = ToolMounting(settings);
   // The summary states the fill limit: a new one reads the file again.
   if (!Path.isEmpty() && !Job->Running() && FillLimitPercent != ReadFillLimit)
     Open(Path);

@@ -81,6 +81,7 @@ private:
   std::string Separator;
   double FillLimitPercent;
   TTolerances Tolerances; // the certificates', where a model's line gives none
+  std::optional<TMounting> Mounting, ReadMounting; // the settings', and the models' as read
   QString Path;          // the file read, or being read
   QString ProposedWorkbook, ProposedPdf; // the outputs proposed beside it
   double ReadFillLimit = 0;

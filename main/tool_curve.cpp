@@ -40,8 +40,33 @@ TCalibration ToolCalibration(const TTank& tank, const TToolSettings& settings, c
   return calibration;
 }
 
+std::optional<TMounting> ToolMounting(const TToolSettings& settings) {
+  if (settings.TiltDeg == 0)
+    return std::nullopt;
+  return TMounting{settings.TiltDeg, settings.TiltTowardDeg, settings.GaugeRadiusMm};
+}
+
 TVolumeCurve ToolCurve(const TTank& tank, const TToolSettings& settings, const std::string& decimalSeparator) {
-  return CalibratedCurve(ProfileOf(tank), ToolCalibration(tank, settings, decimalSeparator));
+  return CalibratedCurve(ProfileOf(tank), ToolCalibration(tank, settings, decimalSeparator), ToolMounting(settings));
+}
+
+TFittedFloatGauge ToolFloatGauge(const TTank& tank, const TToolSettings& settings) {
+  const TCavityProfile profile = ProfileOf(tank);
+  TFittedFloatGauge gauge;
+  // Level, unless tilted: the float's own table needs the gauge's place either way.
+  gauge.Setting = SettingOf(profile, ToolMounting(settings).value_or(TMounting{0, 0, settings.GaugeRadiusMm}));
+  gauge.Arm = *settings.FloatArm;
+  gauge.StepDeg = settings.FloatStepDeg;
+  gauge.Sender = settings.SenderOhms;
+  gauge.Gauge = FloatGauge(profile, gauge.Setting, gauge.Arm, gauge.StepDeg, settings.FillLimitPercent, gauge.Sender);
+  return gauge;
+}
+
+TStopValveTable ToolStopValveTable(const TTank& tank, const TToolSettings& settings) {
+  const TCavityProfile profile = ProfileOf(tank);
+  return StopValveTable(profile, settings.GaugeRadiusMm.value_or(MidWidthRadius(profile)),
+                        settings.StopHeightMm.value_or(DefaultStopHeight(profile, settings.FillLimitPercent)),
+                        settings.TiltRangeDeg);
 }
 
 } // namespace torotare::window

@@ -2,6 +2,9 @@
 
 #include "main/tool_settings.h"
 #include "model/calibration.h"
+#include "model/float_gauge.h"
+#include "model/mounting.h"
+#include "model/stop_valve.h"
 #include "model/tank.h"
 #include "model/volume_curve.h"
 
@@ -17,8 +20,20 @@ namespace torotare::window {
 // tank whose dimensions they allow for.
 TCalibration ToolCalibration(const TTank& tank, const TToolSettings& settings, const std::string& decimalSeparator);
 
-// The tank as the tools answer for it: its cavity as calibrated by the
-// settings. Raises what ProfileOf and ToolCalibration raise.
+// The mounting the settings give, as --tilt, --tilt-toward and --gauge-at
+// give it; none for a level tank.
+std::optional<TMounting> ToolMounting(const TToolSettings& settings);
+
+// The tank as the tools answer for it: its cavity as calibrated and mounted
+// by the settings. Raises what ProfileOf, ToolCalibration and SettingOf raise.
 TVolumeCurve ToolCurve(const TTank& tank, const TToolSettings& settings, const std::string& decimalSeparator);
+
+// The float gauge of the settings' arm, on the tank as mounted, as the
+// command line fits it; the settings have an arm. Raises as FloatGauge.
+TFittedFloatGauge ToolFloatGauge(const TTank& tank, const TToolSettings& settings);
+
+// The stop valve's real fill limit: the settings' stop height or the level
+// tank's fill limit, the gauge's radius or mid-width. Raises as StopValveTable.
+TStopValveTable ToolStopValveTable(const TTank& tank, const TToolSettings& settings);
 
 } // namespace torotare::window

@@ -1,6 +1,7 @@
 #include "main/tool_table.h"
 
 #include "export/workbook_save.h"
+#include "report/column_text.h"
 #include "model/errors.h"
 #include "save/save_file.h"
 #include "tables/text_output.h"
@@ -115,6 +116,28 @@ void SaveJson(const TToolTable& table, const std::string& path) {
 }
 
 } // namespace
+
+TToolTable ToolTableOf(const tables::TTable& table, const TUnits& units, const std::string& decimalSeparator,
+                       std::string sheetName) {
+  TToolTable shown;
+  shown.SheetName = std::move(sheetName);
+  for (const tables::TColumn& column : table.Columns)
+    shown.Header.push_back(report::ColumnHeader(column, units));
+  std::vector<double> values(table.Columns.size());
+  char text[tables::CellMaxChars + 8];
+  for (const auto rows = table.Rows(); !rows->Done();) {
+    rows->Next(values);
+    std::vector<TToolTable::TCell> cells;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const tables::TQuantity quantity = table.Columns[i].Quantity;
+      const double value = tables::Shown(quantity, values[i], units);
+      const std::size_t length = tables::FormatCell(quantity, value, decimalSeparator, text);
+      cells.push_back({QString::fromUtf8(text, static_cast<qsizetype>(length)), value});
+    }
+    shown.Rows.push_back(std::move(cells));
+  }
+  return shown;
+}
 
 QString TableText(const TToolTable& table) {
   QString text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/columns.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -20,6 +22,12 @@ struct TToolTable {
   std::vector<QString> Header;
   std::vector<std::vector<TCell>> Rows;
 };
+
+// A table of the column model as a tool shows it: each header in the
+// reader's language with its unit, each cell shown in `units` as the command
+// line prints it. Raises what the table's rows raise.
+TToolTable ToolTableOf(const tables::TTable& table, const TUnits& units, const std::string& decimalSeparator,
+                       std::string sheetName);
 
 // The cells of `table` as a spreadsheet pastes them: the header, then one
 // line per row, cells separated by tabs.

@@ -25,6 +25,14 @@ TVolumeCurve CalibratedCurve(const TCavityProfile& profile, const TCalibration& 
   return curve;
 }
 
+TVolumeCurve CalibratedCurve(const TCavityProfile& profile, const TCalibration& calibration,
+                             const std::optional<TMounting>& mounting) {
+  TVolumeCurve curve = CalibratedCurve(profile, calibration);
+  if (mounting)
+    curve.Mounting = SettingOf(profile, *mounting);
+  return curve;
+}
+
 double StatedVolumeFactor(double factor) {
   return static_cast<double>(roundl(static_cast<long double>(factor) * 100000) / 100000);
 }
@@ -38,8 +46,9 @@ std::int64_t UncertaintyMillilitres(double litres) {
   return static_cast<std::int64_t>(ceill(millilitres * (1 - 1e-12L)));
 }
 
-TTableUncertainty::TTableUncertainty(const TTank& tank, const TCalibration& calibration)
-    : Propagation(tank, calibration.Tolerances), Factor(CalibratedCurve(ProfileOf(tank), calibration).VolumeFactor),
+TTableUncertainty::TTableUncertainty(const TTank& tank, const TCalibration& calibration,
+                                     const std::optional<TMounting>& mounting)
+    : Propagation(tank, calibration.Tolerances, mounting), Factor(CalibratedCurve(ProfileOf(tank), calibration).VolumeFactor),
       OffsetMm(calibration.WaterDraw ? calibration.WaterDraw->ZeroOffsetMm : 0) {}
 
 TVolumeUncertainty TTableUncertainty::Scaled(TVolumeUncertainty u) const {

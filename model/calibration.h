@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/mounting.h"
 #include "model/profile.h"
 #include "model/shell_expansion.h"
 #include "model/tank.h"
@@ -33,6 +34,13 @@ double ShellFactorOf(const TCalibration& calibration);
 // plain curve of `profile` (bit for bit the drawing's table).
 TVolumeCurve CalibratedCurve(const TCavityProfile& profile, const TCalibration& calibration);
 
+// The same tank as `mounting` mounts it: the one curve of a table that is
+// both calibrated and mounted. A water draw's δ is the offset of the gauge
+// the laboratory read on the level tank; the command line does not pair a
+// water draw with a tilt. Raises as SettingOf.
+TVolumeCurve CalibratedCurve(const TCavityProfile& profile, const TCalibration& calibration,
+                             const std::optional<TMounting>& mounting);
+
 // A water draw's K as the fit's report and the certificate state it: to
 // 0.00001, a hundredth of the millilitre in a 45 litre tank's total and well
 // below any tank's deviations. Its δ is stated to 0.01 mm, as every level
@@ -50,8 +58,11 @@ std::int64_t UncertaintyMillilitres(double litres);
 // for (reading + δ), scaled as the volumes are (K times the shell's factor).
 class TTableUncertainty {
 public:
-  // Raises what TUncertaintyPropagation and ShellFactorOf raise.
-  TTableUncertainty(const TTank& tank, const TCalibration& calibration);
+  // With a mounting, the uncertainty of the tank as mounted (the
+  // readings those of its gauge). Raises what TUncertaintyPropagation and
+  // ShellFactorOf raise.
+  TTableUncertainty(const TTank& tank, const TCalibration& calibration,
+                    const std::optional<TMounting>& mounting = std::nullopt);
 
   TVolumeUncertainty AtReading(double levelMm) const;
   TVolumeUncertainty OfTotal() const;

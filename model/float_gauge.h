@@ -84,6 +84,16 @@ struct TFloatGauge {
   std::vector<TDialMark> Marks;
 };
 
+// A float gauge as fitted on a tank, and its table: what the command line
+// prints, a certificate's pages and the dial show.
+struct TFittedFloatGauge {
+  TTiltSetting Setting; // the gauge's place, and the tank's tilt (0: level)
+  TFloatArm Arm;
+  double StepDeg = DefaultFloatStepDeg;
+  std::optional<TSenderOhms> Sender;
+  TFloatGauge Gauge;
+};
+
 // Raises as CheckTiltSetting, and ESettingOutOfRange for a pivot outside the
 // cavity at the gauge, an arm of 0 or less or one that cannot reach inside
 // the cavity at any angle (the range names the longest that can).

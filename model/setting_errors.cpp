@@ -52,6 +52,18 @@ std::string SettingRangeMessage(const ESettingOutOfRange& error, std::string_vie
                              decimalSeparator);
 }
 
+std::string SettingRangeMessage(const ESettingOutOfRange& error, std::string_view decimalSeparator,
+                                TLengthUnit lengthUnit) {
+  const TSettingWords words = WordsOf(error.Setting);
+  if (words.Unit != "mm" || lengthUnit == TLengthUnit::Millimetre)
+    return SettingRangeMessage(error, decimalSeparator);
+  const auto shown = [&](double mm) { return FloatToStr(RoundedLevel(mm, lengthUnit), decimalSeparator); };
+  const std::string unit = " " + std::string(UnitSymbol(lengthUnit));
+  return std::string(words.Name) + " " + shown(error.Value) + unit +
+         " is out of range: " + (error.MinimumExcluded ? "more than " : "") + shown(error.Minimum) + " to " +
+         shown(error.Maximum) + unit;
+}
+
 ESettingOutOfRange::ESettingOutOfRange(TSetting setting, double value, double minimum, double maximum,
                                        bool minimumExcluded)
     : Exception(SettingRangeMessage(setting, value, minimum, maximum, minimumExcluded, ".")), Setting(setting),

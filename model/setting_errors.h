@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/errors.h"
+#include "model/units.h"
 
 #include <string>
 #include <string_view>
@@ -40,5 +41,9 @@ public:
 std::string SettingRangeMessage(TSetting setting, double value, double minimum, double maximum, bool minimumExcluded,
                                 std::string_view decimalSeparator);
 std::string SettingRangeMessage(const ESettingOutOfRange& error, std::string_view decimalSeparator);
+// The same with a length setting's value and range in `lengthUnit`, as the
+// user typed it, each to 0.01 of the unit as levels are shown.
+std::string SettingRangeMessage(const ESettingOutOfRange& error, std::string_view decimalSeparator,
+                                TLengthUnit lengthUnit);
 
 } // namespace torotare

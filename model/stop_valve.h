@@ -36,6 +36,15 @@ struct TStopValveCase {
   int TiltDeg = 0;
   double TowardDeg = 0; // one of StopValveTowardsDeg
   TStopValveCell Cell;
+
+  // The case as the tank leans: by |TiltDeg|, the low side toward TowardDeg,
+  // or the opposite way for a negative tilt (0 to 360 degrees).
+  int LeanDeg() const { return TiltDeg < 0 ? -TiltDeg : TiltDeg; }
+  double LowSideDeg() const {
+    if (TiltDeg >= 0)
+      return TowardDeg;
+    return TowardDeg + 180 >= 360 ? TowardDeg - 180 : TowardDeg + 180;
+  }
 };
 
 struct TStopValveTable {

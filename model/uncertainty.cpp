@@ -2,6 +2,7 @@
 
 #include "model/errors.h"
 #include "model/float_guard.h"
+#include "model/tilted_volume.h"
 #include "model/volume.h"
 
 #include <algorithm>
@@ -88,9 +89,13 @@ double ToleranceOf(const TTolerances& tolerances, TTankField field) {
 constexpr TTankField TolerancedFields[] = {TTankField::OuterDiameter, TTankField::InnerDiameter,
                                            TTankField::OverallHeight, TTankField::WallThickness};
 
-// The volume at `levelMm`, or the full cavity's.
-double VolumeOf(const TCavityProfile& profile, double levelMm, bool full) {
-  return VolumeAtLevel(profile, full ? profile.Height : levelMm);
+// The volume at `levelMm` (the tilted tank's at its gauge, with a setting),
+// or the full cavity's, which no mounting changes.
+double VolumeOf(const TCavityProfile& profile, const std::optional<TTiltSetting>& setting, double levelMm,
+                bool full) {
+  if (full || !setting)
+    return VolumeAtLevel(profile, full ? profile.Height : levelMm);
+  return TiltedVolumeAtLevel(profile, *setting, levelMm);
 }
 
 } // namespace
@@ -105,9 +110,15 @@ void CheckTolerances(const TTolerances& tolerances) {
   }
 }
 
-TUncertaintyPropagation::TUncertaintyPropagation(const TTank& tank, const TTolerances& tolerances)
+TUncertaintyPropagation::TUncertaintyPropagation(const TTank& tank, const TTolerances& tolerances,
+                                                 const std::optional<TMounting>& mounting)
     : Nominal(ProfileOf(tank)) {
   CheckTolerances(tolerances);
+  // At tilt 0 the tilted volume is the level tank's: the level's cheaper
+  // differences serve.
+  const bool tilted = mounting && mounting->TiltDeg != 0;
+  if (tilted)
+    NominalSetting = SettingOf(Nominal, *mounting);
   const TTankDimensions& dimensions = tank.Dimensions;
 
   // The lengths over which the volume bends across and along the axis; for
@@ -141,16 +152,21 @@ TUncertaintyPropagation::TUncertaintyPropagation(const TTank& tank, const TToler
     }
     const long double step = RelativeStep * bend;
     const long double x = DimensionOf(dimensions, field);
-    const auto at = [&](long double value, TCavityProfile& profile) {
+    const auto at = [&](long double value, TCavityProfile& profile, std::optional<TTiltSetting>& setting) {
       const TTankDimensions movedDimensions = MovedTo(dimensions, field, value);
       profile = MakeCavityProfile(movedDimensions);
+      if (tilted)
+        setting = SettingOf(profile, *mounting);
       return DimensionOf(movedDimensions, field);
     };
     moved.X = x;
-    moved.XMinus = at(x - step, moved.Minus);
-    moved.XPlus = at(x + step, moved.Plus);
-    if (moved.HeightRate != 0)
-      moved.XFar = at(x + (moved.HeightRate > 0 ? 2 : -2) * step, moved.Far);
+    moved.XMinus = at(x - step, moved.Minus, moved.MinusSetting);
+    moved.XPlus = at(x + step, moved.Plus, moved.PlusSetting);
+    // A tilted tank's volume meets its clamp at the gauge's full reading, not
+    // at the cavity's height, and within a step of it only: the central
+    // difference serves there.
+    if (moved.HeightRate != 0 && !tilted)
+      moved.XFar = at(x + (moved.HeightRate > 0 ? 2 : -2) * step, moved.Far, moved.FarSetting);
     Moved.push_back(moved);
   }
 }
@@ -158,12 +174,12 @@ TUncertaintyPropagation::TUncertaintyPropagation(const TTank& tank, const TToler
 long double TUncertaintyPropagation::Sensitivity(const TMovedDimension& dimension, double levelMm, bool full,
                                                  std::optional<double>& nominalMm3) const {
   const long double stepMm = (dimension.XPlus - dimension.XMinus) / 2;
-  const bool nearTop = dimension.HeightRate != 0 && !full &&
+  const bool nearTop = dimension.HeightRate != 0 && !full && !NominalSetting &&
                        static_cast<long double>(Nominal.Height) - levelMm <
                            ClampMarginSteps * std::abs(dimension.HeightRate) * stepMm;
   if (!nearTop) {
-    const long double plus = VolumeOf(dimension.Plus, levelMm, full);
-    const long double minus = VolumeOf(dimension.Minus, levelMm, full);
+    const long double plus = VolumeOf(dimension.Plus, dimension.PlusSetting, levelMm, full);
+    const long double minus = VolumeOf(dimension.Minus, dimension.MinusSetting, levelMm, full);
     return (plus - minus) / (dimension.XPlus - dimension.XMinus);
   }
 
@@ -182,7 +198,12 @@ long double TUncertaintyPropagation::Sensitivity(const TMovedDimension& dimensio
 
 TVolumeUncertainty TUncertaintyPropagation::AtLevel(double levelMm) const {
   assert(!std::isnan(levelMm));
-  const bool full = levelMm >= Nominal.Height;
+  // A tilted tank's gauge may read the height with room left under the
+  // high side's roof; its volume reaches the total by itself.
+  return Propagate(levelMm, !NominalSetting && levelMm >= Nominal.Height);
+}
+
+TVolumeUncertainty TUncertaintyPropagation::Propagate(double levelMm, bool full) const {
   const TFloatGuard guard;
   std::optional<double> nominalMm3;
   TVolumeUncertainty result;

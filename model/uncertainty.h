@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/field_blame.h"
+#include "model/mounting.h"
 #include "model/profile.h"
 #include "model/tank.h"
 
@@ -79,18 +80,24 @@ struct TVolumeUncertainty {
 // table's row.
 class TUncertaintyPropagation {
 public:
-  // Raises what CheckTolerances raises, and what ProfileOf raises for a
-  // moved tank out of range.
-  TUncertaintyPropagation(const TTank& tank, const TTolerances& tolerances);
+  // With a tilted `mounting`, each moved tank is mounted the same way and
+  // its volume is the tilted tank's at the gauge's level (the gauge at the
+  // radius the mounting states, or the moved ring's middle). Raises what
+  // CheckTolerances raises, what ProfileOf raises for a moved tank out of
+  // range, and what SettingOf raises for a moved tank.
+  TUncertaintyPropagation(const TTank& tank, const TTolerances& tolerances,
+                          const std::optional<TMounting>& mounting = std::nullopt);
 
-  // At a level in mm above the cavity's floor; at or above the cavity's
-  // height, the full cavity. Raises EOverflow or EInvalidOp when a volume is
-  // out of range.
+  // At a level in mm above the cavity's floor (as the gauge reads it, on a
+  // tilted tank); at or above the cavity's height, on a level tank, the full
+  // cavity. Raises EOverflow or EInvalidOp when a volume is out of range.
   TVolumeUncertainty AtLevel(double levelMm) const;
 
-  TVolumeUncertainty OfTotal() const { return AtLevel(Nominal.Height); }
+  TVolumeUncertainty OfTotal() const { return Propagate(Nominal.Height, true); }
 
 private:
+  TVolumeUncertainty Propagate(double levelMm, bool full) const;
+
   struct TMovedDimension {
     TTankField Field = TTankField::OuterDiameter;
     double ToleranceMm = 0;
@@ -101,6 +108,8 @@ private:
     // the cavity grows, with the values of x as the moved tanks hold them
     // (the wall rounded to its double).
     TCavityProfile Minus, Plus, Far;
+    // Each as the mounting sets it; none on a level tank.
+    std::optional<TTiltSetting> MinusSetting, PlusSetting, FarSetting;
     long double XMinus = 0, X = 0, XPlus = 0, XFar = 0;
   };
 
@@ -110,6 +119,7 @@ private:
                           std::optional<double>& nominalMm3) const;
 
   TCavityProfile Nominal;
+  std::optional<TTiltSetting> NominalSetting; // a tilted tank's; none on a level one
   std::vector<TMovedDimension> Moved; // the toleranced dimensions moved on their own
   // With all four toleranced, the wall's sensitivity follows from the
   // others' (see the constructor).

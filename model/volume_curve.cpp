@@ -75,4 +75,14 @@ double CurveLevelForVolume(const TVolumeCurve& curve, double volumeMm3) {
   return static_cast<double>(trueLevel - static_cast<long double>(curve.ZeroOffsetMm));
 }
 
+TOffScale OffScale(const TVolumeCurve& curve) {
+  TOffScale off;
+  const double total = CurveTotalMm3(curve);
+  off.HeldAtZeroMm3 = GuardedValue<double>([&] { return CurveVolumeMm3(curve, 0); });
+  off.AboveFullMm3 = GuardedValue<double>(
+      [&] { return static_cast<double>(total - static_cast<long double>(CurveVolumeMm3(curve, curve.Profile.Height))); });
+  off.Range = CurveRange(curve);
+  return off;
+}
+
 } // namespace torotare

@@ -57,4 +57,18 @@ TReadingRange CurveRange(const TVolumeCurve& curve);
 // (which rides along) or a NaN.
 double CurveLevelForVolume(const TVolumeCurve& curve, double volumeMm3);
 
+// What the tank holds off the gauge's scale: already held when the gauge
+// reads 0, and still missing when it reads the full height. Both are 0 on
+// the plain curve; a tilt puts liquid on the low side before the gauge
+// reads, and leaves a pocket under the high side's roof after it reads
+// full; a gauge set below its true zero (a positive offset) reads 0 over
+// liquid too. Range gives the readings between which the tank fills.
+// Raises as CurveTotalMm3, and the floating-point errors of absurd profiles.
+struct TOffScale {
+  double HeldAtZeroMm3 = 0;
+  double AboveFullMm3 = 0;
+  TReadingRange Range;
+};
+TOffScale OffScale(const TVolumeCurve& curve);
+
 } // namespace torotare

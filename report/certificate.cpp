@@ -6,6 +6,7 @@
 #include "model/tare_table.h"
 #include "report/calibration_curve.h"
 #include "report/certificate_calibration.h"
+#include "report/certificate_mounting.h"
 #include "report/column_text.h"
 #include "report/painter_canvas.h"
 #include "report/report_style.h"
@@ -61,7 +62,8 @@ public:
       : Painter(painter), Mm(*painter.device()), Input(input), Figures(figures), Locale(locale),
         PageWidth(painter.device()->width()), PageHeight(painter.device()->height()),
         CellFont(ReportFont(9)), HeaderFont(ReportFont(9, true)), Cells(CellFont, painter.device()),
-        Headers(HeaderFont, painter.device()), Calibration(painter, input, figures, locale) {
+        Headers(HeaderFont, painter.device()), Calibration(painter, input, figures, locale),
+        Mounting(input, figures, locale.DecimalSeparator, painter.device()) {
     LayOutHeading();
   }
 
@@ -69,7 +71,19 @@ public:
     std::int64_t pages = 1 + WaterDrawPages;
     for (const TTablePlan& plan : Plans)
       pages += plan.Layout.PageCount();
+    pages += Mounting.PageCount();
     return static_cast<int>(std::min<std::int64_t>(pages, 1'000'000'000));
+  }
+
+  // The stop valve's and the float gauge's pages, after the tables.
+  template <class TNewPage>
+  void PaintMountingPages(TNewPage&& newPage) {
+    const int first = PageCount() - Mounting.PageCount() + 1;
+    for (int page = 0; page < Mounting.PageCount(); ++page) {
+      newPage();
+      PaintHeading(first + page);
+      Mounting.PaintPage(Painter, QRectF(0, HeadingHeight, PageWidth, PageHeight - HeadingHeight), page);
+    }
   }
 
   void PaintFirstPage() {
@@ -221,6 +235,7 @@ private:
                           : 0;
       Plans.push_back(std::move(plan));
     }
+    Mounting.LayOut(QSizeF(PageWidth, areaHeight));
   }
 
   static double BlockLeft(const TTablePlan& plan, int block) { return block * (plan.BlockWidth + plan.BlockGap); }
@@ -339,7 +354,9 @@ private:
                            : tr("Заполненный до предела при %1 °C, бак заполнится жидкостью при %2 °C")
                                  .arg(at, Number(*Figures.LiquidFullCelsius)));
     }
-    return y + key.descent() + Mm(3);
+    y += key.descent();
+    y += PaintMountingLines(Painter, y + Mm(1), PageWidth, Input, Figures, Locale.DecimalSeparator);
+    return y + Mm(3);
   }
 
   double PaintLines(double left, double top, double width, const QString& caption,
@@ -397,10 +414,15 @@ private:
       Painter.setPen(PenMm(Mm, 0.35, Qt::black));
       view::DrawProfile(canvas, p, scale);
 
-      const double y = origin.y() + (heightMm - fill.LevelMm) * scale;
+      double y = origin.y() + (heightMm - fill.LevelMm) * scale;
       const QPen dashed = PenMm(Mm, 0.3, QColor(0xC0, 0x1C, 0x28), Qt::DashLine);
       Painter.setPen(dashed);
-      Painter.drawLine(QPointF(origin.x(), y), QPointF(origin.x() + widthMm * scale, y));
+      if (Figures.Volumes.Mounting && Figures.Volumes.Mounting->TiltDeg != 0)
+        y = origin.y() + (heightMm - PaintTiltedSurface(Painter, origin, scale, p, *Figures.Volumes.Mounting,
+                                                        fill.LevelMm)) *
+                             scale;
+      else
+        Painter.drawLine(QPointF(origin.x(), y), QPointF(origin.x() + widthMm * scale, y));
       Painter.setFont(labelFont);
       Painter.drawText(QPointF(origin.x() + widthMm * scale + Mm(3), y + (label.ascent() - label.descent()) / 2),
                        fillText);
@@ -440,6 +462,7 @@ private:
   std::vector<TTablePlan> Plans; // one a table of Figures.Tables
   TCalibrationPainter Calibration;
   int WaterDrawPages = 0;
+  TMountingPages Mounting;
 };
 
 } // namespace
@@ -466,6 +489,7 @@ void TCertificateWriter::Append(const TCertificateInput& input) {
   pages.PaintFirstPage();
   pages.PaintWaterDrawPages([this] { StartPage(); });
   pages.PaintTablePages([this] { StartPage(); });
+  pages.PaintMountingPages([this] { StartPage(); });
 }
 
 } // namespace torotare::report

@@ -83,24 +83,27 @@ TTableFigures MeasureTable(tables::TTable table, const TUnits& units, const std:
 TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const std::string& decimalSeparator) {
   TCertificateFigures figures;
   figures.Profile = ProfileOf(input.Tank);
-  figures.Volumes = CalibratedCurve(figures.Profile, input.Calibration);
+  figures.Volumes = CalibratedCurve(figures.Profile, input.Calibration, input.Mounting);
   // The fill limit first: it refuses a cavity that holds nothing before the
   // table is walked.
   figures.FillLimit = FillLevelAtPercent(figures.Volumes, input.FillPercent);
 
-  tables::TTable tare = tables::TareTable(figures.Volumes, StepOf(input));
+  const TVolumeCurve& curve = figures.Volumes;
+  tables::TTable tare = tables::TareTable(curve, StepOf(input));
   if (input.DensityKgPerL)
     tare = tables::WithMass(std::move(tare), *input.DensityKgPerL);
   if (input.Calibration.Tolerances.Any()) {
-    tare = tables::WithUncertainty(std::move(tare), input.Tank, input.Calibration);
-    figures.TotalUncertainty = TTableUncertainty(input.Tank, input.Calibration).OfTotal();
+    tare = tables::WithUncertainty(std::move(tare), input.Tank, input.Calibration, input.Mounting);
+    figures.TotalUncertainty = TTableUncertainty(input.Tank, input.Calibration, input.Mounting).OfTotal();
   }
   figures.Tables.push_back(MeasureTable(std::move(tare), input.Units, decimalSeparator));
-  figures.LastRow = LastTareRow(figures.Volumes, figures.Tables.front().Table.RowCount);
-  figures.Curve = MakeCalibrationCurve(figures.Volumes);
+  figures.LastRow = LastTareRow(curve, figures.Tables.front().Table.RowCount);
+  figures.Curve = MakeCalibrationCurve(curve);
+  if (!IsPlain(curve))
+    figures.OffScale = OffScale(curve);
 
   // The nameplate states the tank at the reference temperature, whatever
-  // temperature its table is made for.
+  // temperature its table is made for, and whatever its mounting.
   TCalibration atReference = input.Calibration;
   atReference.TemperatureC.reset();
   figures.NameplateVolume = NameplateLitres(

@@ -3,8 +3,11 @@
 #include "tables/columns.h"
 #include "model/calibration.h"
 #include "model/fill_level.h"
+#include "model/float_gauge.h"
+#include "model/mounting.h"
 #include "model/lpg_density.h"
 #include "model/profile.h"
+#include "model/stop_valve.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
 #include "model/uncertainty.h"
@@ -25,14 +28,20 @@ struct TCertificateInput {
   int LevelStepMm = DefaultLevelStepMm;
   std::string Serial;     // the tank's serial number; none when empty
   double FillPercent = FillLimitPercent;
+  // The tank as mounted and gauged: its table, curve and fill limit read at
+  // the gauge of the tilted tank; a page of the stop valve's real fill limit;
+  // pages of a float gauge and its dial.
+  std::optional<TMounting> Mounting{};
+  std::optional<TStopValveTable> StopValve{};
+  std::optional<TFittedFloatGauge> Float{};
   TUnits Units;           // of every length and volume the certificate shows
   std::optional<TLevelStep> Step; // a step of another length unit (0.5 in), in place of LevelStepMm
   TCalibration Calibration{}; // tolerances, the shell's temperature, a water draw; none: the drawing's tank
-  std::optional<double> DensityKgPerL; // the liquid's: a column of kg, and the mass at the fill limit
-  std::optional<TLpgProduct> Product;  // the liquefied gas it is, at TemperatureC
+  std::optional<double> DensityKgPerL{}; // the liquid's: a column of kg, and the mass at the fill limit
+  std::optional<TLpgProduct> Product{}; // the liquefied gas it is, at TemperatureC
   // The contents' temperature, °C, for the product's figures; the shell's own
   // is the calibration's (the command line gives both the one --temperature).
-  std::optional<double> TemperatureC;
+  std::optional<double> TemperatureC{};
 };
 
 // The tare table's step of `input`.
@@ -59,8 +68,11 @@ TTableFigures MeasureTable(tables::TTable table, const TUnits& units, const std:
 // that a tank the model refuses fails before any output exists.
 struct TCertificateFigures {
   TCavityProfile Profile;
-  TVolumeCurve Volumes;   // the table's: the cavity as calibrated (CalibratedCurve)
-  TTareRow LastRow;       // at the cavity's height: its litres are the total
+  // The table's: the cavity as calibrated and mounted (CalibratedCurve),
+  // read at its gauge.
+  TVolumeCurve Volumes;
+  TTareRow LastRow;       // at the cavity's height: on a level tank its litres are the total
+  TOffScale OffScale;     // what the gauge's scale leaves out; 0 and 0 on a level tank
   TFillLevel FillLimit;
   // The tables the pages after the first hold, each starting on a new page:
   // the tare table first. Any column-model table prints here: add it to
@@ -102,7 +114,7 @@ TCertificateFigures MakeCertificateFigures(const TCertificateInput& input, const
 
 // The calibration curve alone: the same points and fill limit.
 std::vector<TCurvePoint> MakeCalibrationCurve(const TCavityProfile& profile, int segments = CurveSegments);
-// The same of a calibrated tank, at the gauge's readings from 0 to the height.
+// The same over the gauge's scale of any curve, calibrated or mounted.
 std::vector<TCurvePoint> MakeCalibrationCurve(const TVolumeCurve& curve, int segments = CurveSegments);
 
 } // namespace torotare::report

@@ -4,6 +4,7 @@
 #include "model/fill_level.h"
 #include "model/tank.h"
 #include "report/calibration_curve.h"
+#include "report/certificate_mounting.h"
 #include "report/report_style.h"
 #include "report/title_text.h"
 #include "save/save_file.h"
@@ -79,16 +80,23 @@ TFittedTitle CurveTitle(QPaintDevice& device, const std::string& serial) {
 }
 
 // `measured`: a water draw's points, marked beside the fitted curve.
-void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const TCertificateFigures& figures,
-                       const std::vector<TCurvePoint>& measured, const TUnits& units, const TReportLocale& locale) {
+void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const TCertificateInput& input,
+                       const TCertificateFigures& figures, const std::vector<TCurvePoint>& measured,
+                       const TReportLocale& locale) {
   const TPaper mm(*painter.device());
   const QRectF page(0, 0, CurvePictureWidth, CurvePictureHeight);
   painter.fillRect(page, Qt::white);
   painter.setPen(Qt::black);
   title.Draw(painter, QPointF(mm(5), mm(4)));
-  TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator, units, figures.FillShown);
+  // The tank as mounted, under the title.
+  painter.save();
+  painter.translate(mm(5), 0);
+  const double mounting = PaintMountingLines(painter, mm(5) + title.Height(), CurvePictureWidth - mm(10), input,
+                                             figures, locale.DecimalSeparator);
+  painter.restore();
+  TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator, input.Units, figures.FillShown);
   curve.MarkPoints(measured);
-  curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.Height(), -mm(2), -mm(3)));
+  curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.Height() + mounting, -mm(2), -mm(3)));
 }
 
 // A4 portrait with the certificate's own margins, at 1200 dots per inch.
@@ -190,9 +198,11 @@ TCurvePicture CurvePictureOf(const TCertificateInput& input) {
   TCurvePicture picture;
   TCertificateFigures& figures = picture.Figures;
   figures.Profile = ProfileOf(input.Tank);
-  figures.Volumes = CalibratedCurve(figures.Profile, input.Calibration);
+  figures.Volumes = CalibratedCurve(figures.Profile, input.Calibration, input.Mounting);
   figures.FillLimit = FillLevelAtPercent(figures.Volumes, input.FillPercent);
   figures.Curve = MakeCalibrationCurve(figures.Volumes);
+  if (!IsPlain(figures.Volumes))
+    figures.OffScale = OffScale(figures.Volumes);
   ShowInUnits(input, figures);
   if (input.Calibration.WaterDraw)
     for (const TWaterDrawResidual& point : input.Calibration.WaterDraw->Points)
@@ -216,13 +226,12 @@ QImage CurveImage(const TCertificateInput& input, const TReportLocale& locale) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  PaintCurvePicture(painter, title, picture.Figures, picture.Measured, input.Units, locale);
+  PaintCurvePicture(painter, title, input, picture.Figures, picture.Measured, locale);
   return image;
 }
 
 void WriteCurvePicture(const std::string& path, const TCertificateInput& input, const TReportLocale& locale) {
-  const auto format = PictureFormatOf(path);
-  if (!format)
+  if (!PictureFormatOf(path))
     throw Exception("The curve is written as .png or .svg, not \"" + path + "\"");
   const TCurvePicture picture = CurvePictureOf(input);
   const TCertificateFigures& figures = picture.Figures;
@@ -233,6 +242,15 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
   QImage image = CurveCanvas();
   const TFittedTitle title = CurveTitle(image, input.Serial);
 
+  WritePicture(path, image, TCalibrationCurve::tr("Градуировочная кривая"),
+               [&](QPainter& painter) { PaintCurvePicture(painter, title, input, figures, measured, locale); });
+}
+
+void WritePicture(const std::string& path, QImage& image, const QString& svgTitle,
+                  const std::function<void(QPainter&)>& paint) {
+  const auto format = PictureFormatOf(path);
+  if (!format)
+    throw Exception("A picture is written as .png or .svg, not \"" + path + "\"");
   save::SaveFile(path, [&](const save::TSaveSpace& space) {
     TOutputFile file(space.FilePath, path);
     if (*format == TPictureFormat::Png) {
@@ -240,7 +258,7 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        PaintCurvePicture(painter, title, figures, measured, input.Units, locale);
+        paint(painter);
       }
       QImageWriter writer(&file.Device(), "png");
       if (!writer.write(image))
@@ -248,14 +266,14 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
     } else {
       QSvgGenerator svg;
       svg.setOutputDevice(&file.Device());
-      svg.setSize(QSize(CurvePictureWidth, CurvePictureHeight));
-      svg.setViewBox(QRect(0, 0, CurvePictureWidth, CurvePictureHeight));
-      svg.setResolution(static_cast<int>(CurveDotsPerMeter * 0.0254 + 0.5));
-      svg.setTitle(TCalibrationCurve::tr("Градуировочная кривая"));
+      svg.setSize(image.size());
+      svg.setViewBox(QRect(QPoint(0, 0), image.size()));
+      svg.setResolution(static_cast<int>(image.dotsPerMeterX() * 0.0254 + 0.5));
+      svg.setTitle(svgTitle);
       QPainter painter;
       if (!painter.begin(&svg))
         FailToWrite(path, QStringLiteral("the SVG writer did not start"));
-      PaintCurvePicture(painter, title, figures, measured, input.Units, locale);
+      paint(painter);
       painter.end();
     }
     file.Finish();

@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 
+class QImage;
 class QPagedPaintDevice;
+class QPainter;
 
 namespace torotare::report {
 
@@ -65,5 +67,12 @@ QImage CurveImage(const TCertificateInput& input, const TReportLocale& locale);
 // Writes the calibration curve alone, titled with the serial when there is one, as PNG or
 // SVG by the file's extension; saved as WriteCertificatePdf saves.
 void WriteCurvePicture(const std::string& path, const TCertificateInput& input, const TReportLocale& locale);
+
+// Writes a picture painted by `paint`, as PNG or SVG by the file's
+// extension: the PNG is `image` itself (its size and resolution), the SVG is
+// laid out as the PNG is, so that both show the same picture; `svgTitle`
+// names the SVG's document. Saved as WriteCertificatePdf saves.
+void WritePicture(const std::string& path, QImage& image, const QString& svgTitle,
+                  const std::function<void(QPainter&)>& paint);
 
 } // namespace torotare::report

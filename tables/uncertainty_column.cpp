@@ -6,8 +6,9 @@
 
 namespace torotare::tables {
 
-TTable WithUncertainty(TTable table, const TTank& tank, const TCalibration& calibration) {
-  auto uncertainty = std::make_shared<const TTableUncertainty>(tank, calibration);
+TTable WithUncertainty(TTable table, const TTank& tank, const TCalibration& calibration,
+                       const std::optional<TMounting>& mounting) {
+  auto uncertainty = std::make_shared<const TTableUncertainty>(tank, calibration, mounting);
   const auto level = std::ranges::find_if(table.Columns, [](const TColumn& column) {
     return column.Quantity == TQuantity::Level || column.Quantity == TQuantity::StepLevel;
   });

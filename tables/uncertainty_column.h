@@ -18,7 +18,9 @@ inline constexpr TColumn UncertaintyColumn{TQuantity::Uncertainty, QT_TRANSLATE_
 // `table` with the uncertainty column after its last, each row's from the
 // level in its first column of a level (the gauge's reading, as the table
 // shows it), propagated from `calibration`'s tolerances (TTableUncertainty).
-// Raises what TTableUncertainty raises, now rather than at the first row.
-TTable WithUncertainty(TTable table, const TTank& tank, const TCalibration& calibration);
+// With a mounting, the tank's as mounted. Raises what TTableUncertainty
+// raises, now rather than at the first row.
+TTable WithUncertainty(TTable table, const TTank& tank, const TCalibration& calibration,
+                       const std::optional<TMounting>& mounting = std::nullopt);
 
 } // namespace torotare::tables

@@ -380,6 +380,77 @@
         <source>± %1 (k = 2)</source>
         <translation>± %1 (k = 2)</translation>
     </message>
+    <message>
+        <source>Наклон, %1</source>
+        <translation>Tilt, %1</translation>
+    </message>
+    <message>
+        <source>к 0°, %1</source>
+        <translation>toward 0°, %1</translation>
+    </message>
+    <message>
+        <source>к 90°, %1</source>
+        <translation>toward 90°, %1</translation>
+    </message>
+    <message>
+        <source>к 180°, %1</source>
+        <translation>toward 180°, %1</translation>
+    </message>
+    <message>
+        <source>Угол, %1</source>
+        <translation>Angle, %1</translation>
+    </message>
+    <message>
+        <source>Высота, %1</source>
+        <translation>Height, %1</translation>
+    </message>
+    <message>
+        <source>Радиус, %1</source>
+        <translation>Radius, %1</translation>
+    </message>
+    <message>
+        <source>Азимут, %1</source>
+        <translation>Azimuth, %1</translation>
+    </message>
+    <message>
+        <source>Уровень, %1</source>
+        <translation>Level, %1</translation>
+    </message>
+    <message>
+        <source>Сопротивление, %1</source>
+        <translation>Resistance, %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDial</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Шкала поплавкового указателя</source>
+        <translation>Float gauge dial</translation>
+    </message>
+    <message>
+        <source>Шкала поплавкового указателя № %1</source>
+        <translation>Float gauge dial No. %1</translation>
+    </message>
+    <message>
+        <source>%1 — предел заполнения</source>
+        <translation>%1 — filling limit</translation>
+    </message>
+    <message>
+        <source>0° — рычаг вниз, углы растут против часовой стрелки</source>
+        <translation>0° — arm straight down, angles grow counter-clockwise</translation>
+    </message>
+    <message>
+        <source>; * поплавок у конца хода</source>
+        <translation>; * the float at the end of its travel</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3 %4</source>
+        <translation>%1 — %2, %3 %4</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -414,6 +485,84 @@
     <message>
         <source>Экспорт в Excel</source>
         <translation>Export to Excel</translation>
+    </message>
+</context>
+<context>
+    <name>TMountingPages</name>
+    <message>
+        <source>Реальный предел заполнения</source>
+        <translation>Real filling limit</translation>
+    </message>
+    <message>
+        <source>Наибольшее наполнение, худший случай: %1</source>
+        <translation>Fullest, the worst case: %1</translation>
+    </message>
+    <message>
+        <source>Наименьшее наполнение: %1</source>
+        <translation>Least full: %1</translation>
+    </message>
+    <message>
+        <source>Поплавковый указатель уровня</source>
+        <translation>Float level gauge</translation>
+    </message>
+    <message>
+        <source>Бак наклонён на %1°, нижняя сторона под азимутом %2° от указателя: поплавок лежит на наклонной поверхности жидкости, уровень у указателя — там, где её плоскость пересекает его вертикаль.</source>
+        <translation>The tank is tilted %1°, its low side at an azimuth of %2° from the gauge: the float lies on the liquid&apos;s sloping surface, and the level at the gauge is where that plane crosses the gauge&apos;s vertical.</translation>
+    </message>
+    <message>
+        <source>Датчик: %1 Ом при наименьшем угле, %2 Ом при наибольшем, линейно по углу.</source>
+        <translation>Sender: %1 Ω at the lowest angle, %2 Ω at the highest, linear in the angle.</translation>
+    </message>
+    <message>
+        <source>Объём, %</source>
+        <translation>Volume, %</translation>
+    </message>
+    <message>
+        <source>Угол, °</source>
+        <translation>Angle, °</translation>
+    </message>
+    <message>
+        <source>Поплавок</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>плавает</source>
+        <translation>floating</translation>
+    </message>
+    <message>
+        <source>у конца хода</source>
+        <translation>at its travel&apos;s end</translation>
+    </message>
+    <message>
+        <source>Отметки шкалы</source>
+        <translation>Dial marks</translation>
+    </message>
+    <message>
+        <source>Поплавковый указатель: угол рычага, положение поплавка и объём</source>
+        <translation>Float gauge: the arm&apos;s angle, the float&apos;s position and the volume</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 %3) при наклоне %4° нижней стороной к %5° (строка %6°, столбец %7°)</source>
+        <translation>%1 % (%2 %3) tilted %4° with the low side toward %5° (row %6°, column %7°)</translation>
+    </message>
+    <message>
+        <source>Запорный клапан закрывается, когда жидкость у указателя уровня (на радиусе %1 %2 от оси бака) достигает высоты %3 %2. Таблица даёт долю полного объёма (%4 %5), которую бак вмещает в этот момент, при наклоне на каждый целый градус; нижняя сторона бака — под азимутом 0° (у указателя), 90° или 180° от указателя; при отрицательном наклоне бак наклонён в обратную сторону.</source>
+        <translation>The stop valve closes when the liquid at the level gauge (at a radius of %1 %2 from the tank&apos;s axis) reaches a height of %3 %2. The table gives the share of the total volume (%4 %5) the tank then holds, tilted by each whole degree; the low side of the tank at an azimuth of 0° (at the gauge), 90° or 180° from the gauge; a negative tilt leans the tank the other way.</translation>
+    </message>
+    <message>
+        <source>Ось рычага — на высоте %1 %2 над дном у указателя, на радиусе %3 %2 от оси бака; рычаг длиной %4 %2 (от оси до центра поплавка) качается в вертикальной плоскости, касательной к кольцу; 0° — рычаг вниз, углы растут к растущему азимуту. Ход поплавка: от %5° до %6°.</source>
+        <translation>The arm&apos;s pivot stands %1 %2 above the floor at the gauge, at a radius of %3 %2 from the tank&apos;s axis; the arm, %4 %2 from the pivot to the float&apos;s centre, swings in the vertical plane tangent to the ring; 0° is the arm straight down, angles grow toward growing azimuths. The float travels from %5° to %6°.</translation>
+    </message>
+</context>
+<context>
+    <name>TMountingTexts</name>
+    <message>
+        <source>Установка: наклон %1°, нижняя сторона под азимутом %2° от указателя уровня; указатель на радиусе %3 %4 от оси бака</source>
+        <translation>Mounting: tilted %1°, the low side at an azimuth of %2° from the level gauge; the gauge at a radius of %3 %4 from the tank&apos;s axis</translation>
+    </message>
+    <message>
+        <source>При показании 0 в баке уже %1 %2, при показании %3 %4 недостаёт %5 %2; бак заполняется от показания %6 до %7 %4</source>
+        <translation>At a reading of 0 the tank already holds %1 %2; at a reading of %3 %4 it still lacks %5 %2; the tank fills from a reading of %6 to %7 %4</translation>
     </message>
 </context>
 <context>
@@ -470,6 +619,14 @@
     <message>
         <source>&amp;Предел наполнения, %:</source>
         <translation>&amp;Fill limit, %:</translation>
+    </message>
+    <message>
+        <source>Единица дл&amp;ины:</source>
+        <translation>Length &amp;unit:</translation>
+    </message>
+    <message>
+        <source>Единица объё&amp;ма:</source>
+        <translation>Volu&amp;me unit:</translation>
     </message>
     <message>
         <source>Допуски</source>
@@ -603,14 +760,6 @@
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
     </message>
-    <message>
-        <source>Единица дл&amp;ины:</source>
-        <translation>Length &amp;unit:</translation>
-    </message>
-    <message>
-        <source>Единица объё&amp;ма:</source>
-        <translation>Volu&amp;me unit:</translation>
-    </message>
 </context>
 <context>
     <name>torotare::window::TCurveDialog</name>
@@ -733,34 +882,6 @@
         <translation>The float’s pivot and arm are set in the “Mounting and float arm” window.</translation>
     </message>
     <message>
-        <source>Угол, °</source>
-        <translation>Angle, °</translation>
-    </message>
-    <message>
-        <source>Высота поплавка, мм</source>
-        <translation>Float height, mm</translation>
-    </message>
-    <message>
-        <source>Уровень, мм</source>
-        <translation>Level, mm</translation>
-    </message>
-    <message>
-        <source>% объёма</source>
-        <translation>% of the total</translation>
-    </message>
-    <message>
-        <source>Ом</source>
-        <translation>Ohms</translation>
-    </message>
-    <message>
-        <source>Наклон, °</source>
-        <translation>Tilt, °</translation>
-    </message>
-    <message>
-        <source>%, низ к %1°</source>
-        <translation>%, low side toward %1°</translation>
-    </message>
-    <message>
         <source>Клапан закрывается на уровне %1 мм. Больше всего: %2 % (наклон %3° к %4°); меньше всего: %5 % (наклон %6° к %7°).</source>
         <translation>The valve closes at a level of %1 mm. Most: %2 % (tilt %3° toward %4°); least: %5 % (tilt %6° toward %7°).</translation>
     </message>
@@ -792,6 +913,26 @@
         <translation>&amp;Share, %:</translation>
     </message>
     <message>
+        <source>&amp;Уровень, %1:</source>
+        <translation>&amp;Level, %1:</translation>
+    </message>
+    <message>
+        <source>Объём, %1:</source>
+        <translation>Volume, %1:</translation>
+    </message>
+    <message>
+        <source>± %1 (k = 2):</source>
+        <translation>± %1 (k = 2):</translation>
+    </message>
+    <message>
+        <source>О&amp;бъём, %1:</source>
+        <translation>&amp;Volume, %1:</translation>
+    </message>
+    <message>
+        <source>Уровень, %1:</source>
+        <translation>Level, %1:</translation>
+    </message>
+    <message>
         <source>Предел наполнения %1 %</source>
         <translation>Fill limit %1 %</translation>
     </message>
@@ -814,26 +955,6 @@
     <message>
         <source>Доля полного объёма — от 0 до 100 %</source>
         <translation>The share of the total is 0 to 100 %</translation>
-    </message>
-    <message>
-        <source>&amp;Уровень, %1:</source>
-        <translation>&amp;Level, %1:</translation>
-    </message>
-    <message>
-        <source>Объём, %1:</source>
-        <translation>Volume, %1:</translation>
-    </message>
-    <message>
-        <source>± %1 (k = 2):</source>
-        <translation>± %1 (k = 2):</translation>
-    </message>
-    <message>
-        <source>О&amp;бъём, %1:</source>
-        <translation>&amp;Volume, %1:</translation>
-    </message>
-    <message>
-        <source>Уровень, %1:</source>
-        <translation>Level, %1:</translation>
     </message>
 </context>
 <context>

@@ -380,6 +380,77 @@
         <source>± %1 (k = 2)</source>
         <translation>± %1 (k = 2)</translation>
     </message>
+    <message>
+        <source>Наклон, %1</source>
+        <translation>Нахил, %1</translation>
+    </message>
+    <message>
+        <source>к 0°, %1</source>
+        <translation>до 0°, %1</translation>
+    </message>
+    <message>
+        <source>к 90°, %1</source>
+        <translation>до 90°, %1</translation>
+    </message>
+    <message>
+        <source>к 180°, %1</source>
+        <translation>до 180°, %1</translation>
+    </message>
+    <message>
+        <source>Угол, %1</source>
+        <translation>Кут, %1</translation>
+    </message>
+    <message>
+        <source>Высота, %1</source>
+        <translation>Висота, %1</translation>
+    </message>
+    <message>
+        <source>Радиус, %1</source>
+        <translation>Радіус, %1</translation>
+    </message>
+    <message>
+        <source>Азимут, %1</source>
+        <translation>Азимут, %1</translation>
+    </message>
+    <message>
+        <source>Уровень, %1</source>
+        <translation>Рівень, %1</translation>
+    </message>
+    <message>
+        <source>Сопротивление, %1</source>
+        <translation>Опір, %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDial</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Шкала поплавкового указателя</source>
+        <translation>Шкала поплавкового покажчика</translation>
+    </message>
+    <message>
+        <source>Шкала поплавкового указателя № %1</source>
+        <translation>Шкала поплавкового покажчика № %1</translation>
+    </message>
+    <message>
+        <source>%1 — предел заполнения</source>
+        <translation>%1 — межа заповнення</translation>
+    </message>
+    <message>
+        <source>0° — рычаг вниз, углы растут против часовой стрелки</source>
+        <translation>0° — важіль донизу, кути зростають проти годинникової стрілки</translation>
+    </message>
+    <message>
+        <source>; * поплавок у конца хода</source>
+        <translation>; * поплавок на кінці ходу</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3 %4</source>
+        <translation>%1 — %2, %3 %4</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -414,6 +485,84 @@
     <message>
         <source>Экспорт в Excel</source>
         <translation>Експорт до Excel</translation>
+    </message>
+</context>
+<context>
+    <name>TMountingPages</name>
+    <message>
+        <source>Реальный предел заполнения</source>
+        <translation>Реальна межа заповнення</translation>
+    </message>
+    <message>
+        <source>Наибольшее наполнение, худший случай: %1</source>
+        <translation>Найбільше наповнення, найгірший випадок: %1</translation>
+    </message>
+    <message>
+        <source>Наименьшее наполнение: %1</source>
+        <translation>Найменше наповнення: %1</translation>
+    </message>
+    <message>
+        <source>Поплавковый указатель уровня</source>
+        <translation>Поплавковий покажчик рівня</translation>
+    </message>
+    <message>
+        <source>Бак наклонён на %1°, нижняя сторона под азимутом %2° от указателя: поплавок лежит на наклонной поверхности жидкости, уровень у указателя — там, где её плоскость пересекает его вертикаль.</source>
+        <translation>Бак нахилений на %1°, нижній бік під азимутом %2° від покажчика: поплавок лежить на похилій поверхні рідини, рівень біля покажчика — там, де її площина перетинає його вертикаль.</translation>
+    </message>
+    <message>
+        <source>Датчик: %1 Ом при наименьшем угле, %2 Ом при наибольшем, линейно по углу.</source>
+        <translation>Датчик: %1 Ом при найменшому куті, %2 Ом при найбільшому, лінійно за кутом.</translation>
+    </message>
+    <message>
+        <source>Объём, %</source>
+        <translation>Об’єм, %</translation>
+    </message>
+    <message>
+        <source>Угол, °</source>
+        <translation>Кут, °</translation>
+    </message>
+    <message>
+        <source>Поплавок</source>
+        <translation>Поплавок</translation>
+    </message>
+    <message>
+        <source>плавает</source>
+        <translation>плаває</translation>
+    </message>
+    <message>
+        <source>у конца хода</source>
+        <translation>на кінці ходу</translation>
+    </message>
+    <message>
+        <source>Отметки шкалы</source>
+        <translation>Позначки шкали</translation>
+    </message>
+    <message>
+        <source>Поплавковый указатель: угол рычага, положение поплавка и объём</source>
+        <translation>Поплавковий покажчик: кут важеля, положення поплавка та об’єм</translation>
+    </message>
+    <message>
+        <source>%1 % (%2 %3) при наклоне %4° нижней стороной к %5° (строка %6°, столбец %7°)</source>
+        <translation>%1 % (%2 %3) при нахилі %4° нижнім боком до %5° (рядок %6°, стовпець %7°)</translation>
+    </message>
+    <message>
+        <source>Запорный клапан закрывается, когда жидкость у указателя уровня (на радиусе %1 %2 от оси бака) достигает высоты %3 %2. Таблица даёт долю полного объёма (%4 %5), которую бак вмещает в этот момент, при наклоне на каждый целый градус; нижняя сторона бака — под азимутом 0° (у указателя), 90° или 180° от указателя; при отрицательном наклоне бак наклонён в обратную сторону.</source>
+        <translation>Запірний клапан закривається, коли рідина біля покажчика рівня (на радіусі %1 %2 від осі бака) досягає висоти %3 %2. Таблиця дає частку повного об’єму (%4 %5), яку бак вміщує в цю мить, при нахилі на кожен цілий градус; нижній бік бака — під азимутом 0° (біля покажчика), 90° або 180° від покажчика; при від’ємному нахилі бак нахилений у протилежний бік.</translation>
+    </message>
+    <message>
+        <source>Ось рычага — на высоте %1 %2 над дном у указателя, на радиусе %3 %2 от оси бака; рычаг длиной %4 %2 (от оси до центра поплавка) качается в вертикальной плоскости, касательной к кольцу; 0° — рычаг вниз, углы растут к растущему азимуту. Ход поплавка: от %5° до %6°.</source>
+        <translation>Вісь важеля — на висоті %1 %2 над дном біля покажчика, на радіусі %3 %2 від осі бака; важіль довжиною %4 %2 (від осі до центра поплавка) хитається у вертикальній площині, дотичній до кільця; 0° — важіль донизу, кути зростають у бік зростання азимута. Хід поплавка: від %5° до %6°.</translation>
+    </message>
+</context>
+<context>
+    <name>TMountingTexts</name>
+    <message>
+        <source>Установка: наклон %1°, нижняя сторона под азимутом %2° от указателя уровня; указатель на радиусе %3 %4 от оси бака</source>
+        <translation>Встановлення: нахил %1°, нижній бік під азимутом %2° від покажчика рівня; покажчик на радіусі %3 %4 від осі бака</translation>
+    </message>
+    <message>
+        <source>При показании 0 в баке уже %1 %2, при показании %3 %4 недостаёт %5 %2; бак заполняется от показания %6 до %7 %4</source>
+        <translation>При показі 0 у баку вже %1 %2, при показі %3 %4 бракує %5 %2; бак заповнюється від показу %6 до %7 %4</translation>
     </message>
 </context>
 <context>
@@ -470,6 +619,14 @@
     <message>
         <source>&amp;Предел наполнения, %:</source>
         <translation>&amp;Межа заповнення, %:</translation>
+    </message>
+    <message>
+        <source>Единица дл&amp;ины:</source>
+        <translation>Одиниця дов&amp;жини:</translation>
+    </message>
+    <message>
+        <source>Единица объё&amp;ма:</source>
+        <translation>Одиниця об’&amp;єму:</translation>
     </message>
     <message>
         <source>Допуски</source>
@@ -603,14 +760,6 @@
         <source>Все файлы (*)</source>
         <translation>Усі файли (*)</translation>
     </message>
-    <message>
-        <source>Единица дл&amp;ины:</source>
-        <translation>Одиниця дов&amp;жини:</translation>
-    </message>
-    <message>
-        <source>Единица объё&amp;ма:</source>
-        <translation>Одиниця об’&amp;єму:</translation>
-    </message>
 </context>
 <context>
     <name>torotare::window::TCurveDialog</name>
@@ -733,34 +882,6 @@
         <translation>Вісь і важіль поплавка задаються у вікні «Встановлення і поплавок».</translation>
     </message>
     <message>
-        <source>Угол, °</source>
-        <translation>Кут, °</translation>
-    </message>
-    <message>
-        <source>Высота поплавка, мм</source>
-        <translation>Висота поплавка, мм</translation>
-    </message>
-    <message>
-        <source>Уровень, мм</source>
-        <translation>Рівень, мм</translation>
-    </message>
-    <message>
-        <source>% объёма</source>
-        <translation>% об’єму</translation>
-    </message>
-    <message>
-        <source>Ом</source>
-        <translation>Ом</translation>
-    </message>
-    <message>
-        <source>Наклон, °</source>
-        <translation>Нахил, °</translation>
-    </message>
-    <message>
-        <source>%, низ к %1°</source>
-        <translation>%, низ до %1°</translation>
-    </message>
-    <message>
         <source>Клапан закрывается на уровне %1 мм. Больше всего: %2 % (наклон %3° к %4°); меньше всего: %5 % (наклон %6° к %7°).</source>
         <translation>Клапан закривається на рівні %1 мм. Найбільше: %2 % (нахил %3° до %4°); найменше: %5 % (нахил %6° до %7°).</translation>
     </message>
@@ -792,6 +913,26 @@
         <translation>&amp;Частка, %:</translation>
     </message>
     <message>
+        <source>&amp;Уровень, %1:</source>
+        <translation>&amp;Рівень, %1:</translation>
+    </message>
+    <message>
+        <source>Объём, %1:</source>
+        <translation>Об’єм, %1:</translation>
+    </message>
+    <message>
+        <source>± %1 (k = 2):</source>
+        <translation>± %1 (k = 2):</translation>
+    </message>
+    <message>
+        <source>О&amp;бъём, %1:</source>
+        <translation>О&amp;б’єм, %1:</translation>
+    </message>
+    <message>
+        <source>Уровень, %1:</source>
+        <translation>Рівень, %1:</translation>
+    </message>
+    <message>
         <source>Предел наполнения %1 %</source>
         <translation>Межа заповнення %1 %</translation>
     </message>
@@ -814,26 +955,6 @@
     <message>
         <source>Доля полного объёма — от 0 до 100 %</source>
         <translation>Частка повного об’єму — від 0 до 100 %</translation>
-    </message>
-    <message>
-        <source>&amp;Уровень, %1:</source>
-        <translation>&amp;Рівень, %1:</translation>
-    </message>
-    <message>
-        <source>Объём, %1:</source>
-        <translation>Об’єм, %1:</translation>
-    </message>
-    <message>
-        <source>± %1 (k = 2):</source>
-        <translation>± %1 (k = 2):</translation>
-    </message>
-    <message>
-        <source>О&amp;бъём, %1:</source>
-        <translation>О&amp;б’єм, %1:</translation>
-    </message>
-    <message>
-        <source>Уровень, %1:</source>
-        <translation>Рівень, %1:</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,16 @@ const struct {
     {"--product propane --temperature 15", "+--++-++--"},
     {"--points 9", /*              */ "+----+--+-"},
     {"--points-format json", /*    */ "----------"},
+    {"--tilt 5", /*                */ "+++++-++++"},
+    {"--tilt-toward 90", /*        */ "----------"},
+    {"--gauge-at 190", /*          */ "----------"},
+    {"--stop-height 150", /*       */ "----------"},
+    {"--tilt-range 10", /*         */ "+----++++-"},
+    {"--float-pivot 98.5", /*      */ "----------"},
+    {"--float-arm 95", /*          */ "+----+-++-"},
+    {"--float-step 10", /*         */ "----------"},
+    {"--sender-ohms 10:180", /*    */ "----------"},
+    {"--dial d.png", /*            */ "----------"},
 };
 
 TEST(Options, EveryOptionAppliesToWhatIsAskedOrIsRefused) {
@@ -116,16 +126,18 @@ TEST(Options, RefusalsSayWhatTheOptionIsFor) {
     const char* Message;
   } cases[] = {
       {"--scale 2", "--scale applies to the picture: give --section FILE too"},
-      {"--serial X", "--serial applies to the certificate and the curve: give --pdf or --plot FILE too"},
-      {"--fill-limit 80", "--fill-limit applies to the certificate, the curve and a product line's summary: give "
-                          "--pdf, --plot or --batch FILE too"},
+      {"--serial X", "--serial applies to the certificate, the curve and the dial: give --pdf or --plot FILE too"},
+      {"--fill-limit 80", "--fill-limit applies to the certificate, the curve, a product line's summary, the stop "
+                          "valve and the float's dial: give --pdf FILE, --plot FILE, --tilt-range DEG, --float-arm MM "
+                          "or --batch FILE too"},
       {"--gauge 5 --step 10", "--step is the tare table's level step: it does not apply to --gauge"},
       {"--step 10 --section s.png", "--step is the tare table's level step: it does not apply to --section"},
       {"--volume-step 5 --output t.xlsx --format csv", "--format sets how a table is printed: it does not apply to --output"},
       {"--batch m.csv --pdf l.pdf --output l.xlsx --format csv",
        "--format sets how a table is printed: it does not apply to --output"},
       {"--gauge 10 --pdf c.pdf", "--pdf writes the certificate, which holds the tare table: it does not apply to --gauge"},
-      {"--level-for 5 --output t.xlsx", "--output exports a table, by level or by volume: it does not apply to --level-for"},
+      {"--level-for 5 --output t.xlsx",
+       "--output exports a table by level, by volume or of the stop valve: it does not apply to --level-for"},
       {"--batch m.csv --total", "--total is for a single tank: --batch takes every model from its file"},
       {"--total --volume-at 5", "--total and --volume-at cannot be given together"},
       {"--output t.xlsx --pdf ./t.xlsx", "--output and --pdf name the same file './t.xlsx'"},
@@ -269,6 +281,96 @@ TEST(Options, HelpListsEveryOptionOnceWithinTheWidth) {
   EXPECT_NE(UsageText().find("  --shape POS       corner shape slider (0 to 200, default 77)\n"), std::string::npos);
   EXPECT_NE(UsageText().find("  --format FORMAT   'table' (tab-separated, default), 'csv' or 'json' (also for\n"),
             std::string::npos);
+}
+
+// The mounting's options against what it changes: a tilt reaches every table
+// and lookup that reads the tank, the product line's models too; how it
+// leans and where the gauge stands only with a tilt, a stop valve or a float;
+// the stop valve's and the float's own settings only with their tables.
+TEST(Options, TheMountingAppliesToWhatReadsTheTank) {
+  const char* const contexts[] = {"--tilt 5", "--tilt 5 --plot c.png", "--tilt-range 10",
+                                  "--tilt-range 10 --output s.xlsx", "--float-arm 95", "--float-arm 95 --pdf c.pdf",
+                                  "--batch m.csv --tilt 5"};
+  const struct {
+    const char* Option;
+    const char* Taken; // one character per context above
+  } rows[] = {
+      //                          tilt, tilt+plot, range, range+output, float, float+pdf, line+tilt
+      {"--tilt-toward 90", /*  */ "++----+"},
+      {"--gauge-at 190", /*    */ "+++++++"},
+      {"--stop-height 150", /* */ "--++---"},
+      {"--float-pivot 98.5", /**/ "----++-"},
+      {"--float-step 10", /*   */ "----++-"},
+      {"--sender-ohms 0:180", /**/ "----++-"},
+      {"--dial d.svg", /*      */ "----++-"},
+      {"--fill-limit 85", /*   */ "-++++++"},
+      {"--format csv", /*      */ "+-+-+++"},
+      {"--step 10", /*         */ "+----+-"},
+  };
+  for (const auto& row : rows) {
+    for (std::size_t i = 0; i < std::size(contexts); ++i) {
+      std::vector<std::string> words = Words(contexts[i]);
+      for (const std::string& word : Words(row.Option))
+        words.push_back(word);
+      SCOPED_TRACE(std::string(contexts[i]) + " " + row.Option);
+      if (row.Taken[i] == '+')
+        EXPECT_NO_THROW(Parse(words));
+      else
+        EXPECT_THROW(Parse(words), EUsageError);
+    }
+  }
+
+  const struct {
+    const char* Args;
+    const char* Message;
+  } cases[] = {
+      {"--tilt-toward 90", "--tilt-toward says where the tilted tank's low side lies: give --tilt DEG too"},
+      {"--gauge-at 190", "--gauge-at places the gauge of a tilted tank, a stop valve or a float: give --tilt DEG, "
+                         "--tilt-range DEG or --float-arm MM too"},
+      {"--batch m.csv --gauge-at 190", "--gauge-at places the gauge of a tilted tank, a stop valve or a float: "
+                                       "give --tilt DEG too"},
+      {"--tilt 5 --section s.png", "--tilt tilts the tank of a table, a lookup, the certificate or the curve: it "
+                                   "does not apply to --section"},
+      {"--tilt 5 --tilt-range 10", "--tilt tilts the tank of a table, a lookup, the certificate or the curve: it "
+                                   "does not apply to --tilt-range"},
+      {"--dial d.png", "--dial draws the float gauge's dial: give --float-arm MM too"},
+      {"--float-arm 95 --output f.xlsx", "--output exports a table by level, by volume or of the stop valve: it does not apply to "
+                                         "--float-arm"},
+      {"--tilt 31", "--tilt takes an angle in degrees from 0 to 30, not '31'"},
+      {"--tilt 5 --tilt-toward -361", "--tilt-toward takes an azimuth in degrees from -360 to 360, not '-361'"},
+      {"--tilt-range 31", "--tilt-range takes a whole number of degrees from 0 to 30, not '31'"},
+      {"--tilt-range 2.5", "--tilt-range takes a whole number of degrees from 0 to 30, not '2.5'"},
+      {"--float-arm 0", "--float-arm takes a length in mm of at least 0.01, not '0'"},
+      {"--float-arm 95 --float-step 181", "--float-step takes an angle in degrees from 0.01 to 180, not '181'"},
+      {"--float-arm 95 --sender-ohms 10", "--sender-ohms takes two values, A:B, not '10'"},
+      {"--float-arm 95 --sender-ohms 10:180:5", "--sender-ohms takes two values, A:B, not '10:180:5'"},
+      {"--float-arm 95 --sender-ohms 10:-1", "--sender-ohms takes a resistance in ohms from 0 to 1000000, not '-1'"},
+      {"--float-arm 95 --dial d.pdf", "--dial takes a file name ending in .png or .svg, not 'd.pdf'"},
+      {"--float-arm 95 --dial d.png --pdf d.png", "--dial and --pdf name the same file 'd.png'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Args);
+    try {
+      Parse(Words(c.Args));
+      ADD_FAILURE() << "taken";
+    } catch (const EUsageError& e) {
+      EXPECT_EQ(std::string(e.what()), c.Message);
+    }
+  }
+
+  const TOptions options = Parse(Words("--float-arm 95,5 --float-pivot 98 --sender-ohms 10,5:180 --tilt 2,5 "
+                                       "--tilt-toward -90 --gauge-at 200"),
+                                 ",");
+  EXPECT_EQ(options.Question, TQuestion::FloatGauge);
+  EXPECT_EQ(options.FloatArmMm, 95.5);
+  EXPECT_EQ(options.FloatPivotMm, 98.0);
+  EXPECT_EQ(options.SenderOhms, std::pair(10.5, 180.0));
+  EXPECT_EQ(options.TiltDeg, 2.5);
+  EXPECT_EQ(options.TiltTowardDeg, -90);
+  EXPECT_EQ(options.GaugeRadiusMm, 200.0);
+  EXPECT_EQ(options.FloatStepDeg, 5);
+  // A value that does not read is bad input, said once the command line is understood.
+  EXPECT_THROW(Parse(Words("--float-arm 95 --sender-ohms 1x:180")), EConvertError);
 }
 
 } // namespace

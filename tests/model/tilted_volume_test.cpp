@@ -2,7 +2,6 @@
 #include "model/level_for_volume.h"
 #include "model/setting_errors.h"
 #include "model/tare_table.h"
-#include "model/tilted_tare_table.h"
 #include "model/tilted_volume.h"
 #include "model/volume.h"
 #include "model_fixtures.h"
@@ -287,57 +286,12 @@ TEST(TiltSetting, OutOfRangeNamesTheValueAndTheRange) {
     EXPECT_STREQ(e.what(), "The tilt 35 degrees is out of range: 0 to 30 degrees");
     EXPECT_EQ(SettingRangeMessage(TSetting::GaugeRadius, 300.25, 82.5, 297.5, false, ","),
               "The gauge's radius 300,25 mm is out of range: 82,5 to 297,5 mm");
+    // A length in the unit it was typed in (1 in = 25.4 mm); an angle stays in degrees.
+    EXPECT_EQ(SettingRangeMessage(ESettingOutOfRange(TSetting::GaugeRadius, 304.8, 82.5, 297.5), ".",
+                                  TLengthUnit::Inch),
+              "The gauge's radius 12 in is out of range: 3.25 to 11.71 in");
+    EXPECT_STREQ(SettingRangeMessage(e, ".", TLengthUnit::Inch).c_str(), e.what());
   }
-}
-
-TEST(TiltedTareTable, LevelTankRowsAtTiltZeroAndTiltedVolumesOtherwise) {
-  const TCavityProfile p = ProfileWith(77, 80);
-  TTareTable level(p);
-  TTiltedTareTable flat(p, Setting(0, 0, 190));
-  ASSERT_EQ(flat.RowCount(), 41);
-  while (!level.Done()) {
-    ASSERT_FALSE(flat.Done());
-    const TTareRow a = level.Next(), b = flat.Next();
-    EXPECT_EQ(a.Number, b.Number);
-    EXPECT_EQ(a.LevelMm, b.LevelMm);
-    EXPECT_EQ(a.Millilitres, b.Millilitres);
-    EXPECT_EQ(a.Litres, b.Litres);
-  }
-  EXPECT_TRUE(flat.Done());
-
-  const TTiltSetting s = Setting(10, 180, 190);
-  TTiltedTareTable tilted(p, s);
-  std::vector<double> levels;
-  while (!tilted.Done()) {
-    const TTareRow row = tilted.Next();
-    levels.push_back(row.LevelMm);
-    EXPECT_EQ(row.Millilitres, MillilitresOf(TiltedVolumeAtLevel(p, s, row.LevelMm)));
-  }
-  EXPECT_EQ(levels.size(), 41u);
-  EXPECT_EQ(levels.front(), 0);
-  EXPECT_EQ(levels.back(), 197);
-}
-
-TEST(TiltedTareTable, OffTheScale) {
-  const TCavityProfile p = ProfileWith(77, 80);
-  const double total = VolumeAtLevel(p, p.Height);
-  const TOffScale level = OffScale(p, Setting(0, 0, 190));
-  EXPECT_EQ(level.HeldAtZeroMm3, 0);
-  EXPECT_EQ(level.AboveFullMm3, 0);
-
-  // The gauge on the high side reads 0 while the low side already holds
-  // litres; on the low side it reads the full height with the high side's
-  // pocket still empty.
-  for (double toward : {0.0, 180.0}) {
-    const TTiltSetting s = Setting(10, toward, 190);
-    const TOffScale off = OffScale(p, s);
-    SCOPED_TRACE(toward);
-    EXPECT_NEAR(off.HeldAtZeroMm3, ReferenceTiltedVolume(p, 10, toward, 190, 0), ReferenceToleranceMm3);
-    EXPECT_NEAR(off.AboveFullMm3, total - ReferenceTiltedVolume(p, 10, toward, 190, p.Height), ReferenceToleranceMm3);
-    EXPECT_EQ(off.Range.EmptyMm, TiltedLevelRange(p, s).EmptyMm);
-  }
-  EXPECT_GT(OffScale(p, Setting(10, 180, 190)).HeldAtZeroMm3, 1e6);
-  EXPECT_GT(OffScale(p, Setting(10, 0, 190)).AboveFullMm3, 1e6);
 }
 
 } // namespace

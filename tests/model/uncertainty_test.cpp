@@ -3,6 +3,7 @@
 #include "model/tank.h"
 #include "model/tare_table.h"
 #include "model/uncertainty.h"
+#include "tests/model/tilt_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,62 @@ TEST(Uncertainty, TableRowsFromTheFloorToTheFullCavity) {
   const TVolumeUncertainty none = TUncertaintyPropagation(tank, TTolerances{}).OfTotal();
   EXPECT_EQ(none.ExpandedLitres, 0);
   EXPECT_EQ(none.WorstCaseLitres, 0);
+}
+
+// A tilted tank's rows: each moved tank mounted alike, its volume at the
+// gauge's reading from the column-by-column integral (tilt_reference.h), and
+// the sensitivity its central difference. The gauge stays where it is stated,
+// or at the middle of each moved ring's width when it is not. The total is
+// the same at any tilt, and so is its uncertainty. The two agree to a few
+// 10⁻⁶ (the reference's own error over the difference's step).
+TEST(Uncertainty, TiltedRowsMatchTheIntegratedTiltedCavity) {
+  const struct {
+    const char* Name;
+    TMounting Mounting;
+    double LevelMm;
+  } cases[] = {
+      {"10 degrees toward the gauge, mid-height", {10, 0, std::nullopt}, 100},
+      {"5 degrees away from the gauge, near the roof", {5, 180, std::nullopt}, 190},
+      {"15 degrees across, gauge stated near the outer wall", {15, 90, 250.0}, 40},
+  };
+  const TTank tank = DefaultTank();
+  const TDrawing drawing;
+  const std::array<long double, 4> tolerances = {FourTolerances.OuterDiameterMm, FourTolerances.InnerDiameterMm,
+                                                 FourTolerances.OverallHeightMm, FourTolerances.WallThicknessMm};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TUncertaintyPropagation tilted(tank, FourTolerances, c.Mounting);
+    const TVolumeUncertainty row = tilted.AtLevel(c.LevelMm);
+    const std::array<double, 4> model = {row.LitresPerMm.OuterDiameter, row.LitresPerMm.InnerDiameter,
+                                         row.LitresPerMm.OverallHeight, row.LitresPerMm.WallThickness};
+    const TVolumeUncertainty level = TUncertaintyPropagation(tank, FourTolerances).AtLevel(c.LevelMm);
+    long double sumOfSquares = 0;
+    for (int d = Outer; d <= Wall; ++d) {
+      SCOPED_TRACE(::testing::Message() << "dimension " << d);
+      const long double step = 0.5;
+      const auto volumeAt = [&](long double delta) {
+        TDrawing moved = drawing;
+        DimensionOf(moved, static_cast<TDimension>(d)) += delta;
+        const TCavityProfile p = ProfileOf(TankOf(moved, 77, 80));
+        const double gauge = c.Mounting.GaugeRadiusMm.value_or((p.OuterRadius + p.InnerRadius) / 2);
+        return testing::ReferenceTiltedVolume(p, c.Mounting.TiltDeg, c.Mounting.TowardDeg, gauge, c.LevelMm);
+      };
+      const long double reference = (volumeAt(step) - volumeAt(-step)) / (2 * step) * 1e-6L;
+      sumOfSquares += powl(reference * tolerances[d] / sqrtl(3), 2);
+      EXPECT_NEAR(model[d], reference, 5e-5 * fabsl(reference));
+    }
+    EXPECT_NEAR(row.ExpandedLitres, 2 * sqrtl(sumOfSquares), 5e-5 * row.ExpandedLitres);
+    // The tilt does reach the row: the level tank's differs.
+    EXPECT_GT(std::abs(row.ExpandedLitres - level.ExpandedLitres), 1e-2 * level.ExpandedLitres);
+
+    const TVolumeUncertainty total = tilted.OfTotal();
+    const TVolumeUncertainty levelTotal = TUncertaintyPropagation(tank, FourTolerances).OfTotal();
+    EXPECT_EQ(total.ExpandedLitres, levelTotal.ExpandedLitres);
+    EXPECT_EQ(total.WorstCaseLitres, levelTotal.WorstCaseLitres);
+  }
+  // Tilt 0 is the level tank, bit for bit.
+  const TVolumeUncertainty flat = TUncertaintyPropagation(tank, FourTolerances, TMounting{0, 0, 150.0}).AtLevel(100);
+  EXPECT_EQ(flat.ExpandedLitres, TUncertaintyPropagation(tank, FourTolerances).AtLevel(100).ExpandedLitres);
 }
 
 TEST(Uncertainty, RefusesNegativeToleranceNamingItsDimension) {

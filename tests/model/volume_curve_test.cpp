@@ -2,13 +2,15 @@
 #include "model/fill_level.h"
 #include "model/level_for_volume.h"
 #include "model/tare_table.h"
-#include "model/tilted_tare_table.h"
 #include "model/volume.h"
 #include "model/volume_curve.h"
 #include "model/volume_tables.h"
 #include "model_fixtures.h"
+#include "tilt_reference.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace torotare {
 namespace {
@@ -64,16 +66,38 @@ TEST(VolumeCurve, ACalibrationScalesAndShiftsTheReading) {
   EXPECT_THROW(CurveLevelForVolume(curve, -1), EVolumeOutOfRange);
 }
 
+// The tare table of a tilted tank keeps the gauge's own scale: rows at 0, 5,
+// … mm and the height, each with what the tilted tank holds at that reading;
+// at tilt 0 the level tank's rows, bit for bit, wherever the gauge stands.
 TEST(VolumeCurve, TablesReadTheTankThroughTheCurve) {
-  const TVolumeCurve tilted = Tilted(5, 0);
-  TTareTable table(tilted);
-  TTiltedTareTable reference(Default, *tilted.Mounting);
-  ASSERT_EQ(table.RowCount(), reference.RowCount());
-  while (!table.Done()) {
-    const TTareRow row = table.Next(), expected = reference.Next();
-    EXPECT_EQ(row.Millilitres, expected.Millilitres) << row.LevelMm;
-    EXPECT_EQ(row.LevelMm, expected.LevelMm);
+  TTareTable level(Default);
+  TTareTable flat(Tilted(0, 90));
+  while (!level.Done()) {
+    ASSERT_FALSE(flat.Done());
+    const TTareRow a = level.Next(), b = flat.Next();
+    EXPECT_EQ(a.Number, b.Number);
+    EXPECT_EQ(a.LevelMm, b.LevelMm);
+    EXPECT_EQ(a.Millilitres, b.Millilitres);
+    EXPECT_EQ(a.Litres, b.Litres);
   }
+  EXPECT_TRUE(flat.Done());
+
+  const TVolumeCurve tilted = Tilted(10, 180);
+  TTareTable table(tilted);
+  ASSERT_EQ(table.RowCount(), 41);
+  std::vector<double> levels;
+  while (!table.Done()) {
+    const TTareRow row = table.Next();
+    levels.push_back(row.LevelMm);
+    // Every fifth row against the column-by-column sum: the millilitre.
+    if (row.Number % 5 == 1) {
+      EXPECT_NEAR(static_cast<double>(row.Millilitres),
+                  testing::ReferenceTiltedVolume(Default, 10, 180, MidWidthRadius(Default), row.LevelMm) * 1e-3, 0.51)
+          << row.LevelMm;
+    }
+  }
+  EXPECT_EQ(levels.front(), 0);
+  EXPECT_EQ(levels.back(), 197);
 
   const TVolumeCurve calibrated = Calibrated(0.99, -2);
   TGaugeTable gauge(calibrated, 4);
@@ -91,6 +115,41 @@ TEST(VolumeCurve, TablesReadTheTankThroughTheCurve) {
 
   const TFillLevel fill = FillLevelAtPercent(calibrated, 80);
   EXPECT_NEAR(CurveVolumeMm3(calibrated, fill.LevelMm), 0.8 * CurveTotalMm3(calibrated), 2e3);
+}
+
+// Off the gauge's scale: on a tilted tank the low side holds liquid before
+// the gauge reads 0 and the high side's pocket is still empty when it reads
+// the full height; a gauge set below its true zero reads 0 over liquid too.
+TEST(VolumeCurve, WhatTheTankHoldsOffTheScale) {
+  const double total = CavityTotal(Default);
+  const TOffScale level = OffScale(LevelCurve(Default));
+  EXPECT_EQ(level.HeldAtZeroMm3, 0);
+  EXPECT_EQ(level.AboveFullMm3, 0);
+  EXPECT_EQ(OffScale(Tilted(0, 45)).HeldAtZeroMm3, 0);
+
+  const double gauge = MidWidthRadius(Default);
+  for (double toward : {0.0, 180.0}) {
+    SCOPED_TRACE(toward);
+    const TVolumeCurve curve = Tilted(10, toward);
+    const TOffScale off = OffScale(curve);
+    EXPECT_NEAR(off.HeldAtZeroMm3, testing::ReferenceTiltedVolume(Default, 10, toward, gauge, 0),
+                testing::ReferenceToleranceMm3);
+    EXPECT_NEAR(off.AboveFullMm3, total - testing::ReferenceTiltedVolume(Default, 10, toward, gauge, Default.Height),
+                testing::ReferenceToleranceMm3);
+    EXPECT_EQ(off.Range.EmptyMm, TiltedLevelRange(Default, *curve.Mounting).EmptyMm);
+  }
+  // The gauge on the high side reads 0 over litres; on the low side it reads
+  // full under an empty pocket.
+  EXPECT_GT(OffScale(Tilted(10, 180)).HeldAtZeroMm3, 1e6);
+  EXPECT_GT(OffScale(Tilted(10, 0)).AboveFullMm3, 1e6);
+
+  // A zero offset of +1.5 mm: the true level is 1.5 mm at the reading 0.
+  const TOffScale raised = OffScale(Calibrated(1, 1.5));
+  EXPECT_DOUBLE_EQ(raised.HeldAtZeroMm3, VolumeAtLevel(Default, 1.5));
+  EXPECT_EQ(raised.AboveFullMm3, 0);
+  const TOffScale lowered = OffScale(Calibrated(1.01, -2));
+  EXPECT_EQ(lowered.HeldAtZeroMm3, 0);
+  EXPECT_NEAR(lowered.AboveFullMm3, 1.01 * (total - VolumeAtLevel(Default, Default.Height - 2)), 1e-3);
 }
 
 } // namespace

@@ -35,12 +35,14 @@ check() { # expected words...
 }
 
 check "${options% }" --
-check "--fill-limit --format --fullness" --f
+check "--fill-limit --float-arm --float-pivot --float-step --format --fullness" --f
 check "--outer --output" --out
 check "csv json table" --format ""
 check "csv" --format=c
 check "tank.png tank.xlsx" --section tank
 check "tank.xlsx" --outer 650 --output=tank.x
+check "tank.png tank.xlsx" --float-arm 95 --dial tank
+check "-" --float-arm 95 --sender-ohms ""
 check "-" --outer ""
 check "-" --step ""
 exit $((failures > 0))
