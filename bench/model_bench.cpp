@@ -2,6 +2,7 @@
 // one level for a volume.
 
 #include "model/level_for_volume.h"
+#include "model/mounting.h"
 #include "model/number_text.h"
 #include "model/tank_inputs.h"
 #include "model/tank.h"
@@ -160,6 +161,26 @@ void BM_TareTableWithUncertainty(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 41);
 }
 BENCHMARK(BM_TareTableWithUncertainty)->Unit(benchmark::kMicrosecond);
+
+// The same of the tank tilted 5 degrees: every moved tank mounted, and each
+// of its volumes a tilted one. Against BM_TareTableWithUncertainty.
+void BM_TiltedTareTableWithUncertainty(benchmark::State& state) {
+  const TTank tank = DefaultTank();
+  const TTolerances tolerances{0.5, 0.5, 0.5, 0.1};
+  const TMounting mounting{5, 0, std::nullopt};
+  const TVolumeCurve curve = MountedCurve(ProfileOf(tank), mounting);
+  for (auto _ : state) {
+    const TUncertaintyPropagation propagation(tank, tolerances, mounting);
+    TTareTable table(curve);
+    while (!table.Done()) {
+      const TTareRow row = table.Next();
+      benchmark::DoNotOptimize(row);
+      benchmark::DoNotOptimize(propagation.AtLevel(row.LevelMm));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 41);
+}
+BENCHMARK(BM_TiltedTareTableWithUncertainty)->Unit(benchmark::kMicrosecond);
 
 // A water draw of 1,000 points across the default tank, made with K = 1.012,
 // δ = 1.5 mm and ±0.01 % on alternate points (more would make readings 0.19 mm
