@@ -448,8 +448,7 @@ void TParser::CheckProduct() {
 void TParser::ResolveStep() {
   const TLengthUnit unit = Options.Units.Length;
   if (!StepText) {
-    // 5 mm, as the window steps; a quarter inch in inches.
-    Options.Step = unit == TLengthUnit::Inch ? TLevelStep{unit, 25} : TLevelStep{unit, DefaultLevelStepMm};
+    Options.Step = DefaultLevelStep(unit);
     Options.LevelStepMm = unit == TLengthUnit::Inch ? 0 : DefaultLevelStepMm;
     return;
   }

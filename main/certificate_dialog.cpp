@@ -239,7 +239,19 @@ report::TCertificateInput TCertificateDialog::Input(const TToolSettings& s) cons
   input.Serial = s.Serial;
   input.FillPercent = s.FillLimitPercent;
   input.Units = s.Units;
+  // The command line's step in that unit.
+  input.Step = DefaultLevelStep(s.Units.Length);
+  input.LevelStepMm = s.Units.Length == TLengthUnit::Inch ? 0 : DefaultLevelStepMm;
   input.Calibration = ToolCalibration(Tank, s, Separator);
+  input.Mounting = ToolMounting(s);
+  (void)ToolCurve(Tank, s, Separator); // refuses a water draw on a tilted tank
+  // The float's pages with an arm set, the stop valve's with its height set.
+  if (s.FloatArm || s.StopHeightMm)
+    CheckDrawnTables(s);
+  if (s.FloatArm)
+    input.Float = ToolFloatGauge(Tank, s);
+  if (s.StopHeightMm)
+    input.StopValve = ToolStopValveTable(Tank, s);
   return input;
 }
 

@@ -232,6 +232,7 @@ void TGaugeTablesDialog::FillFloat() {
     return;
   }
   Show(Float, [this] {
+    CheckDrawnTables(Settings);
     TFittedFloatGauge gauge = ToolFloatGauge(Tank, Settings);
     TToolTable table = ToolTableOf(tables::FloatTable(gauge), Settings.Units, Separator, "Float");
     Dial->SetGauge(std::move(gauge));
@@ -241,6 +242,7 @@ void TGaugeTablesDialog::FillFloat() {
 
 void TGaugeTablesDialog::FillStopValve() {
   Show(StopValve, [this] {
+    CheckDrawnTables(Settings);
     const TStopValveTable valve = ToolStopValveTable(Tank, Settings);
     const double stop = Settings.StopHeightMm.value_or(DefaultStopHeight(ProfileOf(Tank), Settings.FillLimitPercent));
     StopValve.Note->setText(tr("Клапан закрывается на уровне %1 мм. Больше всего: %2 % (наклон %3° к %4°); меньше "

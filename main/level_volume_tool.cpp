@@ -225,9 +225,11 @@ void TLevelVolumeTool::Answer() {
     LitresAtLevel->setText(Number(tables::VolumeAtLevel(*curve, levelMm, units, Separator)));
     PercentAtLevel->setText(Number(FillLevelAtLevel(*curve, levelMm).Percent));
     if (toleranced) {
-      const TUncertaintyPropagation propagation(Tank.Tank, Settings.Tolerances);
-      const double expanded = propagation.AtLevel(levelMm).ExpandedLitres;
-      UncertaintyAtLevel->setText(Number(shownVolume(expanded * 1e6)));
+      // As the table's column states it: the calibrated tank, as mounted.
+      const TTableUncertainty uncertainty(Tank.Tank, ToolCalibration(Tank.Tank, Settings, Separator),
+                                          ToolMounting(Settings));
+      const double expanded = uncertainty.AtReading(levelMm).ExpandedLitres;
+      UncertaintyAtLevel->setText(Number(tables::Shown(tables::TQuantity::Uncertainty, expanded * 1e6, units)));
     }
   });
   attempt(*LitresError, [&] {

@@ -47,7 +47,21 @@ std::optional<TMounting> ToolMounting(const TToolSettings& settings) {
 }
 
 TVolumeCurve ToolCurve(const TTank& tank, const TToolSettings& settings, const std::string& decimalSeparator) {
+  // The laboratory fills the tank standing level and reads its own gauge: the
+  // fitted zero offset is that gauge's, not the one of a tank mounted tilted.
+  if (!settings.WaterDrawPath.empty() && settings.TiltDeg != 0)
+    throw Exception(QCoreApplication::translate("TToolCurve", "Проливка водой и наклон не задаются вместе: проливка "
+                                                              "градуирует бак, стоящий ровно.")
+                        .toStdString());
   return CalibratedCurve(ProfileOf(tank), ToolCalibration(tank, settings, decimalSeparator), ToolMounting(settings));
+}
+
+void CheckDrawnTables(const TToolSettings& settings) {
+  if (settings.TemperatureC || !settings.WaterDrawPath.empty())
+    throw Exception(QCoreApplication::translate("TToolCurve", "Таблицы поплавка и запорного клапана — в литрах бака "
+                                                              "по чертежу: в сертификат с температурой бака или "
+                                                              "проливкой водой они не входят.")
+                        .toStdString());
 }
 
 TFittedFloatGauge ToolFloatGauge(const TTank& tank, const TToolSettings& settings) {

@@ -28,6 +28,11 @@ std::optional<TMounting> ToolMounting(const TToolSettings& settings);
 // by the settings. Raises what ProfileOf, ToolCalibration and SettingOf raise.
 TVolumeCurve ToolCurve(const TTank& tank, const TToolSettings& settings, const std::string& decimalSeparator);
 
+// Refuses, as the command line does, the float's and the stop valve's tables
+// beside a calibrated tank (the shell's temperature, a water draw): they
+// hold the litres of the tank as drawn.
+void CheckDrawnTables(const TToolSettings& settings);
+
 // The float gauge of the settings' arm, on the tank as mounted, as the
 // command line fits it; the settings have an arm. Raises as FloatGauge.
 TFittedFloatGauge ToolFloatGauge(const TTank& tank, const TToolSettings& settings);

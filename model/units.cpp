@@ -1,5 +1,7 @@
 #include "model/units.h"
 
+#include "model/tare_table.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -184,6 +186,10 @@ std::string_view QuantumText(TLengthUnit unit) {
 }
 
 } // namespace
+
+TLevelStep DefaultLevelStep(TLengthUnit unit) {
+  return unit == TLengthUnit::Inch ? TLevelStep{unit, 25} : TLevelStep{unit, DefaultLevelStepMm};
+}
 
 TLevelStep MakeLevelStep(long double value, TLengthUnit unit) {
   const long double quanta = value * QuantaPerUnit(unit);

@@ -65,6 +65,10 @@ struct TLevelStep {
   bool operator==(const TLevelStep&) const = default;
 };
 
+// The step a table takes when none is given: 5 mm, as the window steps, and
+// 0.5 cm; a quarter inch in inches.
+TLevelStep DefaultLevelStep(TLengthUnit unit);
+
 // A step typed as a number in `unit` (5 mm, 0.5 cm, 0.25 in). Raises
 // EStepNotAllowed for a step of 0 or less, not a number, or one that is not a
 // whole number of the unit's quantum (naming it).

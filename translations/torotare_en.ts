@@ -571,6 +571,14 @@
         <source>Допуски и проливка водой не задаются вместе: проливка измеряет тот самый бак, чьи размеры оценивают допуски.</source>
         <translation>Tolerances and a water draw are not given together: the water draw measures the very tank whose dimensions the tolerances allow for.</translation>
     </message>
+    <message>
+        <source>Проливка водой и наклон не задаются вместе: проливка градуирует бак, стоящий ровно.</source>
+        <translation>A water draw and a tilt are not given together: the water draw calibrates the tank standing level.</translation>
+    </message>
+    <message>
+        <source>Таблицы поплавка и запорного клапана — в литрах бака по чертежу: в сертификат с температурой бака или проливкой водой они не входят.</source>
+        <translation>The float's and the stop valve's tables hold the litres of the tank as drawn: they do not go with a tank temperature or a water draw.</translation>
+    </message>
 </context>
 <context>
     <name>TToolFields</name>

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -295,6 +296,13 @@ TEST_F(TankToolsTest, TheCertificateSavedFromTheDialogEqualsTheCommandLinesAndIt
                    [&](QDialog& dialog) {
                      dialog.findChild<QLineEdit*>("Serial")->setText(serial);
                      dialog.findChild<QLineEdit*>("FillLimit")->setText("85");
+                     // Tolerances (in mm, as their fields say), the shell at
+                     // 35 °C and US gallons: the uncertainty's column, the
+                     // calibration's lines, another unit.
+                     dialog.findChild<QLineEdit*>("TolOuter")->setText("1");
+                     dialog.findChild<QLineEdit*>("TolHeight")->setText("2");
+                     dialog.findChild<QLineEdit*>("Temperature")->setText("35");
+                     dialog.findChild<QComboBox*>("VolumeUnit")->setCurrentIndex(2);
                      EXPECT_TRUE(dialog.findChild<QPushButton*>("SavePdf")->isEnabled());
                      // Enter saves: the dialog's default button.
                      QLineEdit* field = dialog.findChild<QLineEdit*>("FillLimit");
@@ -313,7 +321,8 @@ TEST_F(TankToolsTest, TheCertificateSavedFromTheDialogEqualsTheCommandLinesAndIt
   ASSERT_TRUE(QFile::exists(saved));
 
   const QString expected = folder.filePath("command-line.pdf");
-  Answer({"--pdf", expected, "--serial", serial, "--fill-limit", "85"});
+  Answer({"--pdf", expected, "--serial", serial, "--fill-limit", "85", "--tol-outer", "1", "--tol-height", "2",
+          "--temperature", "35", "--volume-unit", "usgal"});
   EXPECT_EQ(PdfPageCount(saved), PdfPageCount(expected));
   EXPECT_EQ(PdfText(saved), PdfText(expected));
   EXPECT_TRUE(PdfText(saved).contains(serial));
