@@ -1,5 +1,6 @@
 #include "tables/point_formats.h"
 
+#include "tables/columns.h"
 #include "tables/text_output.h"
 #include "model/number_text.h"
 
@@ -9,32 +10,6 @@
 namespace torotare::tables {
 
 namespace {
-
-std::string_view LengthHeader(TLengthUnit unit) {
-  switch (unit) {
-  case TLengthUnit::Millimetre:
-    return "мм";
-  case TLengthUnit::Centimetre:
-    return "см";
-  case TLengthUnit::Inch:
-    return "дюймы";
-  }
-  return "";
-}
-
-std::string_view VolumeHeader(TVolumeUnit unit) {
-  switch (unit) {
-  case TVolumeUnit::Litre:
-    return "Литры";
-  case TVolumeUnit::CubicMetre:
-    return "м³";
-  case TVolumeUnit::UsGallon:
-    return "Галлоны США";
-  case TVolumeUnit::ImperialGallon:
-    return "Англ. галлоны";
-  }
-  return "";
-}
 
 void AppendCsvField(std::string& out, const TLayout& layout, std::string_view text) {
   if (!NeedsQuotes(layout, text)) {
@@ -77,8 +52,8 @@ std::optional<TPointFormat> ParsePointFormat(std::string_view name) {
 
 std::string PointsCsv(const TSenderTable& table, std::string_view decimalSeparator) {
   const TLayout layout = LayoutFor(TOutputFormat::Csv, decimalSeparator);
-  const std::string_view header[] = {"№", "Уровень, %", "Объём, %", LengthHeader(table.Units.Length),
-                                     VolumeHeader(table.Units.Volume)};
+  const std::string_view header[] = {"№", "Уровень, %", "Объём, %", UnitHeader(TQuantity::Level, table.Units),
+                                     UnitHeader(TQuantity::Volume, table.Units)};
   std::string out;
   for (std::size_t column = 0; column < std::size(header); ++column) {
     if (column != 0)
