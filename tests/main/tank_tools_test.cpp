@@ -2,6 +2,7 @@
 // context menu by mouse and keyboard, the shortcuts, and each tool's answer
 // against the command line's for the same tank and settings.
 
+#include "main/tool_curve.h"
 #include "modal_hands.h"
 #include "tests/report/pdf_tools.h"
 #include "window_fixture.h"
@@ -25,6 +26,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <string>
 
 namespace torotare::window {
 namespace {
@@ -461,6 +465,38 @@ TEST_F(TankToolsTest, TheMountingDialogNamesARefusedValueAndKeepsAGoodOne) {
   EXPECT_TRUE(error.contains("500")) << error.toStdString();
   EXPECT_EQ(QSettings("torotare", "torotare").value("mounting/tilt").toDouble(), 2.5);
   EXPECT_TRUE(Recorder.Reports.empty());
+}
+
+// What the command line refuses together, the tools refuse too, each with
+// its own reason, before a file is read.
+TEST(ToolSettingsTogether, TheCommandLinesRefusalsHoldInTheWindow) {
+  const auto refusal = [](const std::function<void()>& run) -> std::string {
+    try {
+      run();
+    } catch (const Exception& e) {
+      return e.GetMessage();
+    }
+    return {};
+  };
+  TToolSettings tilted;
+  tilted.WaterDrawPath = "/no/such/water-draw.csv";
+  tilted.TiltDeg = 5;
+  EXPECT_NE(refusal([&] { (void)ToolCurve(DefaultTank(), tilted, ","); }).find("наклон"), std::string::npos);
+
+  TToolSettings toleranced;
+  toleranced.WaterDrawPath = tilted.WaterDrawPath;
+  toleranced.Tolerances.WallThicknessMm = 0.2;
+  EXPECT_NE(refusal([&] { (void)ToolCalibration(DefaultTank(), toleranced, ","); }).find("Допуски"),
+            std::string::npos);
+
+  TToolSettings warm;
+  warm.TemperatureC = 35;
+  EXPECT_NE(refusal([&] { CheckDrawnTables(warm); }).find("поплавка"), std::string::npos);
+  EXPECT_EQ(refusal([&] { CheckDrawnTables(TToolSettings{}); }), "");
+  // A tilt alone is the tank as mounted.
+  TToolSettings level;
+  level.TiltDeg = 5;
+  EXPECT_EQ(refusal([&] { (void)ToolCurve(DefaultTank(), level, ","); }), "");
 }
 
 } // namespace
