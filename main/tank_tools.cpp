@@ -64,7 +64,8 @@ TTankTools::TTankTools(QWidget& window, QWidget& image, QTableView& grid, std::s
 
   Image.installEventFilter(this);
   Grid.installEventFilter(this);
-  Grid.viewport()->installEventFilter(this);
+  GridViewport = Grid.viewport();
+  GridViewport->installEventFilter(this);
 }
 
 TTankTools::~TTankTools() = default;
@@ -88,7 +89,9 @@ void TTankTools::SetCurrentTank(const TCurrentTank& tank) {
 }
 
 bool TTankTools::eventFilter(QObject* watched, QEvent* event) {
-  const bool grid = watched == &Grid || watched == Grid.viewport();
+  // Only addresses are compared: the filter also sees the events of a grid
+  // being destroyed, when it is a QTableView no more.
+  const bool grid = watched == &Grid || watched == GridViewport;
   if (watched != &Image && !grid)
     return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::ContextMenu) {

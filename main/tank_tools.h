@@ -65,6 +65,7 @@ private:
   QWidget& Window;
   QWidget& Image;
   QTableView& Grid;
+  QWidget* GridViewport; // the grid's, taken once
   std::string Separator;
   std::function<void()> CopyTable;
   std::function<void()> Print;
