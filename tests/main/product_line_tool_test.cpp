@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace torotare::window {
 namespace {
 
@@ -179,6 +181,33 @@ TEST_F(ProductLineToolTest, AThousandModelsRunWithProgressTheWindowAnswersAndCan
   EXPECT_TRUE(Recorder.Reports.empty());
 }
 
+// A zip's bytes with the times of its entries cleared, the DOS time and
+// date of each header and the Unix times of its extended-timestamp field: two
+// workbooks written a second apart differ only there.
+QByteArray WithoutZipTimes(QByteArray zip) {
+  const auto u16 = [&](qsizetype at) {
+    return static_cast<int>(static_cast<unsigned char>(zip[at])) |
+           static_cast<int>(static_cast<unsigned char>(zip[at + 1])) << 8;
+  };
+  const auto clear = [&](const QByteArray& signature, int timeAt, int namesAt, int extraFrom) {
+    for (qsizetype at = zip.indexOf(signature); at >= 0 && at + extraFrom <= zip.size();
+         at = zip.indexOf(signature, at + 4)) {
+      zip.replace(at + timeAt, 4, QByteArray(4, '\0'));
+      qsizetype field = at + extraFrom + u16(at + namesAt);
+      const qsizetype end = std::min(zip.size(), field + u16(at + namesAt + 2));
+      while (field + 4 <= end) {
+        const int size = u16(field + 2);
+        if (u16(field) == 0x5455 && field + 4 + size <= end)
+          zip.replace(field + 4, size, QByteArray(size, '\0'));
+        field += 4 + size;
+      }
+    }
+  };
+  clear(QByteArray("PK\x03\x04", 4), 10, 26, 30); // each entry's own header
+  clear(QByteArray("PK\x01\x02", 4), 12, 28, 46); // the central directory
+  return zip;
+}
+
 // A run to its end writes the workbook and the certificates that
 // `torotare-table --batch FILE --output --pdf` writes.
 TEST_F(ProductLineToolTest, AFinishedRunWritesWhatTheCommandLineWrites) {
@@ -194,7 +223,8 @@ TEST_F(ProductLineToolTest, AFinishedRunWritesWhatTheCommandLineWrites) {
   ASSERT_EQ(RunCommandLine({"--batch", path, "--output", folder.filePath("cli.xlsx"), "--pdf",
                             folder.filePath("cli.pdf")}),
             QProcess::NormalExit);
-  EXPECT_EQ(Contents(folder.filePath("line.xlsx")), Contents(folder.filePath("cli.xlsx")));
+  EXPECT_EQ(WithoutZipTimes(Contents(folder.filePath("line.xlsx"))),
+            WithoutZipTimes(Contents(folder.filePath("cli.xlsx"))));
   EXPECT_EQ(PdfPageCount(folder.filePath("line.pdf")), PdfPageCount(folder.filePath("cli.pdf")));
   EXPECT_EQ(PdfText(folder.filePath("line.pdf")), PdfText(folder.filePath("cli.pdf")));
   EXPECT_TRUE(Recorder.Reports.empty());
