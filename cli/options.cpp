@@ -59,7 +59,7 @@ using enum TValueKind;
 
 // The options, one entry each. Adding an option is adding an entry here and
 // the field its value goes to.
-constexpr TOptionSpec Table[] = {
+constexpr TOptionEntry Table[] = {
     {.Name = "--outer", .ValueName = "MM", .Group = Tank, .Help = "outer diameter", .Default = "600",
      .Kind = Number, .Target = TTankField::OuterDiameter, .AppliesTo = OneTankOutputs},
     {.Name = "--inner", .ValueName = "MM", .Group = Tank, .Help = "inner diameter, of the central hole",
@@ -292,15 +292,15 @@ constexpr TOptionSpec Table[] = {
      .Scope = "judges a water draw's fit, printed or on the certificate"},
 };
 
-const TOptionSpec* Find(std::string_view name) {
-  for (const TOptionSpec& spec : Table)
-    if (spec.Name == name || (!spec.Alias.empty() && spec.Alias == name))
-      return &spec;
+const TOptionEntry* Find(std::string_view name) {
+  for (const TOptionEntry& entry : Table)
+    if (entry.Name == name || (!entry.Alias.empty() && entry.Alias == name))
+      return &entry;
   return nullptr;
 }
 
 // A file the run writes, not one it reads.
-bool WritesFile(const TOptionSpec& spec) { return spec.Kind == File && !spec.Asks && !spec.Reads; }
+bool WritesFile(const TOptionEntry& entry) { return entry.Kind == File && !entry.Asks && !entry.Reads; }
 
 bool EndsWithAnyCase(std::string_view text, std::string_view ending) {
   return text.size() >= ending.size() &&
@@ -322,16 +322,16 @@ std::string ChoiceWords(std::span<const TChoice> choices, bool withNotes) {
 }
 
 // "--a, --b or --c FILE": the value's name once when they share it.
-std::string OptionList(const std::vector<const TOptionSpec*>& specs) {
-  const bool shared = std::all_of(specs.begin(), specs.end(),
-                                  [&](const TOptionSpec* spec) { return spec->ValueName == specs.front()->ValueName; });
+std::string OptionList(const std::vector<const TOptionEntry*>& entries) {
+  const bool shared = std::all_of(entries.begin(), entries.end(),
+                                  [&](const TOptionEntry* entry) { return entry->ValueName == entries.front()->ValueName; });
   std::string list;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i != 0)
-      list += i + 1 == specs.size() ? " or " : ", ";
-    list += specs[i]->Name;
-    if ((!shared || i + 1 == specs.size()) && !specs[i]->ValueName.empty())
-      list += " " + std::string(specs[i]->ValueName);
+      list += i + 1 == entries.size() ? " or " : ", ";
+    list += entries[i]->Name;
+    if ((!shared || i + 1 == entries.size()) && !entries[i]->ValueName.empty())
+      list += " " + std::string(entries[i]->ValueName);
   }
   return list;
 }
@@ -344,32 +344,32 @@ public:
   TOptions Parse(std::span<const std::string_view> args);
 
 private:
-  void Store(const TOptionSpec& spec, std::string_view text);
-  void Ask(const TOptionSpec& spec);
+  void Store(const TOptionEntry& entry, std::string_view text);
+  void Ask(const TOptionEntry& entry);
   void ResolveStep();
   void CheckProduct();
   void ConvertMeasures();
   void ReadTankInUnit();
   void CheckEveryOptionApplies() const;
-  std::string Refusal(const TOptionSpec& spec) const;
+  std::string Refusal(const TOptionEntry& entry) const;
   void CheckFilesDiffer() const;
-  bool IsGiven(const TOptionSpec& spec) const { return std::ranges::find(Given, &spec) != Given.end(); }
+  bool IsGiven(const TOptionEntry& entry) const { return std::ranges::find(Given, &entry) != Given.end(); }
 
   std::string_view Separator;
   TOptions Options;
   TTankInputs TankTexts;                  // read together once the command line is understood
-  std::vector<const TOptionSpec*> Given;  // in the order first given
-  const TOptionSpec* Asker = nullptr;     // the option that asked the question, --batch aside
+  std::vector<const TOptionEntry*> Given;  // in the order first given
+  const TOptionEntry* Asker = nullptr;     // the option that asked the question, --batch aside
   std::exception_ptr Unreadable;          // the first other number that does not read
   std::optional<std::string_view> StepText; // --step, read once the length unit is known
-  std::vector<std::pair<const TOptionSpec*, const TChoice*>> Chosen; // the last choice of each Choice option
-  TOutputs AppliesTo(const TOptionSpec& spec) const;
+  std::vector<std::pair<const TOptionEntry*, const TChoice*>> Chosen; // the last choice of each Choice option
+  TOutputs AppliesTo(const TOptionEntry& entry) const;
 };
 
-TOutputs TParser::AppliesTo(const TOptionSpec& spec) const {
-  TOutputs outputs = spec.AppliesTo;
+TOutputs TParser::AppliesTo(const TOptionEntry& entry) const {
+  TOutputs outputs = entry.AppliesTo;
   for (const auto& [option, choice] : Chosen)
-    if (option == &spec)
+    if (option == &entry)
       outputs |= choice->AlsoAppliesTo;
   return outputs;
 }
@@ -382,11 +382,11 @@ TOptions TParser::Parse(std::span<const std::string_view> args) {
       inlineValue = name.substr(equals + 1);
       name = name.substr(0, equals);
     }
-    const TOptionSpec* spec = Find(name);
-    if (!spec)
+    const TOptionEntry* entry = Find(name);
+    if (!entry)
       throw EUsageError("unknown option '" + std::string(name) + "' (try --help)");
     std::string_view value;
-    if (spec->Kind == Switch) {
+    if (entry->Kind == Switch) {
       if (inlineValue)
         throw EUsageError("option " + std::string(name) + " takes no value");
     } else if (inlineValue) {
@@ -398,11 +398,11 @@ TOptions TParser::Parse(std::span<const std::string_view> args) {
         throw EUsageError("option " + std::string(name) + " needs a value");
       value = args[++i];
     }
-    Store(*spec, value);
-    if (spec->Asks)
-      Ask(*spec);
-    if (!IsGiven(*spec))
-      Given.push_back(spec);
+    Store(*entry, value);
+    if (entry->Asks)
+      Ask(*entry);
+    if (!IsGiven(*entry))
+      Given.push_back(entry);
   }
   if (Options.Help || Options.Version)
     return Options;
@@ -452,11 +452,11 @@ void TParser::ResolveStep() {
     Options.LevelStepMm = unit == TLengthUnit::Inch ? 0 : DefaultLevelStepMm;
     return;
   }
-  const TOptionSpec& spec = *Find("--step");
+  const TOptionEntry& entry = *Find("--step");
   if (unit == TLengthUnit::Millimetre) {
-    const std::optional<int> value = tables::ReadWhole(*StepText, spec.Rule);
+    const std::optional<int> value = tables::ReadWhole(*StepText, entry.Rule);
     if (!value)
-      throw EUsageError(std::string(spec.Name) + " " + tables::TakesNot(spec.Rule, *StepText, Separator));
+      throw EUsageError(std::string(entry.Name) + " " + tables::TakesNot(entry.Rule, *StepText, Separator));
     Options.Step = {unit, *value};
     Options.LevelStepMm = *value;
     return;
@@ -475,7 +475,7 @@ void TParser::ResolveStep() {
   try {
     Options.Step = MakeLevelStep(value, unit);
   } catch (const EStepNotAllowed&) {
-    throw EUsageError(std::string(spec.Name) + " " + tables::TakesNot(rule, *StepText, Separator));
+    throw EUsageError(std::string(entry.Name) + " " + tables::TakesNot(rule, *StepText, Separator));
   }
   Options.LevelStepMm = unit == TLengthUnit::Centimetre && Options.Step.Quanta <= 1'000'000'000
                             ? static_cast<int>(Options.Step.Quanta)
@@ -503,10 +503,10 @@ void TParser::ReadTankInUnit() {
 // Every length option in mm and every volume option in litres, from the
 // units they were typed in. Nothing changes in mm and litres.
 void TParser::ConvertMeasures() {
-  for (const TOptionSpec* spec : Given) {
-    if (spec->Measure == TMeasure::None)
+  for (const TOptionEntry* entry : Given) {
+    if (entry->Measure == TMeasure::None)
       continue;
-    const bool length = spec->Measure == TMeasure::Length;
+    const bool length = entry->Measure == TMeasure::Length;
     if (length ? Options.Units.Length == TLengthUnit::Millimetre : Options.Units.Volume == TVolumeUnit::Litre)
       continue;
     const auto convert = [&](long double value) {
@@ -522,13 +522,13 @@ void TParser::ConvertMeasures() {
               Options.*target = static_cast<double>(convert(*(Options.*target)));
           }
         },
-        spec->Target);
+        entry->Target);
   }
 }
 
-void TParser::Store(const TOptionSpec& spec, std::string_view text) {
-  const std::string name(spec.Name);
-  const auto refuse = [&] { throw EUsageError(name + " " + tables::TakesNot(spec.Rule, text, Separator)); };
+void TParser::Store(const TOptionEntry& entry, std::string_view text) {
+  const std::string name(entry.Name);
+  const auto refuse = [&] { throw EUsageError(name + " " + tables::TakesNot(entry.Rule, text, Separator)); };
   std::visit(
       [&](auto target) {
         using T = decltype(target);
@@ -543,7 +543,7 @@ void TParser::Store(const TOptionSpec& spec, std::string_view text) {
           case TTankField::WallThickness: TankTexts.WallThickness = text; break;
           case TTankField::Shape:
           case TTankField::Fullness: {
-            const std::optional<int> position = tables::ReadWhole(text, spec.Rule);
+            const std::optional<int> position = tables::ReadWhole(text, entry.Rule);
             if (!position)
               refuse();
             (target == TTankField::Shape ? TankTexts.ShapePosition : TankTexts.FullnessPosition) = *position;
@@ -551,7 +551,7 @@ void TParser::Store(const TOptionSpec& spec, std::string_view text) {
           }
           }
         } else if constexpr (std::is_same_v<T, int TOptions::*>) {
-          const std::optional<int> value = tables::ReadWhole(text, spec.Rule);
+          const std::optional<int> value = tables::ReadWhole(text, entry.Rule);
           if (!value)
             refuse();
           Options.*target = *value;
@@ -566,7 +566,7 @@ void TParser::Store(const TOptionSpec& spec, std::string_view text) {
               Unreadable = std::current_exception();
             return;
           }
-          if (!spec.Rule.Range.Contains(value))
+          if (!entry.Rule.Range.Contains(value))
             refuse();
           if constexpr (std::is_same_v<T, std::optional<double> TOptions::*>)
             Options.*target = static_cast<double>(value);
@@ -575,7 +575,7 @@ void TParser::Store(const TOptionSpec& spec, std::string_view text) {
         } else if constexpr (std::is_same_v<T, std::optional<std::pair<double, double>> TOptions::*>) {
           const std::size_t colon = text.find(':');
           if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos)
-            throw EUsageError(name + " takes two values, " + std::string(spec.ValueName) + ", not '" +
+            throw EUsageError(name + " takes two values, " + std::string(entry.ValueName) + ", not '" +
                               std::string(text) + "'");
           double values[2] = {};
           const std::string_view parts[2] = {text.substr(0, colon), text.substr(colon + 1)};
@@ -588,81 +588,81 @@ void TParser::Store(const TOptionSpec& spec, std::string_view text) {
                 Unreadable = std::current_exception();
               return;
             }
-            if (!spec.Rule.Range.Contains(value))
-              throw EUsageError(name + " " + tables::TakesNot(spec.Rule, parts[i], Separator));
+            if (!entry.Rule.Range.Contains(value))
+              throw EUsageError(name + " " + tables::TakesNot(entry.Rule, parts[i], Separator));
             values[i] = static_cast<double>(value);
           }
           Options.*target = std::pair(values[0], values[1]);
         } else if constexpr (std::is_same_v<T, TLevelStep TOptions::*>) {
           StepText = text;
         } else if constexpr (std::is_same_v<T, TChooser>) {
-          const auto chosen = std::ranges::find(spec.Choices, text, &TChoice::Word);
-          if (chosen == spec.Choices.end())
-            throw EUsageError(name + " is " + ChoiceWords(spec.Choices, false) + ", not '" + std::string(text) + "'");
-          target.Set(Options, static_cast<std::size_t>(chosen - spec.Choices.begin()));
-          std::erase_if(Chosen, [&](const auto& c) { return c.first == &spec; });
-          Chosen.emplace_back(&spec, &*chosen);
+          const auto chosen = std::ranges::find(entry.Choices, text, &TChoice::Word);
+          if (chosen == entry.Choices.end())
+            throw EUsageError(name + " is " + ChoiceWords(entry.Choices, false) + ", not '" + std::string(text) + "'");
+          target.Set(Options, static_cast<std::size_t>(chosen - entry.Choices.begin()));
+          std::erase_if(Chosen, [&](const auto& c) { return c.first == &entry; });
+          Chosen.emplace_back(&entry, &*chosen);
         } else if constexpr (std::is_same_v<T, std::string TOptions::*>) {
-          if (spec.Kind == File && text.empty())
+          if (entry.Kind == File && text.empty())
             throw EUsageError(name + " needs a file name");
-          if (!spec.Extensions.empty() &&
-              std::ranges::none_of(spec.Extensions, [&](std::string_view ending) { return EndsWithAnyCase(text, ending); })) {
+          if (!entry.Extensions.empty() &&
+              std::ranges::none_of(entry.Extensions, [&](std::string_view ending) { return EndsWithAnyCase(text, ending); })) {
             std::string endings;
-            for (std::size_t i = 0; i < spec.Extensions.size(); ++i)
-              endings += (i == 0 ? "" : i + 1 == spec.Extensions.size() ? " or " : ", ") + std::string(spec.Extensions[i]);
+            for (std::size_t i = 0; i < entry.Extensions.size(); ++i)
+              endings += (i == 0 ? "" : i + 1 == entry.Extensions.size() ? " or " : ", ") + std::string(entry.Extensions[i]);
             throw EUsageError(name + " takes a file name ending in " + endings + ", not '" + std::string(text) + "'");
           }
           Options.*target = text;
         }
       },
-      spec.Target);
+      entry.Target);
 }
 
 // One question per run: the tare table, its total or one request. A product
 // line replaces the single tank; what else is asked with it is refused as
 // being for a single tank.
-void TParser::Ask(const TOptionSpec& spec) {
-  if (*spec.Asks == TQuestion::ProductLine) {
+void TParser::Ask(const TOptionEntry& entry) {
+  if (*entry.Asks == TQuestion::ProductLine) {
     Options.Question = TQuestion::ProductLine;
     return;
   }
-  if (Asker && Asker != &spec)
-    throw EUsageError(std::string(Asker->Name) + " and " + std::string(spec.Name) + " cannot be given together");
-  Asker = &spec;
+  if (Asker && Asker != &entry)
+    throw EUsageError(std::string(Asker->Name) + " and " + std::string(entry.Name) + " cannot be given together");
+  Asker = &entry;
   if (Options.Question != TQuestion::ProductLine)
-    Options.Question = *spec.Asks;
+    Options.Question = *entry.Asks;
 }
 
 void TParser::CheckEveryOptionApplies() const {
   const TOutputs outputs = OutputsOf(Options);
   // A product line first refuses what is for a single tank: that says most.
   if (Options.Question == TQuestion::ProductLine)
-    for (const TOptionSpec* spec : Given)
-      if (spec->AppliesTo != 0 && (spec->AppliesTo & ForLines) == 0)
-        throw EUsageError(Refusal(*spec));
-  for (const TOptionSpec* spec : Given)
-    if (spec->AppliesTo != 0 && (AppliesTo(*spec) & outputs) == 0)
-      throw EUsageError(Refusal(*spec));
+    for (const TOptionEntry* entry : Given)
+      if (entry->AppliesTo != 0 && (entry->AppliesTo & ForLines) == 0)
+        throw EUsageError(Refusal(*entry));
+  for (const TOptionEntry* entry : Given)
+    if (entry->AppliesTo != 0 && (AppliesTo(*entry) & outputs) == 0)
+      throw EUsageError(Refusal(*entry));
 }
 
-// Why `spec` applies to nothing the run writes, and what would make it apply.
-std::string TParser::Refusal(const TOptionSpec& spec) const {
-  const std::string name(spec.Name);
-  if (Options.Question == TQuestion::ProductLine && (spec.AppliesTo & ForLines) == 0)
+// Why `entry` applies to nothing the run writes, and what would make it apply.
+std::string TParser::Refusal(const TOptionEntry& entry) const {
+  const std::string name(entry.Name);
+  if (Options.Question == TQuestion::ProductLine && (entry.AppliesTo & ForLines) == 0)
     return name + " is for a single tank: --batch takes every model from its file";
-  const std::string what = name + " " + std::string(spec.Scope.empty() ? "does not apply here" : spec.Scope);
+  const std::string what = name + " " + std::string(entry.Scope.empty() ? "does not apply here" : entry.Scope);
 
   // The question alone would have made use of it: a file took its place.
   TOptions alone = Options;
-  for (const TOptionSpec& file : Table)
+  for (const TOptionEntry& file : Table)
     if (WritesFile(file))
       alone.*std::get<std::string TOptions::*>(file.Target) = "";
-  if (spec.AppliesTo & OutputsOf(alone))
-    for (const TOptionSpec* given : Given)
+  if (entry.AppliesTo & OutputsOf(alone))
+    for (const TOptionEntry* given : Given)
       if (WritesFile(*given)) {
         TOptions with = alone;
         with.*std::get<std::string TOptions::*>(given->Target) = "x";
-        if ((spec.AppliesTo & OutputsOf(with)) == 0)
+        if ((entry.AppliesTo & OutputsOf(with)) == 0)
           return what + ": it does not apply to " + std::string(given->Name);
       }
   if (Asker)
@@ -670,8 +670,8 @@ std::string TParser::Refusal(const TOptionSpec& spec) const {
 
   // The options that would give it something to apply to: a file, a
   // question, or a setting that changes what is written (--tilt).
-  std::vector<const TOptionSpec*> wanted;
-  for (const TOptionSpec& other : Table)
+  std::vector<const TOptionEntry*> wanted;
+  for (const TOptionEntry& other : Table)
     // A product line asks no other question.
     if ((WritesFile(other) || (other.Asks && Options.Question != TQuestion::ProductLine) ||
          std::holds_alternative<std::optional<double> TOptions::*>(other.Target)) &&
@@ -683,7 +683,7 @@ std::string TParser::Refusal(const TOptionSpec& spec) const {
         with.*(*path) = "x";
       if (const auto* number = std::get_if<std::optional<double> TOptions::*>(&other.Target))
         with.*(*number) = 0.0;
-      if (spec.AppliesTo & OutputsOf(with))
+      if (entry.AppliesTo & OutputsOf(with))
         wanted.push_back(&other);
     }
   if (wanted.empty())
@@ -695,12 +695,12 @@ std::string TParser::Refusal(const TOptionSpec& spec) const {
 // file written over would be lost.
 void TParser::CheckFilesDiffer() const {
   namespace fs = std::filesystem;
-  std::vector<std::pair<const TOptionSpec*, fs::path>> files;
-  for (const TOptionSpec* spec : Given) {
-    if (spec->Kind != File)
+  std::vector<std::pair<const TOptionEntry*, fs::path>> files;
+  for (const TOptionEntry* entry : Given) {
+    if (entry->Kind != File)
       continue;
-    const std::string& path = Options.*std::get<std::string TOptions::*>(spec->Target);
-    if ((spec->Asks || spec->Reads) && path == "-")
+    const std::string& path = Options.*std::get<std::string TOptions::*>(entry->Target);
+    if ((entry->Asks || entry->Reads) && path == "-")
       continue; // standard input
     std::error_code error;
     fs::path normal = fs::weakly_canonical(fs::absolute(path, error), error);
@@ -708,9 +708,9 @@ void TParser::CheckFilesDiffer() const {
       normal = fs::path(path).lexically_normal();
     for (const auto& [other, otherPath] : files)
       if (otherPath == normal)
-        throw EUsageError(std::string(other->Name) + " and " + std::string(spec->Name) + " name the same file '" +
+        throw EUsageError(std::string(other->Name) + " and " + std::string(entry->Name) + " name the same file '" +
                           path + "'");
-    files.emplace_back(spec, normal);
+    files.emplace_back(entry, normal);
   }
 }
 
@@ -745,16 +745,16 @@ void AppendWrapped(std::string& out, std::size_t column, std::size_t indent, std
   out += '\n';
 }
 
-std::string HelpLine(const TOptionSpec& spec) {
+std::string HelpLine(const TOptionEntry& entry) {
   std::string text;
-  if (!spec.Choices.empty())
-    text = ChoiceWords(spec.Choices, true) + (spec.Help.empty() ? "" : ", ");
-  text += spec.Help;
-  std::string note = spec.Kind == Number || spec.Kind == Whole || spec.Kind == NumberPair
-                         ? tables::RangeNote(spec.Rule.Range)
+  if (!entry.Choices.empty())
+    text = ChoiceWords(entry.Choices, true) + (entry.Help.empty() ? "" : ", ");
+  text += entry.Help;
+  std::string note = entry.Kind == Number || entry.Kind == Whole || entry.Kind == NumberPair
+                         ? tables::RangeNote(entry.Rule.Range)
                          : "";
-  if (!spec.Default.empty())
-    note += (note.empty() ? "default " : ", default ") + std::string(spec.Default);
+  if (!entry.Default.empty())
+    note += (note.empty() ? "default " : ", default ") + std::string(entry.Default);
   if (!note.empty())
     text += " (" + note + ")";
   return text;
@@ -933,7 +933,7 @@ TOutputs OutputsOf(const TOptions& options) {
   return outputs;
 }
 
-std::span<const TOptionSpec> OptionTable() { return Table; }
+std::span<const TOptionEntry> OptionTable() { return Table; }
 
 TOptions ParseOptions(std::span<const std::string_view> args, std::string_view decimalSeparator) {
   return TParser(decimalSeparator).Parse(args);
@@ -945,13 +945,13 @@ std::string UsageText() {
   constexpr std::size_t HelpColumn = 20;
   for (std::size_t group = 0; group < std::size(GroupTitles); ++group) {
     text += "\n" + std::string(GroupTitles[group]) + "\n";
-    for (const TOptionSpec& spec : Table) {
-      if (static_cast<std::size_t>(spec.Group) != group)
+    for (const TOptionEntry& entry : Table) {
+      if (static_cast<std::size_t>(entry.Group) != group)
         continue;
-      std::string left = "  " + std::string(spec.Name) + (spec.ValueName.empty() ? "" : " " + std::string(spec.ValueName));
+      std::string left = "  " + std::string(entry.Name) + (entry.ValueName.empty() ? "" : " " + std::string(entry.ValueName));
       left += left.size() + 2 <= HelpColumn ? std::string(HelpColumn - left.size(), ' ') : "  ";
       text += left;
-      AppendWrapped(text, left.size(), HelpColumn, HelpLine(spec));
+      AppendWrapped(text, left.size(), HelpColumn, HelpLine(entry));
     }
   }
   text += HelpEnd;

@@ -182,7 +182,7 @@ using TTarget = std::variant<std::monostate, TTankField, bool TOptions::*, int T
                              long double TOptions::*, std::optional<double> TOptions::*, std::string TOptions::*, TChooser,
                              TLevelStep TOptions::*, std::optional<std::pair<double, double>> TOptions::*>;
 
-struct TOptionSpec {
+struct TOptionEntry {
   std::string_view Name{};      // "--outer"
   std::string_view ValueName{}; // "MM" in --help; empty for a switch
   THelpGroup Group{};
@@ -202,7 +202,7 @@ struct TOptionSpec {
 };
 
 // Every option, in the order --help lists them.
-std::span<const TOptionSpec> OptionTable();
+std::span<const TOptionEntry> OptionTable();
 
 // Reads the arguments after the program's name. Raises EUsageError for a
 // command line that cannot be understood: an unknown option, a missing value,

@@ -114,8 +114,8 @@ TEST(Options, EveryOptionAppliesToWhatIsAskedOrIsRefused) {
       }
     }
   }
-  for (const TOptionSpec& spec : OptionTable())
-    EXPECT_TRUE(placed.contains(std::string(spec.Name))) << spec.Name << " has no row of combinations";
+  for (const TOptionEntry& entry : OptionTable())
+    EXPECT_TRUE(placed.contains(std::string(entry.Name))) << entry.Name << " has no row of combinations";
 }
 
 // Refusals as the user reads them: what the option is for, and what to give
@@ -275,8 +275,8 @@ TEST(Options, HelpListsEveryOptionOnceWithinTheWidth) {
       listed.push_back(Words(line).front());
   }
   std::vector<std::string> declared;
-  for (const TOptionSpec& spec : OptionTable())
-    declared.emplace_back(spec.Name);
+  for (const TOptionEntry& entry : OptionTable())
+    declared.emplace_back(entry.Name);
   EXPECT_EQ(listed, declared);
   EXPECT_NE(UsageText().find("  --shape POS       corner shape slider (0 to 200, default 77)\n"), std::string::npos);
   EXPECT_NE(UsageText().find("  --format FORMAT   'table' (tab-separated, default), 'csv' or 'json' (also for\n"),
