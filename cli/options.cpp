@@ -323,8 +323,9 @@ std::string ChoiceWords(std::span<const TChoice> choices, bool withNotes) {
 
 // "--a, --b or --c FILE": the value's name once when they share it.
 std::string OptionList(const std::vector<const TOptionEntry*>& entries) {
-  const bool shared = std::all_of(entries.begin(), entries.end(),
-                                  [&](const TOptionEntry* entry) { return entry->ValueName == entries.front()->ValueName; });
+  const bool shared = std::all_of(entries.begin(), entries.end(), [&](const TOptionEntry* entry) {
+    return entry->ValueName == entries.front()->ValueName;
+  });
   std::string list;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i != 0)
