@@ -66,29 +66,30 @@ TLevelVolumeTool::TLevelVolumeTool(const TToolSettingsStore& settings, std::stri
     return field;
   };
 
+  // An answer and its label, whose text names the unit too (Relabel).
+  const auto answer = [&](QFormLayout* form, QLabel*& label, const char* name = nullptr) {
+    QLineEdit* field = AnswerField(form->parentWidget());
+    if (name)
+      field->setObjectName(name);
+    label = new QLabel(form->parentWidget());
+    form->addRow(label, field);
+    return field;
+  };
+
   {
     auto [box, form] = section(tr("Объём при уровне"));
     LevelInput = input(form, LevelInputLabel, "LevelInput");
-    LitresAtLevel = AnswerField(box);
-    LitresAtLevel->setObjectName("LitresAtLevel");
-    LitresAtLevelLabel = new QLabel(box);
-    form->addRow(LitresAtLevelLabel, LitresAtLevel);
+    LitresAtLevel = answer(form, LitresAtLevelLabel, "LitresAtLevel");
     PercentAtLevel = AnswerField(box);
     form->addRow(tr("Доля полного объёма, %:"), PercentAtLevel);
-    UncertaintyAtLevel = AnswerField(box);
-    UncertaintyAtLevel->setObjectName("UncertaintyAtLevel");
-    UncertaintyLabel = new QLabel(box);
-    form->addRow(UncertaintyLabel, UncertaintyAtLevel);
+    UncertaintyAtLevel = answer(form, UncertaintyLabel, "UncertaintyAtLevel");
     LevelError = MakeErrorLine(box);
     form->addRow(LevelError);
   }
   {
     auto [box, form] = section(tr("Уровень для объёма"));
     LitresInput = input(form, LitresInputLabel, "LitresInput");
-    LevelForLitres = AnswerField(box);
-    LevelForLitres->setObjectName("LevelForLitres");
-    LevelForLitresLabel = new QLabel(box);
-    form->addRow(LevelForLitresLabel, LevelForLitres);
+    LevelForLitres = answer(form, LevelForLitresLabel, "LevelForLitres");
     LitresError = MakeErrorLine(box);
     form->addRow(LitresError);
   }
@@ -97,28 +98,17 @@ TLevelVolumeTool::TLevelVolumeTool(const TToolSettingsStore& settings, std::stri
     QLabel* percentLabel = nullptr;
     PercentInput = input(form, percentLabel, "PercentInput");
     percentLabel->setText(tr("&Доля, %:"));
-    LevelForPercent = AnswerField(box);
-    LevelForPercent->setObjectName("LevelForPercent");
-    LevelForPercentLabel = new QLabel(box);
-    form->addRow(LevelForPercentLabel, LevelForPercent);
-    LitresAtPercent = AnswerField(box);
-    LitresAtPercentLabel = new QLabel(box);
-    form->addRow(LitresAtPercentLabel, LitresAtPercent);
+    LevelForPercent = answer(form, LevelForPercentLabel, "LevelForPercent");
+    LitresAtPercent = answer(form, LitresAtPercentLabel);
     PercentError = MakeErrorLine(box);
     form->addRow(PercentError);
   }
   {
     auto [box, form] = section(QString());
     FillLimitLabel = new QLabel(box);
-    box->setTitle(QString());
-    FillLimitLevel = AnswerField(box);
-    FillLimitLevel->setObjectName("FillLimitLevel");
-    FillLimitLitres = AnswerField(box);
     form->addRow(FillLimitLabel);
-    FillLimitLevelLabel = new QLabel(box);
-    form->addRow(FillLimitLevelLabel, FillLimitLevel);
-    FillLimitLitresLabel = new QLabel(box);
-    form->addRow(FillLimitLitresLabel, FillLimitLitres);
+    FillLimitLevel = answer(form, FillLimitLevelLabel, "FillLimitLevel");
+    FillLimitLitres = answer(form, FillLimitLitresLabel);
   }
   Status = MakeErrorLine(this);
   layout->addWidget(Status);
