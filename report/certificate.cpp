@@ -37,12 +37,6 @@ constexpr double HeadingMm = 17;       // the band repeated at the top of every 
 constexpr double TitlePoints = 14;
 constexpr double LeastTitlePoints = 11;
 constexpr int TitleLines = 3;
-constexpr double LineMm = 5;           // one line of the summary
-constexpr double CaptionMm = 6.5;      // a caption above a figure
-constexpr double CellPaddingMm = 1.8;  // either side of a cell's text
-constexpr double BlockGapMm = 5;       // the least room between two blocks of the table
-constexpr double TableHeaderMm = 6;
-constexpr double TableRowMm = 4.1;
 
 // How one table lies on its pages.
 struct TTablePlan {

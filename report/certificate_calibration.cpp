@@ -18,12 +18,8 @@ namespace torotare::report {
 
 namespace {
 
-// Sizes of the layout, in millimetres of paper, as the rest of the certificate's.
-constexpr double LineMm = 5;
-constexpr double CaptionMm = 6.5;
-constexpr double CellPaddingMm = 1.8;
-constexpr double TableHeaderMm = 6;
-constexpr double TableRowMm = 4.1;
+// Sizes of these pages' own, in millimetres of paper; the certificate's
+// shared ones are in report_style.h.
 constexpr double SignatureLineMm = 7;
 constexpr double WaterCurveMm = 85; // the measured points' curve, its caption included
 

@@ -22,11 +22,8 @@ namespace torotare::report {
 
 namespace {
 
-// Sizes in millimetres of paper and points, as the tare table's pages have them.
-constexpr double CellPaddingMm = 1.8;
-constexpr double BlockGapMm = 5;
-constexpr double TableHeaderMm = 6;
-constexpr double TableRowMm = 4.1;
+// Sizes of these pages' own, in millimetres of paper and points; the
+// certificate's shared ones are in report_style.h.
 constexpr double GapMm = 4;
 constexpr double TextPoints = 9.5;
 constexpr double TitlePoints = 12;

@@ -31,6 +31,14 @@ private:
   double DotsPerMm;
 };
 
+// The certificate's sizes on paper, in mm, the same on every page it has.
+inline constexpr double LineMm = 5;          // one line of the summary
+inline constexpr double CaptionMm = 6.5;     // a caption above a figure
+inline constexpr double CellPaddingMm = 1.8; // either side of a cell's text
+inline constexpr double BlockGapMm = 5;      // the least room between two blocks of a table
+inline constexpr double TableHeaderMm = 6;
+inline constexpr double TableRowMm = 4.1;
+
 inline QPen PenMm(const TPaper& paper, double widthMm, const QColor& color, Qt::PenStyle style = Qt::SolidLine) {
   QPen pen(color, paper(widthMm), style);
   pen.setCapStyle(Qt::FlatCap);
