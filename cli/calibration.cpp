@@ -32,15 +32,6 @@ line::TWaterDrawFile ReadWaterDraw(const std::string& path, const std::string& d
   return line::ReadWaterDrawFile(file, name, decimalSeparator);
 }
 
-// Litres to 0.001 of the volume unit (the millilitre), halves away from zero
-// on either side of it: a residual of −1.5 ml reads as −0.002 l, as +1.5 ml
-// reads 0.002.
-double ToThousandth(double litres, TVolumeUnit unit) {
-  const long double volume =
-      unit == TVolumeUnit::Litre ? static_cast<long double>(litres) : Mm3ToVolume(litres * 1e6L, unit);
-  return static_cast<double>(roundl(volume * 1000) / 1000);
-}
-
 void WriteFitJson(std::FILE* out, const TUnits& units, const TWaterDrawFit& fit) {
   const auto volume = [&](double litres) {
     return units.Volume == TVolumeUnit::Litre ? litres : static_cast<double>(Mm3ToVolume(litres * 1e6L, units.Volume));
@@ -146,7 +137,7 @@ void PrintFitReport(std::FILE* out, const TOptions& options, const TWaterDrawFit
     buffer.Append(layout.LineEnd);
   };
   const auto level = [&](double mm) { return number(RoundToHundredth(static_cast<double>(MmToLength(mm, units.Length)))); };
-  const auto volume = [&](double litres) { return number(ToThousandth(litres, units.Volume)); };
+  const auto volume = [&](double litres) { return number(StatedFitVolume(litres, units.Volume)); };
   const std::string lengthUnit(UnitSymbol(units.Length)), volumeUnit(UnitSymbol(units.Volume));
 
   line({"volume factor K", number(StatedVolumeFactor(fit.VolumeFactor))});

@@ -37,6 +37,12 @@ double StatedVolumeFactor(double factor) {
   return static_cast<double>(roundl(static_cast<long double>(factor) * 100000) / 100000);
 }
 
+double StatedFitVolume(double litres, TVolumeUnit unit) {
+  const long double volume =
+      unit == TVolumeUnit::Litre ? static_cast<long double>(litres) : Mm3ToVolume(litres * 1e6L, unit);
+  return static_cast<double>(roundl(volume * 1000) / 1000);
+}
+
 std::int64_t UncertaintyMillilitres(double litres) {
   const long double millilitres = static_cast<long double>(litres) * 1000;
   if (!(millilitres >= 0) || millilitres >= static_cast<long double>(std::numeric_limits<std::int64_t>::max()))

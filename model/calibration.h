@@ -5,6 +5,7 @@
 #include "model/shell_expansion.h"
 #include "model/tank.h"
 #include "model/uncertainty.h"
+#include "model/units.h"
 #include "model/volume_curve.h"
 #include "model/water_draw.h"
 
@@ -46,6 +47,12 @@ TVolumeCurve CalibratedCurve(const TCavityProfile& profile, const TCalibration& 
 // below any tank's deviations. Its δ is stated to 0.01 mm, as every level
 // (RoundToHundredth).
 double StatedVolumeFactor(double factor);
+
+// A fit's litres (measured, fitted, a residual) as its report and the
+// certificate state them: to 0.001 of `unit`, the millilitre in litres,
+// halves away from zero on either side of it (a residual of −1.5 ml reads
+// as −0.002 l, as +1.5 ml reads 0.002).
+double StatedFitVolume(double litres, TVolumeUnit unit);
 
 // An expanded uncertainty as the tables state it: whole millilitres, rounded
 // up, so that a stated uncertainty is never less than the computed one (the

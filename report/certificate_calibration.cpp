@@ -28,14 +28,6 @@ QFont CaptionFont() { return ReportFont(10.5, true); }
 
 constexpr int PointColumns = 6;
 
-// Litres to 0.001 of the volume unit (the millilitre), halves away from zero
-// either side of it, as the command line's report of the fit.
-double ToThousandth(double litres, TVolumeUnit unit) {
-  const long double volume =
-      unit == TVolumeUnit::Litre ? static_cast<long double>(litres) : Mm3ToVolume(litres * 1e6L, unit);
-  return static_cast<double>(roundl(volume * 1000) / 1000);
-}
-
 } // namespace
 
 TCalibrationPainter::TCalibrationPainter(QPainter& painter, const TCertificateInput& input,
@@ -156,9 +148,9 @@ QString TCalibrationPainter::PointCell(std::size_t index, int column) const {
   switch (column) {
   case 0: return QString::number(index + 1);
   case 1: return Length(point.LevelMm);
-  case 2: return Number(ToThousandth(point.MeasuredLitres, Input.Units.Volume));
-  case 3: return Number(ToThousandth(point.FittedLitres, Input.Units.Volume));
-  case 4: return Number(ToThousandth(point.ResidualLitres, Input.Units.Volume));
+  case 2: return Number(StatedFitVolume(point.MeasuredLitres, Input.Units.Volume));
+  case 3: return Number(StatedFitVolume(point.FittedLitres, Input.Units.Volume));
+  case 4: return Number(StatedFitVolume(point.ResidualLitres, Input.Units.Volume));
   default: return point.ResidualPercent ? Percent(*point.ResidualPercent) : QString();
   }
 }
