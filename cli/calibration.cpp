@@ -6,11 +6,7 @@
 #include "model/units.h"
 #include "tables/table_json.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <vector>
 
@@ -19,17 +15,9 @@ namespace torotare::cli {
 namespace {
 
 line::TWaterDrawFile ReadWaterDraw(const std::string& path, const std::string& decimalSeparator) {
-  const bool standardInput = path == "-";
-  const std::string name = standardInput ? "standard input" : path;
-  if (standardInput)
-    return line::ReadWaterDrawFile(std::cin, name, decimalSeparator);
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error))
-    throw line::EWaterDrawFileError(name, 0, "", "a folder, not a file");
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
-    throw line::EWaterDrawFileError(name, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
-  return line::ReadWaterDrawFile(file, name, decimalSeparator);
+  if (path == "-")
+    return line::ReadWaterDrawFile(std::cin, "standard input", decimalSeparator);
+  return line::ReadWaterDrawPath(path, decimalSeparator);
 }
 
 void WriteFitJson(std::FILE* out, const TUnits& units, const TWaterDrawFit& fit) {

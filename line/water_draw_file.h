@@ -41,6 +41,10 @@ struct TWaterDrawFile {
 // temperature the water's conversion refuses.
 TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, std::string_view decimalSeparator);
 
+// The water-draw file at `path`, read as ReadWaterDrawFile reads; a folder,
+// or a file that does not open, raises EWaterDrawFileError naming it.
+TWaterDrawFile ReadWaterDrawPath(const std::string& path, std::string_view decimalSeparator);
+
 // FitWaterDraw over the file's points, a fault of the points raised as
 // EWaterDrawFileError naming the point's line and column (a level outside
 // the cavity, litres that do not increase, no usable point). Raises what

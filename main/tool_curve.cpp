@@ -5,22 +5,7 @@
 
 #include <QCoreApplication>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 namespace torotare::window {
-
-namespace {
-
-line::TWaterDrawFile ReadWaterDraw(const std::string& path, const std::string& decimalSeparator) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
-    throw line::EWaterDrawFileError(path, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
-  return line::ReadWaterDrawFile(file, path, decimalSeparator);
-}
-
-} // namespace
 
 TCalibration ToolCalibration(const TTank& tank, const TToolSettings& settings, const std::string& decimalSeparator) {
   TCalibration calibration;
@@ -34,7 +19,7 @@ TCalibration ToolCalibration(const TTank& tank, const TToolSettings& settings, c
                                                                 "проливка измеряет тот самый бак, чьи размеры "
                                                                 "оценивают допуски.")
                           .toStdString());
-    calibration.WaterDraw = line::FitWaterDrawFile(ProfileOf(tank), ReadWaterDraw(settings.WaterDrawPath, decimalSeparator),
+    calibration.WaterDraw = line::FitWaterDrawFile(ProfileOf(tank), line::ReadWaterDrawPath(settings.WaterDrawPath, decimalSeparator),
                                                    settings.MaxDeviationPercent);
   }
   return calibration;
