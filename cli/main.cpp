@@ -29,10 +29,7 @@
 #include "model/volume_tables.h"
 #include "view/picture_file.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <new>
@@ -82,14 +79,8 @@ int RunBatch(const cli::TOptions& options, const std::string& separator) {
   const bool standardInput = options.BatchPath == "-";
   const std::string name = standardInput ? "standard input" : options.BatchPath;
   std::ifstream file;
-  if (!standardInput) {
-    std::error_code error;
-    if (std::filesystem::is_directory(name, error))
-      throw line::EProductLineError(name, 0, "", "a folder, not a file");
-    file.open(name, std::ios::binary);
-    if (!file)
-      throw line::EProductLineError(name, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
-  }
+  if (!standardInput)
+    file = line::OpenProductLineFile(name);
   line::TProductLineReader reader(standardInput ? std::cin : file, name, separator);
   const std::vector<line::TModelSummary> rows =
       line::SummarizeProductLine(reader, options.FillLimitPercent, cli::MountingOf(options));

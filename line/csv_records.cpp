@@ -4,6 +4,9 @@
 #include "tables/text_output.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace torotare::line {
@@ -55,6 +58,20 @@ TCsvRecords::TCsvRecords(std::istream& in, std::string fileName, TRaise raise)
   }
   if (matched != 0 && matched != 3)
     Fail(1, "", "the file is not UTF-8 text");
+}
+
+std::ifstream OpenCsvFile(const std::string& path, TCsvRecords::TRaise raise) {
+  const auto fail = [&](const std::string& what) {
+    raise(path, 0, "", what);
+    throw Exception(FileLineMessage(path, 0, "", what)); // a raise that returned
+  };
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error))
+    fail("a folder, not a file");
+  std::ifstream file(path, std::ios::binary);
+  if (!file)
+    fail(std::string("cannot open the file: ") + std::strerror(errno));
+  return file;
 }
 
 void TCsvRecords::Fail(int lineNumber, std::string_view column, std::string_view what) const {

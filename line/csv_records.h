@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <istream>
 #include <span>
 #include <string>
@@ -77,5 +78,9 @@ private:
   bool AtStart = true; // before the header: the delimiter is not known yet
   std::vector<std::string> Names; // of each column of the header, in file order
 };
+
+// The CSV file at `path`, opened to be read. A folder, or a file that does
+// not open, is raised through `raise` naming the file, as its faults are.
+std::ifstream OpenCsvFile(const std::string& path, TCsvRecords::TRaise raise);
 
 } // namespace torotare::line

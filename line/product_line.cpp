@@ -39,6 +39,8 @@ constexpr bool IsRequired(TLineColumn column) { return static_cast<int>(column) 
 
 } // namespace
 
+std::ifstream OpenProductLineFile(const std::string& path) { return OpenCsvFile(path, RaiseProductLineError); }
+
 std::string_view ColumnName(TLineColumn column) { return LineColumnNames[static_cast<std::size_t>(column)]; }
 
 EProductLineError::EProductLineError(std::string_view fileName, int lineNumber, std::string_view column,

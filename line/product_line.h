@@ -79,6 +79,10 @@ struct TProductModel {
 // quotes. An empty optional cell takes the default. Every fault raises
 // EProductLineError. The records themselves are TCsvRecords', shared with
 // the other files the program reads.
+// The product-line file at `path`, opened to be read; a folder, or a file
+// that does not open, raises EProductLineError naming it.
+std::ifstream OpenProductLineFile(const std::string& path);
+
 class TProductLineReader {
 public:
   // Reads the header row. `fileName` names the file in messages.

@@ -3,10 +3,6 @@
 #include "line/csv_records.h"
 #include "model/number_text.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 namespace torotare::line {
@@ -78,12 +74,7 @@ TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, std::st
 }
 
 TWaterDrawFile ReadWaterDrawPath(const std::string& path, std::string_view decimalSeparator) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error))
-    throw EWaterDrawFileError(path, 0, "", "a folder, not a file");
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
-    throw EWaterDrawFileError(path, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
+  std::ifstream file = OpenCsvFile(path, RaiseWaterDrawFileError);
   return ReadWaterDrawFile(file, path, decimalSeparator);
 }
 

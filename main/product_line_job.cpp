@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QMetaObject>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -115,12 +113,8 @@ void TProductLineJob::Read(const QString& path, double fillLimitPercent, const s
     };
     try {
       // As the command line opens its file, with the same refusals.
+      std::ifstream in = line::OpenProductLineFile(file);
       std::error_code error;
-      if (std::filesystem::is_directory(file, error))
-        throw line::EProductLineError(file, 0, "", "a folder, not a file");
-      std::ifstream in(file, std::ios::binary);
-      if (!in)
-        throw line::EProductLineError(file, 0, "", std::string("cannot open the file: ") + std::strerror(errno));
       const auto size = std::filesystem::file_size(file, error);
       line::TProductLineReader reader(in, file, separator);
       line::SummarizeProductLine(reader, fillLimitPercent, mounting, [&](const line::TModelSummary& model) {
