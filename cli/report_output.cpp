@@ -1,6 +1,6 @@
 #include "cli/report_output.h"
 
-#include "line/line_certificates.h"
+#include "report/line_certificates.h"
 #include "platform/translations.h"
 #include "platform/user_locale.h"
 #include "cli/mounting.h"
@@ -81,7 +81,7 @@ void WriteLineCertificates(const std::string& pdfPath, const std::vector<line::T
   const auto application = StartFonts();
   const platform::TTranslations translations;
   const report::TReportLocale locale{decimalSeparator, QString::fromStdString(platform::UserDateToday())};
-  line::WriteLineCertificates(pdfPath, models, fillLimitPercent, tolerances, mounting, locale);
+  report::WriteLineCertificates(pdfPath, models, fillLimitPercent, tolerances, mounting, locale);
 }
 
 } // namespace torotare::cli

@@ -4,8 +4,8 @@
 #include "export/automation_object.h"
 #include "export/excel_protocol.h"
 #include "export/grid_sheet.h"
-#include "export/sheet_checks.h"
-#include "export/workbook_save.h"
+#include "workbook/sheet_checks.h"
+#include "workbook/workbook_save.h"
 #include "model/number_text.h"
 
 #include <algorithm>
@@ -20,6 +20,10 @@ namespace torotare::xls {
 
 namespace {
 
+using workbook::TCell;
+using workbook::TCellView;
+using workbook::TSheetSource;
+using workbook::TWorkbookSource;
 
 constexpr const char* ServerName = "torotare spreadsheet";
 
@@ -131,7 +135,7 @@ struct TCellPosition {
   int Row, Column;
 };
 std::optional<TCellPosition> ParseCellReference(const std::string& text) {
-  const xls::TSheetLimits& grid = xls::XlsxLimits;
+  const workbook::TSheetLimits& grid = workbook::XlsxLimits;
   std::size_t i = 0;
   long col = 0, row = 0;
   while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])) && col <= grid.MaxCols)
@@ -189,7 +193,7 @@ public:
       ExpectArgs(args, 0);
       state->RequireRunning();
       std::string name(value.GetText());
-      xls::CheckSheetName(name);
+      workbook::CheckSheetName(name);
       book->Name = std::move(name);
     });
     Property("Range", [=](const TArgs& args) {
@@ -239,8 +243,8 @@ public:
                         std::to_string(Excel8Workbook) + " (Excel 97-2003 workbook, .xls).");
       if (fileName.empty())
         throw Exception("The file name is empty. Choose a file name.");
-      xls::SaveWorkbook(TOneSheetWorkbook(book), fileName,
-                        formatNumber == OpenXmlWorkbook ? xls::TFileFormat::Xlsx : xls::TFileFormat::Xls);
+      workbook::SaveWorkbook(TOneSheetWorkbook(book), fileName,
+                        formatNumber == OpenXmlWorkbook ? workbook::TFileFormat::Xlsx : workbook::TFileFormat::Xls);
     });
   }
 };

@@ -1,9 +1,10 @@
 #include "line/line_workbook.h"
 
 #include "line/sheet_names.h"
-#include "export/grid_sheet.h"
-#include "export/sheet_checks.h"
-#include "export/workbook_save.h"
+#include "tables/export_sheet.h"
+#include "model/number_text.h"
+#include "workbook/sheet_checks.h"
+#include "workbook/workbook_save.h"
 #include "model/tare_table.h"
 
 #include <array>
@@ -14,7 +15,7 @@ namespace torotare::line {
 
 namespace {
 
-using xls::TCell;
+using workbook::TCell;
 
 // Counts the models' tables as the save reads them, for a caller's progress.
 class TReadCounter {
@@ -32,7 +33,7 @@ private:
 };
 
 // A model's own sheet, counted as it is read.
-class TCountedSheet final : public xls::TSheetSource {
+class TCountedSheet final : public workbook::TSheetSource {
 public:
   TCountedSheet(std::unique_ptr<const TSheetSource> sheet, const TReadCounter& counter)
       : Sheet(std::move(sheet)), Counter(counter) {}
@@ -49,8 +50,8 @@ private:
   const TReadCounter& Counter;
 };
 
-using xls::TCellView;
-using xls::TSheetSource;
+using workbook::TCellView;
+using workbook::TSheetSource;
 
 TCellView TextCell(std::string_view text) { return {TCell::TKind::Text, 0, text}; }
 TCellView NumberCell(double number) { return {TCell::TKind::Number, number, {}}; }
@@ -109,7 +110,7 @@ public:
         const TTareRow values = table.Next();
         // The litres and level exactly as the model's own export holds them.
         cells = {TextCell(summary.Name), NumberCell(static_cast<double>(values.Number)),
-                 NumberCell(xls::ExportedNumber(values.Litres)), NumberCell(xls::ExportedNumber(values.LevelMm))};
+                 NumberCell(GeneralFormatNumber(values.Litres)), NumberCell(GeneralFormatNumber(values.LevelMm))};
         take(row++, cells);
       }
       Counter.Step();
@@ -124,10 +125,10 @@ private:
   std::int64_t Rows = 1; // the header
 };
 
-class TLineWorkbook final : public xls::TWorkbookSource {
+class TLineWorkbook final : public workbook::TWorkbookSource {
 public:
   TLineWorkbook(const std::vector<TModelSummary>& models, double fillLimitPercent, const std::string& decimalSeparator,
-                TLineWorkbookLayout layout, const xls::TSheetLimits& limits, const TReadCounter& counter)
+                TLineWorkbookLayout layout, const workbook::TSheetLimits& limits, const TReadCounter& counter)
       : Models(models), FillLimitPercent(fillLimitPercent), DecimalSeparator(decimalSeparator), Layout(layout),
         Counter(counter) {
     if (layout == TLineWorkbookLayout::SheetPerModel) {
@@ -157,7 +158,7 @@ public:
     const std::size_t k = index - 1;
     if (Layout == TLineWorkbookLayout::SheetPerModel)
       return std::make_unique<TCountedSheet>(
-          std::make_unique<xls::TTareTableSheet>(SheetNames[k], CurveOf(Models[k]), Models[k].LevelStepMm), Counter);
+          std::make_unique<tables::TTareExportSheet>(SheetNames[k], CurveOf(Models[k]), Models[k].LevelStepMm), Counter);
     const std::string name =
         k == 0 ? std::string(LongSheetName) : std::string(LongSheetName) + " (" + std::to_string(k + 1) + ")";
     const std::size_t last = k + 1 < GroupStarts.size() ? GroupStarts[k + 1] : Models.size();
@@ -180,17 +181,17 @@ void WriteLineWorkbook(const std::string& path, std::string_view fileName, const
                        double fillLimitPercent, const std::string& decimalSeparator, TLineWorkbookLayout layout,
                        const TLineProgress& progress) {
   // The single export's rule: exactly ".xlsx" gets the newer format.
-  const xls::TFileFormat format = path.ends_with(".xlsx") ? xls::TFileFormat::Xlsx : xls::TFileFormat::Xls;
-  const xls::TSheetLimits& limits = xls::LimitsOf(format);
-  if (layout == TLineWorkbookLayout::SheetPerModel) xls::CheckSheetCount(rows.size() + 1, limits);
+  const workbook::TFileFormat format = path.ends_with(".xlsx") ? workbook::TFileFormat::Xlsx : workbook::TFileFormat::Xls;
+  const workbook::TSheetLimits& limits = workbook::LimitsOf(format);
+  if (layout == TLineWorkbookLayout::SheetPerModel) workbook::CheckSheetCount(rows.size() + 1, limits);
   for (const TModelSummary& row : rows)
     if (row.RowCount + 1 > limits.MaxRows)
       throw EProductLineError(fileName, row.LineNumber, "height",
                               "the table's " + std::to_string(row.RowCount + 1) + " rows do not fit one sheet: " +
                                   limits.FormatName + " holds at most " + std::to_string(limits.MaxRows) +
                                   " rows." + limits.Advice);
-  const TReadCounter counter(progress, rows.size() * static_cast<std::size_t>(xls::SheetReadsOf(format)));
-  xls::SaveWorkbook(TLineWorkbook(rows, fillLimitPercent, decimalSeparator, layout, limits, counter), path, format);
+  const TReadCounter counter(progress, rows.size() * static_cast<std::size_t>(workbook::SheetReadsOf(format)));
+  workbook::SaveWorkbook(TLineWorkbook(rows, fillLimitPercent, decimalSeparator, layout, limits, counter), path, format);
 }
 
 } // namespace torotare::line

@@ -2,7 +2,7 @@
 
 #include "tables/text_output.h"
 #include "tables/value_rules.h"
-#include "export/utf8_text.h"
+#include "workbook/utf8_text.h"
 #include "model/number_text.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ namespace {
 bool IsUtf8(std::string_view text) {
   const std::string name(text);
   for (std::size_t at = 0; at < name.size();) {
-    const xls::TUtf8Char c = xls::DecodeUtf8(name, at);
+    const workbook::TUtf8Char c = workbook::DecodeUtf8(name, at);
     if (c.Code == U'\uFFFD' && c.Length == 1)
       return false; // a stray byte, not a U+FFFD written in the file
     at += c.Length;

@@ -1,12 +1,12 @@
 #include "main/Unit2.h"
 
 #include "export/Unit_xls.h"
-#include "main/certificate_print.h"
+#include "tools/certificate_print.h"
 #include "main/exception_report.h"
-#include "main/grid_copy.h"
+#include "tools/grid_copy.h"
 #include "main/layout_scale.h"
-#include "main/tank_tools.h"
-#include "main/volume_tips.h"
+#include "tools/tank_tools.h"
+#include "tools/volume_tips.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
 #include "view/cross_section.h"
@@ -123,13 +123,13 @@ void TForm2::InstallAdditions() {
     using TAddition = std::remove_pointer_t<decltype(addition)>;
     connect(this, &TForm2::CurrentTankChanged, addition, &TAddition::SetCurrentTank);
   };
-  follow(new TVolumeTips(*Image1, *sg_tare1, Separator, this));
-  auto* printing = new TCertificatePrinting(*this, Separator);
+  follow(new tools::TVolumeTips(*Image1, *sg_tare1, sg_tare1->Cells(), Separator, this));
+  auto* printing = new tools::TCertificatePrinting(*this, Separator, ShowCurrentException);
   follow(printing);
-  auto* copy = new TGridCopy(*sg_tare1);
+  auto* copy = new tools::TGridCopy(*sg_tare1, ShowCurrentException);
   follow(copy);
-  follow(new TTankTools(*this, *Image1, *sg_tare1, Separator, [copy] { copy->Copy(); },
-                        [printing] { printing->Print(); }));
+  follow(new tools::TTankTools(*this, *Image1, *sg_tare1, Separator, ShowCurrentException, [copy] { copy->Copy(); },
+                               [printing] { printing->Print(); }));
 }
 
 void TForm2::Publish() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/current_tank.h"
+#include "tools/current_tank.h"
 #include "model/profile.h"
 #include "model/tank.h"
 
@@ -42,12 +42,12 @@ public:
 
   // What the latest recalculation or resize left, as the additions beside
   // the form take it.
-  const TCurrentTank& CurrentTank() const { return Current; }
+  const tools::TCurrentTank& CurrentTank() const { return Current; }
 
 signals:
   // After every recalculation, whether it went through or not, and every
   // change of the drawing's scale.
-  void CurrentTankChanged(const TCurrentTank& tank);
+  void CurrentTankChanged(const tools::TCurrentTank& tank);
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -65,7 +65,7 @@ private:
 
   std::string Separator;
   TTank TankRead;       // what UpdateProfile read last in full
-  TCurrentTank Current; // as published
+  tools::TCurrentTank Current; // as published
   bool Shown = false;
   int DrawnForWidth = -1;
 };

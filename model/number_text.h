@@ -29,6 +29,12 @@ std::size_t FormatGeneral(double value, std::string_view decimalSeparator, char*
 
 std::string FloatToStr(double value, std::string_view decimalSeparator);
 
+// The number `value` stands for once shown in the general format and read
+// back: what a spreadsheet holds for a cell it was given as the shown text,
+// whatever the separator (the digits are the same). `value` must be finite
+// and well inside double's range, as a table's litres and levels are.
+double GeneralFormatNumber(double value);
+
 // "%i": a plain decimal integer.
 std::string IntToStr(std::int64_t value);
 

@@ -615,7 +615,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TCertificateDialog</name>
+    <name>torotare::tools::TCertificateDialog</name>
     <message>
         <source>Сертификат</source>
         <translation>Сертифікат</translation>
@@ -770,7 +770,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TCurveDialog</name>
+    <name>torotare::tools::TCurveDialog</name>
     <message>
         <source>Градуировочная кривая</source>
         <translation>Градуювальна крива</translation>
@@ -816,7 +816,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TGaugeTablesDialog</name>
+    <name>torotare::tools::TGaugeTablesDialog</name>
     <message>
         <source>Таблицы датчиков уровня</source>
         <translation>Таблиці датчиків рівня</translation>
@@ -895,7 +895,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TLevelVolumeTool</name>
+    <name>torotare::tools::TLevelVolumeTool</name>
     <message>
         <source>Уровень и объём</source>
         <translation>Рівень і об’єм</translation>
@@ -966,14 +966,14 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TLineModelsModel</name>
+    <name>torotare::tools::TLineModelsModel</name>
     <message>
         <source>Строка</source>
         <translation>Рядок</translation>
     </message>
 </context>
 <context>
-    <name>torotare::window::TMountingDialog</name>
+    <name>torotare::tools::TMountingDialog</name>
     <message>
         <source>Установка и поплавок</source>
         <translation>Встановлення і поплавок</translation>
@@ -1076,7 +1076,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TProductLineTool</name>
+    <name>torotare::tools::TProductLineTool</name>
     <message>
         <source>Модельный ряд</source>
         <translation>Модельний ряд</translation>
@@ -1199,7 +1199,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TTankTools</name>
+    <name>torotare::tools::TTankTools</name>
     <message>
         <source>&amp;Уровень и объём…</source>
         <translation>&amp;Рівень і об’єм…</translation>
@@ -1234,7 +1234,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TVolumeTips</name>
+    <name>torotare::tools::TVolumeTips</name>
     <message>
         <source>Уровень: %1 мм
 Объём: %2 л (%3 %)</source>

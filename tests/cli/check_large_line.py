@@ -79,12 +79,12 @@ with tempfile.TemporaryDirectory() as folder:
     if os.environ.get("TOROTARE_SANITIZED"):
         print("no file left to open: skipped under the sanitizers")
     else:
-        # Standard input, output and error and the models' file take the first four.
+        # Standard input, output and error and the models' file take all four.
         target = os.path.join(folder, "kept.xlsx")
         with open(target, "wb") as f:
             f.write(b"the user's old workbook")
         before = sorted(os.listdir(folder))
-        result = run(5, "--batch", "models.csv", "--output", "kept.xlsx", cwd=folder)
+        result = run(4, "--batch", "models.csv", "--output", "kept.xlsx", cwd=folder)
         lines = result.stderr.splitlines()
         expect("no file left to open: exit status 1", result.returncode == 1, str(result.returncode))
         expect("no file left to open: one line naming the cause",

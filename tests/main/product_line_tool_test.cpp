@@ -25,6 +25,7 @@
 #include <algorithm>
 
 namespace torotare::window {
+using namespace torotare::tools;
 namespace {
 
 using report::testing::PdfPageCount;

@@ -2,7 +2,7 @@
 // context menu by mouse and keyboard, the shortcuts, and each tool's answer
 // against the command line's for the same tank and settings.
 
-#include "main/tool_curve.h"
+#include "tools/tool_curve.h"
 #include "modal_hands.h"
 #include "tests/report/pdf_tools.h"
 #include "window_fixture.h"
@@ -31,6 +31,7 @@
 #include <string>
 
 namespace torotare::window {
+using namespace torotare::tools;
 namespace {
 
 using report::testing::PdfPageCount;

@@ -92,7 +92,7 @@ TEST(Columns, MassFollowsTheVolumeAndSheetsHoldTheShownNumbers) {
   ASSERT_EQ(sheet.RowCount(), 42);
   std::vector<std::vector<std::string>> texts;
   std::vector<double> last;
-  sheet.ReadRows([&](int row, std::span<const xls::TCellView> cells) {
+  sheet.ReadRows([&](int row, std::span<const workbook::TCellView> cells) {
     if (row == 0)
       for (const auto& cell : cells)
         texts.emplace_back(1, std::string(cell.Text));
