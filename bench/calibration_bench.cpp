@@ -47,7 +47,8 @@ void BM_WriteTareTableWithUncertainty(benchmark::State& state) {
   const TVolumeCurve curve = CalibratedCurve(ProfileOf(tank), calibration);
   for (auto _ : state)
     tables::WriteTable(out.get(),
-                       tables::WithUncertainty(tables::TareTable(curve, {TLengthUnit::Millimetre, 5}), tank, calibration),
+                       tables::WithUncertainty(tables::TareTable(curve, {TLengthUnit::Millimetre, 5}),
+                                               std::make_shared<const TTableUncertainty>(tank, calibration)),
                        {}, tables::TOutputFormat::Table, ",");
   state.SetItemsProcessed(state.iterations() * 41);
 }

@@ -5,7 +5,10 @@
 // profile ends in an answer or a refusal.
 
 #include "cli/options.h"
-#include "cli/table_output.h"
+#include "cli/answers.h"
+#include "run/assembly.h"
+#include "run/run_tables.h"
+#include "run/table_files.h"
 #include "model/sender_points.h"
 #include "tables/table_writer.h"
 #include "fuzz/fuzz_support.h"
@@ -40,13 +43,13 @@ std::FILE* Discard() {
 
 // Refusals (a volume out of range, a cavity that holds nothing, a table too
 // long or too fine) are answers too; a hang or a crash is not.
-void AnswerRequest(const TCavityProfile& profile, const cli::TOptions& options, std::string_view separator) {
+void AnswerRequest(const TCavityProfile& profile, const cli::TOptions& options) {
   try {
+    const run::TAssembly pieces(options);
     switch (options.Question) {
     case cli::TQuestion::Total:
       if (TareRowCount(profile.Height, options.Step) <= MaxRowsWritten)
-        cli::PrintAnswer(Discard(), options, cli::AnswerOf(options, LevelCurve(profile), separator),
-                         LevelCurve(profile), separator);
+        cli::PrintAnswer(Discard(), options, cli::AnswerOf(options, pieces), pieces);
       break;
     case cli::TQuestion::VolumeAt:
       (void)FillLevelAtLevel(profile, static_cast<double>(options.RequestNumber));
@@ -61,13 +64,14 @@ void AnswerRequest(const TCavityProfile& profile, const cli::TOptions& options, 
       break;
     case cli::TQuestion::VolumeStep:
     case cli::TQuestion::Gauge: {
-      const tables::TTable table = cli::TableOf(options, LevelCurve(profile));
+      const run::TTableKind kind = *run::TableOf(options.Question);
+      const tables::TTable table = run::EntryOf(kind).Make(pieces);
       if (table.RowCount <= MaxRowsWritten)
-        cli::PrintTable(Discard(), options, table, LevelCurve(profile), separator);
+        run::WriteRunTable(Discard(), kind, table, pieces, options.OutputFormat);
       break;
     }
     case cli::TQuestion::Points:
-      (void)OptimalSenderTable(profile, options.PointCount, options.Units);
+      (void)OptimalSenderTable(profile, options.PointCount, options.Numbers.Units);
       break;
     case cli::TQuestion::TareTable:
     case cli::TQuestion::ProductLine:
@@ -98,13 +102,15 @@ void Run(std::string_view separator, const std::vector<std::string_view>& args) 
   }
 
   if (options.Question != cli::TQuestion::TareTable) {
-    AnswerRequest(profile, options, separator);
+    AnswerRequest(profile, options);
     return;
   }
   if (TareRowCount(profile.Height, options.Step) > MaxRowsWritten)
     return;
   try {
-    cli::PrintTable(Discard(), options, cli::TableOf(options, LevelCurve(profile)), LevelCurve(profile), separator);
+    const run::TAssembly pieces(options);
+    run::WriteRunTable(Discard(), run::TTableKind::Tare, run::EntryOf(run::TTableKind::Tare).Make(pieces), pieces,
+                       options.OutputFormat);
   } catch (const EMathError&) {
     // A volume beyond the double range, or beyond whole millilitres.
   }

@@ -224,6 +224,7 @@ TSenderPoint ShownPoint(const TCavityProfile& profile, double levelMm, double to
   // The last point is the tank's total, as the tare table's last row is,
   // whatever the rounding of the height's text.
   const double volume = full ? totalMm3 : GuardedValue<double>([&] { return VolumeAtLevel(profile, point.LevelMm); });
+  point.VolumeMm3 = volume;
   point.VolumeThousandths = VolumeThousandthsOf(volume, units.Volume);
   point.Volume = VolumeOfThousandths(point.VolumeThousandths);
   // The shown height may round past the cavity's: the last point is 100 %.

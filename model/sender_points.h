@@ -27,6 +27,7 @@ struct TSenderPoint {
   double LevelMm = 0;                 // the shown level, back in mm
   std::int64_t VolumeThousandths = 0; // the volume in thousandths of the volume unit
   double Volume = 0;                  // VolumeThousandths × 0.001, as the tables show volumes
+  double VolumeMm3 = 0;               // the volume held at LevelMm, in mm³, before rounding
   double LevelPercent = 0;            // of the cavity's height, rounded to 0.01
   double VolumePercent = 0;           // of the total volume, rounded to 0.01
 };

@@ -51,7 +51,7 @@ class TCertificatePainter {
   Q_DECLARE_TR_FUNCTIONS(TCertificateWriter)
 
 public:
-  TCertificatePainter(QPainter& painter, const TCertificateInput& input, const TCertificateFigures& figures,
+  TCertificatePainter(QPainter& painter, const run::TAssembly& input, const TCertificateFigures& figures,
                       const TReportLocale& locale)
       : Painter(painter), Mm(*painter.device()), Input(input), Figures(figures), Locale(locale),
         PageWidth(painter.device()->width()), PageHeight(painter.device()->height()),
@@ -134,7 +134,7 @@ public:
         double x = left;
         for (std::size_t column = 0; column < columns; ++column) {
           const tables::TQuantity quantity = table.Columns[column].Quantity;
-          const std::size_t length = tables::FormatCell(quantity, tables::Shown(quantity, values[column], Input.Units),
+          const std::size_t length = tables::FormatCell(quantity, tables::Shown(quantity, values[column], Input.Units()),
                                                         Locale.DecimalSeparator, text.data());
           const QString cell = QString::fromUtf8(text.data(), static_cast<qsizetype>(length));
           x += plan.ColumnWidth[column];
@@ -183,10 +183,10 @@ private:
     const QFontMetricsF line(ReportFont(9.5), Painter.device());
     const QString widest(pageDigits, u'0'); // the digits are of one width
     const double pageText = line.horizontalAdvance(PageText(widest, widest));
-    Title = std::make_unique<TFittedTitle>(CertificateTitle(Input.Serial), PageWidth - pageText - Mm(4), TitlePoints,
+    Title = std::make_unique<TFittedTitle>(CertificateTitle(Input.Run().Serial), PageWidth - pageText - Mm(4), TitlePoints,
                                            LeastTitlePoints, TitleLines, Painter.device());
     if (!Title->Fits())
-      throw Exception(Input.Serial.empty() ? "The page is too narrow for the certificate's title"
+      throw Exception(Input.Run().Serial.empty() ? "The page is too narrow for the certificate's title"
                                            : "The serial number is too long to fit in three lines of the "
                                              "certificate's title");
     const QFontMetricsF oneLine(ReportFont(TitlePoints, true), Painter.device());
@@ -211,7 +211,7 @@ private:
     for (const TTableFigures& figures : Figures.Tables) {
       TTablePlan plan;
       for (std::size_t column = 0; column < figures.Table.Columns.size(); ++column) {
-        const double header = Headers.horizontalAdvance(ColumnHeader(figures.Table.Columns[column], Input.Units));
+        const double header = Headers.horizontalAdvance(ColumnHeader(figures.Table.Columns[column], Input.Units()));
         const double cells = static_cast<double>(figures.MaxCellChars[column]) * widestChar;
         plan.ColumnWidth.push_back(std::max(header, cells) + 2 * Mm(CellPaddingMm));
         plan.BlockWidth += plan.ColumnWidth.back();
@@ -241,7 +241,7 @@ private:
     const double baseline = top + (Mm(TableHeaderMm) + Headers.ascent() - Headers.descent()) / 2;
     double x = left;
     for (std::size_t column = 0; column < table.Columns.size(); ++column) {
-      const QString header = ColumnHeader(table.Columns[column], Input.Units);
+      const QString header = ColumnHeader(table.Columns[column], Input.Units());
       x += plan.ColumnWidth[column];
       Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Headers.horizontalAdvance(header), baseline), header);
     }
@@ -279,18 +279,18 @@ private:
   // it, which gives back the digits a user types and keeps the columns of
   // page 1 narrow.
   QString Length(long double mm) const {
-    if (Input.Units.Length == TLengthUnit::Millimetre)
+    if (Input.Units().Length == TLengthUnit::Millimetre)
       return Number(static_cast<double>(mm));
-    return Number(static_cast<double>(roundl(MmToLength(mm, Input.Units.Length) * 10000) / 10000));
+    return Number(static_cast<double>(roundl(MmToLength(mm, Input.Units().Length) * 10000) / 10000));
   }
-  QString LengthUnit() const { return UnitText(tables::TQuantity::Level, Input.Units); }
-  QString VolumeUnit() const { return UnitText(tables::TQuantity::Volume, Input.Units); }
+  QString LengthUnit() const { return UnitText(tables::TQuantity::Level, Input.Units()); }
+  QString VolumeUnit() const { return UnitText(tables::TQuantity::Volume, Input.Units()); }
   QString TotalText() const { return tr("Полный объём: %1 %2").arg(Number(Figures.TotalShown), VolumeUnit()); }
 
   // Two columns of label and value: the tank as described, and its cavity.
   double PaintSummary(double top) {
     using TLines = std::vector<std::pair<QString, QString>>;
-    const TTankDimensions& in = Input.Tank.Dimensions;
+    const TTankDimensions& in = Input.Run().Tank.Dimensions;
     const TCavityProfile& p = Figures.Profile;
     const QString slider = tr("%1 из %2");
     const QString unit = LengthUnit();
@@ -299,12 +299,12 @@ private:
         {tr("Внутренний диаметр, %1").arg(unit), Length(in.InnerDiameter)},
         {tr("Высота, %1").arg(unit), Length(in.OverallHeight)},
         {tr("Толщина стенки, %1").arg(unit), Length(in.WallThickness)},
-        {tr("Форма (ползунок)"), slider.arg(Input.Tank.ShapePosition).arg(SliderMaximum)},
-        {tr("Полнота (ползунок)"), slider.arg(Input.Tank.FullnessPosition).arg(SliderMaximum)},
-        {tr("Шаг уровня, %1").arg(unit), Length(StepMm(StepOf(Input)))},
+        {tr("Форма (ползунок)"), slider.arg(Input.Run().Tank.ShapePosition).arg(SliderMaximum)},
+        {tr("Полнота (ползунок)"), slider.arg(Input.Run().Tank.FullnessPosition).arg(SliderMaximum)},
+        {tr("Шаг уровня, %1").arg(unit), Length(StepMm(Input.Run().Step))},
     };
-    if (Input.DensityKgPerL)
-      inputs.emplace_back(tr("Плотность жидкости, кг/л"), Number(*Input.DensityKgPerL));
+    if (Input.Run().DensityKgPerL)
+      inputs.emplace_back(tr("Плотность жидкости, кг/л"), Number(*Input.Run().DensityKgPerL));
     const QString semiAxes = QStringLiteral("%1 × %2");
     const TLines cavity = {
         {tr("Наружный радиус, %1").arg(unit), Length(p.OuterRadius)},
@@ -339,9 +339,9 @@ private:
       y += key.descent() + Mm(1) + note.ascent();
       Painter.drawText(QPointF(0, y), tr("Масса жидкости при пределе заполнения: %1 кг").arg(Number(*Figures.FillMassKg)));
     }
-    if (Figures.LiquidFullCelsius && Input.TemperatureC) {
+    if (Figures.LiquidFullCelsius && Input.Run().TemperatureC) {
       y += note.lineSpacing();
-      const QString at = Number(*Input.TemperatureC);
+      const QString at = Number(*Input.Run().TemperatureC);
       Painter.drawText(QPointF(0, y),
                        std::isnan(*Figures.LiquidFullCelsius)
                            ? tr("Заполненный до предела при %1 °C, бак не заполнится жидкостью и при 60 °C").arg(at)
@@ -435,14 +435,14 @@ private:
 
   void PaintCurve(const QRectF& area) {
     PaintCaption(area.top(), tr("Градуировочная кривая"));
-    const TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Locale.DecimalSeparator, Input.Units,
+    const TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Locale.DecimalSeparator, Input.Units(),
                                   Figures.FillShown);
     curve.Paint(Painter, QRectF(area.left(), area.top() + Mm(CaptionMm), area.width(), area.height() - Mm(CaptionMm)));
   }
 
   QPainter& Painter;
   TPaper Mm;
-  const TCertificateInput& Input;
+  const run::TAssembly& Input;
   const TCertificateFigures& Figures;
   const TReportLocale& Locale;
   double PageWidth;
@@ -475,8 +475,8 @@ void TCertificateWriter::StartPage() {
   ++Pages;
 }
 
-void TCertificateWriter::Append(const TCertificateInput& input) {
-  CheckSerial(input.Serial);
+void TCertificateWriter::Append(const run::TAssembly& input) {
+  CheckSerial(input.Run().Serial);
   const TCertificateFigures figures = MakeCertificateFigures(input, Locale.DecimalSeparator);
   TCertificatePainter pages(Painter, input, figures, Locale);
   StartPage();

@@ -37,7 +37,7 @@ public:
   // Paints one certificate. Every figure is computed before the first page of
   // it is started, so a tank the model refuses raises (as
   // MakeCertificateFigures) and adds nothing.
-  void Append(const TCertificateInput& input);
+  void Append(const run::TAssembly& input);
 
   // Pages painted so far, by every certificate.
   int PageCount() const { return Pages; }

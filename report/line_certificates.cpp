@@ -1,30 +1,35 @@
 #include "report/line_certificates.h"
 
 #include "report/report_files.h"
+#include "run/assembly.h"
 
 namespace torotare::report {
 
 void WriteLineCertificates(const std::string& pdfPath, const std::vector<line::TModelSummary>& models,
-                           double fillLimitPercent, const TTolerances& tolerances,
-                           const std::optional<TMounting>& mounting, const TReportLocale& locale,
+                           const run::TRun& lineRun, const TReportLocale& locale,
                            const line::TLineProgress& progress) {
   auto model = models.begin();
-  WriteCertificatesPdf(pdfPath, CertificateTitle(""),
-                               [&](TCertificateInput& input) {
-                                 if (model == models.end())
-                                   return false;
-                                 if (progress)
-                                   progress(static_cast<std::size_t>(model - models.begin()), models.size());
-                                 input.Tank = model->Tank;
-                                 input.LevelStepMm = model->LevelStepMm;
-                                 input.Serial = model->Name;
-                                 input.FillPercent = fillLimitPercent;
-                                 input.Calibration.Tolerances = model->Tolerances.Over(tolerances);
-                                 input.Mounting = mounting;
-                                 ++model;
-                                 return true;
-                               },
-                               locale);
+  WriteCertificatesPdf(
+      pdfPath, CertificateTitle(""),
+      [&]() -> std::shared_ptr<const run::TAssembly> {
+        if (model == models.end())
+          return nullptr;
+        if (progress)
+          progress(static_cast<std::size_t>(model - models.begin()), models.size());
+        run::TRun run = lineRun;
+        run.Tank = model->Tank;
+        run.Step = {TLengthUnit::Millimetre, model->LevelStepMm};
+        run.Serial = model->Name;
+        const TTolerances tolerances = model->Tolerances.Over(lineRun.Tolerances());
+        run.TolOuterMm = tolerances.OuterDiameterMm;
+        run.TolInnerMm = tolerances.InnerDiameterMm;
+        run.TolHeightMm = tolerances.OverallHeightMm;
+        run.TolWallMm = tolerances.WallThicknessMm;
+        run.Asked = {.Certificate = true};
+        ++model;
+        return std::make_shared<const run::TAssembly>(std::move(run));
+      },
+      locale);
 }
 
 } // namespace torotare::report

@@ -2,6 +2,7 @@
 
 #include "line/line_summary.h"
 #include "report/certificate.h"
+#include "run/run.h"
 
 #include <string>
 #include <vector>
@@ -9,15 +10,15 @@
 namespace torotare::report {
 
 // Writes one calibration certificate per model of a product line into the
-// PDF `pdfPath`, in file order, each on new pages with the model's name as
-// its serial, the line's fill limit, and `mounting` for every model. The
-// models have been computed whole before; one certificate's table is held at
-// a time. Saved as every file is: complete, or the old file as it was.
-// `progress`, when given, hears of each certificate before it is painted, and
-// may raise to stop.
+// PDF `pdfPath`, in file order, each on new pages: the run of each is the
+// line's `lineRun` (its fill limit, its mounting, its tolerances where a
+// model's cells give none) with the model's tank, step and tolerances and
+// its name as the serial. The models have been computed whole before; one
+// certificate's table is held at a time. Saved as every file is: complete,
+// or the old file as it was. `progress`, when given, hears of each
+// certificate before it is painted, and may raise to stop.
 void WriteLineCertificates(const std::string& pdfPath, const std::vector<line::TModelSummary>& models,
-                           double fillLimitPercent, const TTolerances& tolerances,
-                           const std::optional<TMounting>& mounting, const TReportLocale& locale,
+                           const run::TRun& lineRun, const TReportLocale& locale,
                            const line::TLineProgress& progress = {});
 
 } // namespace torotare::report

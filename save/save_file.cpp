@@ -303,4 +303,23 @@ void RemoveUnfinishedSavesOnTermination() {
   }
 }
 
+void SaveThroughStream(const std::string& path, const std::function<void(std::FILE*)>& write) {
+  SaveFile(path, [&](const TSaveSpace& space) {
+    struct TClose {
+      void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    errno = 0;
+    std::unique_ptr<std::FILE, TClose> file(std::fopen(space.FilePath.c_str(), "wbxe"));
+    if (!file)
+      throw ESaveError(WriteErrorMessage(path, errno != 0 ? errno : EIO));
+    write(file.get());
+    errno = 0;
+    if (std::fflush(file.get()) != 0 || std::ferror(file.get()))
+      throw ESaveError(WriteErrorMessage(path, errno != 0 ? errno : EIO));
+    errno = 0;
+    if (std::fclose(file.release()) != 0)
+      throw ESaveError(WriteErrorMessage(path, errno != 0 ? errno : EIO));
+  });
+}
+
 } // namespace torotare::save

@@ -10,6 +10,7 @@
 // over the target; then, and on every failure, the folder goes with all it
 // holds.
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,11 @@ using TFileProducer = std::function<void(const TSaveSpace& space)>;
 // passes through unchanged. A symbolic link at `path` is written through, not
 // replaced; a replaced file keeps its permissions.
 void SaveFile(const std::string& path, const TFileProducer& produce);
+
+// Writes `path` through `write`, which writes the new file's bytes to a C
+// stream; every write, the flush and the close are checked, and a failure
+// among them raises ESaveError worded for `path`. Saved as SaveFile saves.
+void SaveThroughStream(const std::string& path, const std::function<void(std::FILE*)>& write);
 
 // Makes every save of this thread while it lives one act with one promise:
 // all the files are written, or none is. Each SaveFile inside writes and

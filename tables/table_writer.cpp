@@ -6,6 +6,8 @@
 #include "model/tare_table.h"
 
 #include <cassert>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,35 @@ void WriteTable(std::FILE* out, const TTable& table, const TUnits& units, TOutpu
     buffer.Append(layout.LineEnd);
   }
   buffer.Finish();
+}
+
+std::string TableText(const TTable& table, const TUnits& units, TOutputFormat format,
+                      std::string_view decimalSeparator) {
+  char* text = nullptr;
+  std::size_t size = 0;
+  struct TMemoryFile {
+    std::FILE* File;
+    ~TMemoryFile() {
+      if (File)
+        std::fclose(File);
+    }
+  } memory{open_memstream(&text, &size)};
+  if (!memory.File)
+    throw std::bad_alloc();
+  const auto release = [&] {
+    std::fclose(memory.File);
+    memory.File = nullptr;
+    std::string written(text, size);
+    std::free(text);
+    return written;
+  };
+  try {
+    WriteTable(memory.File, table, units, format, decimalSeparator);
+  } catch (...) {
+    (void)release();
+    throw;
+  }
+  return release();
 }
 
 void WriteTareTable(std::FILE* out, const TCavityProfile& profile, int levelStepMm, TOutputFormat format,

@@ -5,6 +5,7 @@
 #include "model/profile.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace torotare::tables {
@@ -16,6 +17,10 @@ namespace torotare::tables {
 // when the output cannot be written, and whatever the table raises for a row.
 void WriteTable(std::FILE* out, const TTable& table, const TUnits& units, TOutputFormat format,
                 std::string_view decimalSeparator);
+
+// The same as a text, for a clipboard or a device's settings.
+std::string TableText(const TTable& table, const TUnits& units, TOutputFormat format,
+                      std::string_view decimalSeparator);
 
 // The tare table of `profile` at a step of whole mm, in mm and litres.
 void WriteTareTable(std::FILE* out, const TCavityProfile& profile, int levelStepMm, TOutputFormat format,

@@ -1,14 +1,15 @@
 #include "tools/certificate_dialog.h"
 
 #include "tools/certificate_print.h"
-#include "tools/tool_curve.h"
 #include "tools/tool_fields.h"
+#include "tools/tool_run.h"
 #include "platform/user_locale.h"
 #include "report/certificate.h"
 #include "report/column_text.h"
 #include "report/report_files.h"
 #include "report/title_text.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -60,26 +61,25 @@ QString FileNameFor(const std::string& serial, const QString& fallback, const QS
 
 } // namespace
 
-QString MountingSummary(const TToolSettings& s, const std::string& separator) {
+QString MountingSummary(const run::TRun& s, const TCavityProfile& profile) {
   QStringList parts;
-  const auto number = [&](double value) { return NumberText(value, separator); };
-  if (s.TiltDeg > 0)
-    parts << QCoreApplication::translate("TCertificateDialog", "наклон %1° к %2°").arg(number(s.TiltDeg), number(s.TiltTowardDeg));
+  const auto number = [&](double value) { return NumberText(value, s.Numbers.DecimalSeparator); };
+  if (s.TiltDeg && *s.TiltDeg > 0)
+    parts << QCoreApplication::translate("TCertificateDialog", "наклон %1° к %2°").arg(number(*s.TiltDeg), number(s.TiltTowardDeg));
   if (s.GaugeRadiusMm)
     parts << QCoreApplication::translate("TCertificateDialog", "датчик на радиусе %1 мм").arg(number(*s.GaugeRadiusMm));
-  if (s.FloatArm)
+  if (s.FloatArmMm)
     parts << QCoreApplication::translate("TCertificateDialog", "поплавок: ось на %1 мм, рычаг %2 мм")
-                 .arg(number(s.FloatArm->PivotMm), number(s.FloatArm->ArmMm));
+                 .arg(number(s.FloatPivotMm.value_or(profile.Height / 2)), number(*s.FloatArmMm));
   return parts.join(QStringLiteral("; "));
 }
 
-TCertificateDialog::TCertificateDialog(const TTank& tank, TToolSettingsStore& settings, std::string decimalSeparator,
-                                       TReportCurrent report, QWidget* parent)
-    : QDialog(parent), Tank(tank), Store(settings), Separator(std::move(decimalSeparator)), Report(report),
+TCertificateDialog::TCertificateDialog(const TTank& tank, TRunStore& store, TReportCurrent report, QWidget* parent)
+    : QDialog(parent), Tank(tank), Store(store), Separator(store.Settings().Numbers.DecimalSeparator), Report(report),
       PreviewPrinter(A4Printer()), Printer(A4Printer()) {
   setObjectName("CertificateDialog");
   setWindowTitle(tr("Сертификат"));
-  const TToolSettings& s = Store.Settings();
+  const run::TRun& s = Store.Settings();
 
   auto* columns = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
@@ -111,33 +111,30 @@ TCertificateDialog::TCertificateDialog(const TTank& tank, TToolSettingsStore& se
     connect(box, &QComboBox::currentIndexChanged, this, &TCertificateDialog::FieldsChanged);
     return box;
   };
-  LengthUnit = unitBox(tr("Единица дл&ины:"), "LengthUnit", 3, static_cast<int>(s.Units.Length),
+  LengthUnit = unitBox(tr("Единица дл&ины:"), "LengthUnit", 3, static_cast<int>(s.Numbers.Units.Length),
                        [](int i) { return TUnits{static_cast<TLengthUnit>(i), TVolumeUnit::Litre}; },
                        tables::TQuantity::Level, main);
-  VolumeUnit = unitBox(tr("Единица объё&ма:"), "VolumeUnit", 4, static_cast<int>(s.Units.Volume),
+  VolumeUnit = unitBox(tr("Единица объё&ма:"), "VolumeUnit", 4, static_cast<int>(s.Numbers.Units.Volume),
                        [](int i) { return TUnits{TLengthUnit::Millimetre, static_cast<TVolumeUnit>(i)}; },
                        tables::TQuantity::Volume, main);
 
   auto* tolerances = new QGroupBox(tr("Допуски"), this);
   auto* tolForm = new QFormLayout(tolerances);
   left->addWidget(tolerances);
-  TolOuter = field(tolForm, tr("Наружный &диаметр, ± мм:"), "TolOuter",
-                   ToleranceText(s.Tolerances.OuterDiameterMm, Separator));
-  TolInner = field(tolForm, tr("&Внутренний диаметр, ± мм:"), "TolInner",
-                   ToleranceText(s.Tolerances.InnerDiameterMm, Separator));
-  TolHeight = field(tolForm, tr("В&ысота, ± мм:"), "TolHeight", ToleranceText(s.Tolerances.OverallHeightMm, Separator));
-  TolWall = field(tolForm, tr("&Толщина стенки, ± мм:"), "TolWall",
-                  ToleranceText(s.Tolerances.WallThicknessMm, Separator));
+  TolOuter = field(tolForm, tr("Наружный &диаметр, ± мм:"), "TolOuter", ToleranceText(s.TolOuterMm, Separator));
+  TolInner = field(tolForm, tr("&Внутренний диаметр, ± мм:"), "TolInner", ToleranceText(s.TolInnerMm, Separator));
+  TolHeight = field(tolForm, tr("В&ысота, ± мм:"), "TolHeight", ToleranceText(s.TolHeightMm, Separator));
+  TolWall = field(tolForm, tr("&Толщина стенки, ± мм:"), "TolWall", ToleranceText(s.TolWallMm, Separator));
 
   auto* temperatures = new QGroupBox(tr("Температура"), this);
   auto* tempForm = new QFormLayout(temperatures);
   left->addWidget(temperatures);
   ReferenceTemperature = field(tempForm, tr("&Опорная температура, °C:"), "ReferenceTemperature",
-                               NumberText(s.ReferenceTemperatureC, Separator));
+                               NumberText(s.Shell().ReferenceTemperatureC, Separator));
   Temperature = field(tempForm, tr("Температура &бака, °C:"), "Temperature", OptionalText(s.TemperatureC, Separator));
   Temperature->setPlaceholderText(tr("опорная"));
   ShellExpansion = field(tempForm, tr("Коэффициент р&асширения, 1/K:"), "ShellExpansion",
-                         NumberText(s.ShellExpansionPerK, Separator));
+                         NumberText(s.Shell().LinearExpansionPerK, Separator));
 
   auto* water = new QGroupBox(tr("Проливка водой"), this);
   auto* waterForm = new QFormLayout(water);
@@ -155,14 +152,29 @@ TCertificateDialog::TCertificateDialog(const TTank& tank, TToolSettingsStore& se
   waterLabel->setBuddy(WaterDraw);
   waterForm->addRow(waterLabel, waterRow);
   MaxDeviation = field(waterForm, tr("Допустимое отклон&ение, %:"), "MaxDeviation",
-                       NumberText(s.MaxDeviationPercent, Separator));
+                       NumberText(s.MaxDeviation(), Separator));
 
   Mounting = new QLabel(this);
   Mounting->setWordWrap(true);
-  const QString mounting = MountingSummary(s, Separator);
+  const QString mounting = MountingSummary(s, ProfileOf(Tank));
   Mounting->setText(mounting.isEmpty() ? QString() : tr("Установка: %1").arg(mounting));
   Mounting->setVisible(!mounting.isEmpty());
   left->addWidget(Mounting);
+
+  // The pages beyond the tare table's, asked here each time: a float arm kept
+  // in the settings asks for none.
+  auto* pages = new QGroupBox(tr("Страницы"), this);
+  auto* pagesLayout = new QVBoxLayout(pages);
+  left->addWidget(pages);
+  FloatPages = new QCheckBox(tr("Поп&лавок: таблица и шкала"), pages);
+  FloatPages->setObjectName("FloatPages");
+  FloatPages->setEnabled(s.FloatArmMm.has_value());
+  pagesLayout->addWidget(FloatPages);
+  StopValvePage = new QCheckBox(tr("&Запорный клапан: реальный предел наполнения"), pages);
+  StopValvePage->setObjectName("StopValvePage");
+  pagesLayout->addWidget(StopValvePage);
+  connect(FloatPages, &QCheckBox::toggled, this, &TCertificateDialog::FieldsChanged);
+  connect(StopValvePage, &QCheckBox::toggled, this, &TCertificateDialog::FieldsChanged);
 
   Error = MakeErrorLine(this);
   left->addWidget(Error);
@@ -210,8 +222,8 @@ TCertificateDialog::TCertificateDialog(const TTank& tank, TToolSettingsStore& se
 
 TCertificateDialog::~TCertificateDialog() = default;
 
-TToolSettings TCertificateDialog::ReadFields() const {
-  TToolSettings s = Store.Settings();
+run::TRun TCertificateDialog::ReadFields() const {
+  run::TRun s = Store.Settings();
   const auto number = [this](QLineEdit* edit, const QString& name, std::optional<double> minimum = std::nullopt,
                              std::optional<double> maximum = std::nullopt) {
     return ReadNumberField(*edit, name, Separator, minimum, maximum);
@@ -219,55 +231,51 @@ TToolSettings TCertificateDialog::ReadFields() const {
   s.Serial = Serial->text().toStdString();
   report::CheckSerial(s.Serial);
   s.FillLimitPercent = number(FillLimit, tr("Предел наполнения"), 0, 100).value_or(torotare::FillLimitPercent);
-  s.Units = {static_cast<TLengthUnit>(LengthUnit->currentIndex()), static_cast<TVolumeUnit>(VolumeUnit->currentIndex())};
-  s.Tolerances.OuterDiameterMm = number(TolOuter, tr("Допуск наружного диаметра"), 0).value_or(0);
-  s.Tolerances.InnerDiameterMm = number(TolInner, tr("Допуск внутреннего диаметра"), 0).value_or(0);
-  s.Tolerances.OverallHeightMm = number(TolHeight, tr("Допуск высоты"), 0).value_or(0);
-  s.Tolerances.WallThicknessMm = number(TolWall, tr("Допуск толщины стенки"), 0).value_or(0);
-  s.ReferenceTemperatureC = number(ReferenceTemperature, tr("Опорная температура")).value_or(20);
+  s.Numbers.Units = {static_cast<TLengthUnit>(LengthUnit->currentIndex()),
+                     static_cast<TVolumeUnit>(VolumeUnit->currentIndex())};
+  s.TolOuterMm = number(TolOuter, tr("Допуск наружного диаметра"), 0).value_or(0);
+  s.TolInnerMm = number(TolInner, tr("Допуск внутреннего диаметра"), 0).value_or(0);
+  s.TolHeightMm = number(TolHeight, tr("Допуск высоты"), 0).value_or(0);
+  s.TolWallMm = number(TolWall, tr("Допуск толщины стенки"), 0).value_or(0);
+  s.ReferenceTemperatureC = number(ReferenceTemperature, tr("Опорная температура"));
   s.TemperatureC = number(Temperature, tr("Температура бака"));
-  s.ShellExpansionPerK = number(ShellExpansion, tr("Коэффициент расширения")).value_or(12e-6);
+  s.ShellExpansionPerK = number(ShellExpansion, tr("Коэффициент расширения"));
   s.WaterDrawPath = WaterDraw->text().trimmed().toStdString();
-  s.MaxDeviationPercent = number(MaxDeviation, tr("Допустимое отклонение"), 0).value_or(DefaultMaxDeviationPercent);
+  s.MaxDeviationPercent = number(MaxDeviation, tr("Допустимое отклонение"), 0);
   return s;
 }
 
-report::TCertificateInput TCertificateDialog::Input(const TToolSettings& s) const {
-  report::TCertificateInput input;
-  input.Tank = Tank;
-  input.Serial = s.Serial;
-  input.FillPercent = s.FillLimitPercent;
-  input.Units = s.Units;
-  // The command line's step in that unit.
-  input.Step = DefaultLevelStep(s.Units.Length);
-  input.LevelStepMm = s.Units.Length == TLengthUnit::Inch ? 0 : DefaultLevelStepMm;
-  input.Calibration = ToolCalibration(Tank, s, Separator);
-  input.Mounting = ToolMounting(s);
-  (void)ToolCurve(Tank, s, Separator); // refuses a water draw on a tilted tank
-  // The float's pages with an arm set, the stop valve's with its height set.
-  if (s.FloatArm || s.StopHeightMm)
-    CheckDrawnTables(s);
-  if (s.FloatArm)
-    input.Float = ToolFloatGauge(Tank, s);
-  if (s.StopHeightMm)
-    input.StopValve = ToolStopValveTable(Tank, s);
-  return input;
+std::shared_ptr<const run::TAssembly> TCertificateDialog::Input(const run::TRun& settings) const {
+  run::TAsked asked;
+  asked.Certificate = true;
+  asked.FloatPages = FloatPages->isEnabled() && FloatPages->isChecked();
+  asked.StopValvePage = StopValvePage->isChecked();
+  std::shared_ptr<const run::TAssembly> pieces = Assemble(ToolRun(settings, Tank, asked), Store);
+  // What the certificate is made of, built now, so that what cannot be made
+  // is said here and Save waits for a certificate that can.
+  (void)pieces->Curve();
+  (void)pieces->Uncertainty();
+  if (asked.FloatPages)
+    (void)pieces->Float();
+  if (asked.StopValvePage)
+    (void)pieces->StopValve();
+  return pieces;
 }
 
 void TCertificateDialog::FieldsChanged() {
   try {
     // The settings as typed are kept and shared with the other tools even when
     // the water draw they name cannot be used: each tool then says why.
-    const TToolSettings settings = ReadFields();
+    const run::TRun settings = ReadFields();
     Store.Set(settings);
     Valid = Input(settings);
     ShowErrorLine(*Error, {});
   } catch (...) {
-    Valid.reset();
+    Valid = nullptr;
     ShowErrorLine(*Error, CurrentErrorText());
   }
-  SaveButton->setEnabled(Valid.has_value());
-  PrintButton->setEnabled(Valid.has_value());
+  SaveButton->setEnabled(Valid != nullptr);
+  PrintButton->setEnabled(Valid != nullptr);
   if (Valid)
     PreviewDelay->start();
 }
@@ -287,23 +295,23 @@ void TCertificateDialog::PaintPreview(QPrinter* printer) {
 void TCertificateDialog::SavePdf() {
   if (!Valid)
     return;
-  const report::TCertificateInput input = *Valid;
+  const std::shared_ptr<const run::TAssembly> input = Valid;
   const QString path = AskSavePath(this, tr("Сохранить сертификат"), {tr("Документ PDF (*.pdf)")},
-                                   FileNameFor(input.Serial, tr("сертификат"), QStringLiteral(".pdf")));
+                                   FileNameFor(input->Run().Serial, tr("сертификат"), QStringLiteral(".pdf")));
   if (path.isEmpty())
     return;
   const report::TReportLocale locale{Separator, QString::fromStdString(platform::UserDateToday())};
-  report::WriteCertificatePdf(QFile::encodeName(path).toStdString(), input, locale);
+  report::WriteCertificatePdf(QFile::encodeName(path).toStdString(), *input, locale);
 }
 
 void TCertificateDialog::Print() {
   if (!Valid)
     return;
-  const report::TCertificateInput input = *Valid;
+  const std::shared_ptr<const run::TAssembly> input = Valid;
   QPrintDialog dialog(Printer.get(), this);
   if (dialog.exec() != QDialog::Accepted)
     return;
-  PrintCertificate(input, Separator, *Printer);
+  PrintCertificate(*input, *Printer);
 }
 
 void TCertificateDialog::BrowseWaterDraw() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tools/tool_report.h"
-#include "tools/tool_settings.h"
 #include "model/tank.h"
-#include "report/certificate_figures.h"
+#include "run/assembly.h"
+#include "tools/run_settings.h"
+#include "tools/tool_report.h"
 
 #include <QDialog>
 
@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -24,33 +25,34 @@ namespace torotare::tools {
 // The certificate of the current tank, with its settings in one place: the
 // serial number, the fill limit, the tolerances, the temperatures and the
 // water-draw file (the tilt and float arm come from the mounting dialog and
-// are stated). The settings are kept between runs as they are typed; page 1
-// is previewed as they change; Save PDF writes what `torotare-table --pdf`
-// writes with the same settings, and Print prints it. A field that does not
-// read is named in the dialog itself, and the preview keeps the last
-// certificate that could be made.
+// are stated), and the pages it is asked to hold beyond the tare table's: the
+// float gauge's, the stop valve's. The settings are kept between runs as
+// they are typed; what is asked is this dialog's alone. Page 1 is previewed
+// as they change; Save PDF writes what `torotare-table --pdf` writes with the
+// same settings, and Print prints it. A field that does not read is named in
+// the dialog itself, and the preview keeps the last certificate that could
+// be made.
 class TCertificateDialog final : public QDialog {
   Q_OBJECT
 
 public:
-  TCertificateDialog(const TTank& tank, TToolSettingsStore& settings, std::string decimalSeparator,
-                     TReportCurrent report, QWidget* parent);
+  TCertificateDialog(const TTank& tank, TRunStore& store, TReportCurrent report, QWidget* parent);
   ~TCertificateDialog() override;
 
 private:
   void FieldsChanged();
-  TToolSettings ReadFields() const;
-  report::TCertificateInput Input(const TToolSettings& settings) const;
+  run::TRun ReadFields() const;
+  std::shared_ptr<const run::TAssembly> Input(const run::TRun& settings) const;
   void PaintPreview(QPrinter* printer);
   void SavePdf();
   void Print();
   void BrowseWaterDraw();
 
   TTank Tank;
-  TToolSettingsStore& Store;
+  TRunStore& Store;
   std::string Separator;
   TReportCurrent Report;
-  std::optional<report::TCertificateInput> Valid; // as the fields last read
+  std::shared_ptr<const run::TAssembly> Valid; // as the fields last read
 
   QLineEdit* Serial;
   QLineEdit* FillLimit;
@@ -66,6 +68,8 @@ private:
   QLineEdit* WaterDraw;
   QLineEdit* MaxDeviation;
   QLabel* Mounting;
+  QCheckBox* FloatPages;
+  QCheckBox* StopValvePage;
   QLabel* Error;
   QLabel* PageCount;
   QPushButton* SaveButton;
@@ -77,7 +81,7 @@ private:
 };
 
 // The tank's tilt and float arm as the settings give them, on one line;
-// empty when neither is given.
-QString MountingSummary(const TToolSettings& settings, const std::string& decimalSeparator);
+// empty when neither is given. The pivot not given is at mid-height of `profile`.
+QString MountingSummary(const run::TRun& settings, const TCavityProfile& profile);
 
 } // namespace torotare::tools

@@ -14,14 +14,16 @@
 namespace torotare::tools {
 
 void PrintCertificate(const TTank& tank, const std::string& decimalSeparator, QPrinter& printer) {
-  report::TCertificateInput input;
-  input.Tank = tank;
-  PrintCertificate(input, decimalSeparator, printer);
+  run::TRun run;
+  run.Tank = tank;
+  run.Numbers.DecimalSeparator = decimalSeparator;
+  run.Asked.Certificate = true;
+  PrintCertificate(run::TAssembly(run), printer);
 }
 
-void PrintCertificate(const report::TCertificateInput& input, const std::string& decimalSeparator,
-                      QPrinter& printer) {
-  const report::TReportLocale locale{decimalSeparator, QString::fromStdString(platform::UserDateToday())};
+void PrintCertificate(const run::TAssembly& input, QPrinter& printer) {
+  const report::TReportLocale locale{input.Numbers().DecimalSeparator,
+                                     QString::fromStdString(platform::UserDateToday())};
   if (printer.outputFileName().isEmpty()) {
     report::PrintCertificate(printer, input, locale);
     return;

@@ -3,7 +3,7 @@
 #include "tools/current_tank.h"
 #include "tools/tool_report.h"
 #include "model/tank.h"
-#include "report/certificate_figures.h"
+#include "run/assembly.h"
 
 #include <QObject>
 
@@ -15,13 +15,12 @@ class QWidget;
 
 namespace torotare::tools {
 
-// Paints the certificate of `input` as the print dialog has set `printer`
-// up. A printer prints it; a file chosen in the dialog is saved as every file
-// is (torotare::save::SaveFile): the finished certificate in place of an
-// older file, or on any failure the older file as it was and nothing else.
-// Failures are raised.
-void PrintCertificate(const report::TCertificateInput& input, const std::string& decimalSeparator,
-                      QPrinter& printer);
+// Paints the certificate of the run `input` as the print dialog has set
+// `printer` up. A printer prints it; a file chosen in the dialog is saved as
+// every file is (torotare::save::SaveFile): the finished certificate in place
+// of an older file, or on any failure the older file as it was and nothing
+// else. Failures are raised.
+void PrintCertificate(const run::TAssembly& input, QPrinter& printer);
 // The same for `tank` with the default fill limit and no serial number.
 void PrintCertificate(const TTank& tank, const std::string& decimalSeparator, QPrinter& printer);
 

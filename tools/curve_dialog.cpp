@@ -1,7 +1,7 @@
 #include "tools/curve_dialog.h"
 
-#include "tools/tool_curve.h"
 #include "tools/tool_fields.h"
+#include "tools/tool_run.h"
 #include "platform/user_locale.h"
 #include "report/report_files.h"
 
@@ -42,21 +42,17 @@ private:
 
 } // namespace
 
-TCurveDialog::TCurveDialog(const TTank& tank, const TToolSettings& settings, std::string decimalSeparator,
-                           TReportCurrent report, QWidget* parent)
-    : QDialog(parent), Separator(std::move(decimalSeparator)), Report(report) {
+TCurveDialog::TCurveDialog(const TTank& tank, const TRunStore& store, TReportCurrent report, QWidget* parent)
+    : QDialog(parent), Input(Assemble(ToolRun(store.Settings(), tank), store)), Report(report) {
   setObjectName("CurveDialog");
-  Input.Tank = tank;
-  Input.Serial = settings.Serial;
-  Input.FillPercent = settings.FillLimitPercent;
-  Input.Units = settings.Units;
-  Input.Calibration = ToolCalibration(tank, settings, Separator);
-  setWindowTitle(Input.Serial.empty() ? tr("Градуировочная кривая")
-                                      : tr("Градуировочная кривая № %1").arg(QString::fromStdString(Input.Serial)));
+  const std::string& serial = Input->Run().Serial;
+  setWindowTitle(serial.empty() ? tr("Градуировочная кривая")
+                                : tr("Градуировочная кривая № %1").arg(QString::fromStdString(serial)));
 
-  const report::TReportLocale locale{Separator, QString::fromStdString(platform::UserDateToday())};
+  const report::TReportLocale locale{Input->Numbers().DecimalSeparator,
+                                     QString::fromStdString(platform::UserDateToday())};
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new TCurveView(report::CurveImage(Input, locale), this), 1);
+  layout->addWidget(new TCurveView(report::CurveImage(*Input, locale), this), 1);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   QPushButton* save = buttons->addButton(tr("&Сохранить…"), QDialogButtonBox::ActionRole);
@@ -74,8 +70,9 @@ void TCurveDialog::Save() {
                                    tr("кривая") + QStringLiteral(".png"));
   if (path.isEmpty())
     return;
-  const report::TReportLocale locale{Separator, QString::fromStdString(platform::UserDateToday())};
-  report::WriteCurvePicture(QFile::encodeName(path).toStdString(), Input, locale);
+  const report::TReportLocale locale{Input->Numbers().DecimalSeparator,
+                                     QString::fromStdString(platform::UserDateToday())};
+  report::WriteCurvePicture(QFile::encodeName(path).toStdString(), *Input, locale);
 }
 
 } // namespace torotare::tools

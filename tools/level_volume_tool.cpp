@@ -1,7 +1,7 @@
 #include "tools/level_volume_tool.h"
 
-#include "tools/tool_curve.h"
 #include "tools/tool_fields.h"
+#include "tools/tool_run.h"
 #include "model/errors.h"
 #include "model/fill_level.h"
 #include "model/number_text.h"
@@ -35,9 +35,8 @@ QLineEdit* AnswerField(QWidget* parent) {
 
 } // namespace
 
-TLevelVolumeTool::TLevelVolumeTool(const TToolSettingsStore& settings, std::string decimalSeparator,
-                                   QWidget* parent)
-    : QDialog(parent), Separator(std::move(decimalSeparator)), Settings(settings.Settings()) {
+TLevelVolumeTool::TLevelVolumeTool(const TRunStore& store, QWidget* parent)
+    : QDialog(parent), Store(store), Settings(store.Settings()) {
   setObjectName("LevelVolumeTool");
   setWindowTitle(tr("Уровень и объём"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -121,7 +120,8 @@ TLevelVolumeTool::TLevelVolumeTool(const TToolSettingsStore& settings, std::stri
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   layout->addWidget(buttons);
 
-  connect(&settings, &TToolSettingsStore::Changed, this, &TLevelVolumeTool::SetSettings);
+  connect(&Store, &TRunStore::Changed, this, &TLevelVolumeTool::SetSettings);
+  Assemble();
   Answer();
 }
 
@@ -132,20 +132,36 @@ void TLevelVolumeTool::hideEvent(QHideEvent* event) {
 
 void TLevelVolumeTool::SetCurrentTank(const TCurrentTank& tank) {
   Tank = tank;
+  Assemble();
   Answer();
 }
 
-void TLevelVolumeTool::SetSettings(const TToolSettings& settings) {
+void TLevelVolumeTool::SetSettings(const run::TRun& settings) {
   Settings = settings;
+  Assemble();
   Answer();
 }
 
-QString TLevelVolumeTool::Number(double value) const { return NumberText(value, Separator); }
+void TLevelVolumeTool::Assemble() {
+  Pieces = nullptr;
+  Unassembled.clear();
+  if (Tank.Refused())
+    return;
+  try {
+    Pieces = tools::Assemble(ToolRun(Settings, Tank.Tank), Store);
+    (void)Pieces->Curve();
+  } catch (...) {
+    Pieces = nullptr;
+    Unassembled = CurrentErrorText();
+  }
+}
+
+QString TLevelVolumeTool::Number(double value) const { return NumberText(value, Settings.Numbers.DecimalSeparator); }
 
 // The labels name the units the settings choose, as the certificate's columns do.
 void TLevelVolumeTool::Relabel() {
-  const QString length = report::UnitText(tables::TQuantity::Level, Settings.Units);
-  const QString volume = report::UnitText(tables::TQuantity::Volume, Settings.Units);
+  const QString length = report::UnitText(tables::TQuantity::Level, Settings.Numbers.Units);
+  const QString volume = report::UnitText(tables::TQuantity::Volume, Settings.Numbers.Units);
   LevelInputLabel->setText(tr("&Уровень, %1:").arg(length));
   LitresAtLevelLabel->setText(tr("Объём, %1:").arg(volume));
   UncertaintyLabel->setText(tr("± %1 (k = 2):").arg(volume));
@@ -163,7 +179,7 @@ void TLevelVolumeTool::Answer() {
     answer->clear();
   for (QLabel* error : {LevelError, LitresError, PercentError, Status})
     ShowErrorLine(*error, {});
-  const bool toleranced = Settings.Tolerances.Any();
+  const bool toleranced = Settings.Tolerances().Any();
   UncertaintyLabel->setVisible(toleranced);
   UncertaintyAtLevel->setVisible(toleranced);
   FillLimitLabel->setText(tr("Предел наполнения %1 %").arg(Number(Settings.FillLimitPercent)));
@@ -188,10 +204,12 @@ void TLevelVolumeTool::Answer() {
       ShowErrorLine(error, CurrentErrorText());
     }
   };
-  std::optional<TVolumeCurve> curve;
-  attempt(*Status, [&] { curve = ToolCurve(Tank.Tank, Settings, Separator); });
-  if (!curve)
+  if (!Pieces) {
+    ShowErrorLine(*Status, Unassembled);
     return;
+  }
+  const TVolumeCurve* curve = &Pieces->Curve();
+  const std::string& separator = Settings.Numbers.DecimalSeparator;
 
   // A number as the command line reads it, inside the range its option allows.
   const auto read = [&](const QLineEdit& field, long double minimum, std::optional<long double> maximum,
@@ -199,26 +217,24 @@ void TLevelVolumeTool::Answer() {
     const QString text = field.text().trimmed();
     if (text.isEmpty())
       return std::nullopt;
-    const long double value = StrToFloat(text.toStdString(), Separator);
+    const long double value = StrToFloat(text.toStdString(), separator);
     if (value < minimum || (maximum && value > *maximum))
       throw Exception(range.toStdString());
     return value;
   };
 
-  const TUnits& units = Settings.Units;
+  const TUnits& units = Settings.Numbers.Units;
   const auto shownVolume = [&](double volumeMm3) { return tables::Shown(tables::TQuantity::Volume, volumeMm3, units); };
   attempt(*LevelError, [&] {
     const auto level = read(*LevelInput, 0, std::nullopt, tr("Уровень не может быть меньше 0"));
     if (!level)
       return;
     const double levelMm = static_cast<double>(LengthToMm(*level, units.Length));
-    LitresAtLevel->setText(Number(tables::VolumeAtLevel(*curve, levelMm, units, Separator)));
+    LitresAtLevel->setText(Number(tables::VolumeAtLevel(*curve, levelMm, units, separator)));
     PercentAtLevel->setText(Number(FillLevelAtLevel(*curve, levelMm).Percent));
-    if (toleranced) {
-      // As the table's column states it: the calibrated tank, as mounted.
-      const TTableUncertainty uncertainty(Tank.Tank, ToolCalibration(Tank.Tank, Settings, Separator),
-                                          ToolMounting(Settings));
-      const double expanded = uncertainty.AtReading(levelMm).ExpandedLitres;
+    // As the table's column states it: the calibrated tank, as mounted.
+    if (const TTableUncertainty* uncertainty = Pieces->Uncertainty()) {
+      const double expanded = uncertainty->AtReading(levelMm).ExpandedLitres;
       UncertaintyAtLevel->setText(Number(tables::Shown(tables::TQuantity::Uncertainty, expanded * 1e6, units)));
     }
   });
@@ -236,7 +252,7 @@ void TLevelVolumeTool::Answer() {
     LitresAtPercent->setText(Number(shownVolume(FillLevelAtPercent(*curve, static_cast<double>(*percent)).Litres * 1e6)));
   });
   attempt(*Status, [&] {
-    const TFillLevel limit = FillLevelAtPercent(*curve, Settings.FillLimitPercent);
+    const TFillLevel& limit = Pieces->FillLimit();
     FillLimitLevel->setText(Number(tables::Shown(tables::TQuantity::Level, limit.LevelMm, units)));
     FillLimitLitres->setText(Number(shownVolume(limit.Litres * 1e6)));
   });

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "run/assembly.h"
 #include "tools/current_tank.h"
-#include "tools/tool_settings.h"
+#include "tools/run_settings.h"
 
 #include <QDialog>
 
@@ -26,7 +27,7 @@ class TLevelVolumeTool final : public QDialog {
   Q_OBJECT
 
 public:
-  TLevelVolumeTool(const TToolSettingsStore& settings, std::string decimalSeparator, QWidget* parent);
+  TLevelVolumeTool(const TRunStore& store, QWidget* parent);
 
   void SetCurrentTank(const TCurrentTank& tank);
 
@@ -35,13 +36,18 @@ protected:
 
 private:
   void Answer();
-  void SetSettings(const TToolSettings& settings);
+  void SetSettings(const run::TRun& settings);
+  // The run of the tank and the settings, its pieces built once for every
+  // lookup until either changes; the refusal that stands in for them.
+  void Assemble();
   QString Number(double value) const;
   void Relabel();
 
-  std::string Separator;
-  TToolSettings Settings;
+  const TRunStore& Store;
+  run::TRun Settings;
   TCurrentTank Tank;
+  std::shared_ptr<const run::TAssembly> Pieces;
+  QString Unassembled;
 
   QLabel* TankLine;
   QLineEdit* LevelInput;

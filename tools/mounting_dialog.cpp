@@ -1,6 +1,8 @@
 #include "tools/mounting_dialog.h"
 
+#include "run/assembly.h"
 #include "tools/tool_fields.h"
+#include "tools/tool_run.h"
 #include "model/float_gauge.h"
 #include "model/setting_errors.h"
 #include "model/stop_valve.h"
@@ -18,12 +20,11 @@
 
 namespace torotare::tools {
 
-TMountingDialog::TMountingDialog(const TTank& tank, TToolSettingsStore& settings, std::string decimalSeparator,
-                                 QWidget* parent)
-    : QDialog(parent), Tank(tank), Store(settings), Separator(std::move(decimalSeparator)) {
+TMountingDialog::TMountingDialog(const TTank& tank, TRunStore& store, QWidget* parent)
+    : QDialog(parent), Tank(tank), Store(store), Separator(store.Settings().Numbers.DecimalSeparator) {
   setObjectName("MountingDialog");
   setWindowTitle(tr("Установка и поплавок"));
-  const TToolSettings& s = Store.Settings();
+  const run::TRun& s = Store.Settings();
   const TCavityProfile profile = ProfileOf(tank);
   const auto text = [this](double value) { return NumberText(value, Separator); };
   const auto optional = [&](const std::optional<double>& value) { return value ? text(*value) : QString(); };
@@ -45,7 +46,7 @@ TMountingDialog::TMountingDialog(const TTank& tank, TToolSettingsStore& settings
   };
 
   QFormLayout* mounting = group(tr("Установка"));
-  Tilt = field(mounting, tr("&Наклон, °:"), "Tilt", s.TiltDeg > 0 ? text(s.TiltDeg) : QString(), text(0));
+  Tilt = field(mounting, tr("&Наклон, °:"), "Tilt", s.TiltDeg ? text(*s.TiltDeg) : QString(), text(0));
   TiltToward = field(mounting, tr("Низкая сторона к &азимуту, °:"), "TiltToward", text(s.TiltTowardDeg));
   GaugeAt = field(mounting, tr("&Радиус датчика, мм:"), "GaugeAt", optional(s.GaugeRadiusMm),
                   text(MidWidthRadius(profile)));
@@ -58,9 +59,8 @@ TMountingDialog::TMountingDialog(const TTank& tank, TToolSettingsStore& settings
   StopHeight = field(valve, tr("&Высота закрытия, мм:"), "StopHeight", optional(s.StopHeightMm), defaultStop);
   TiltRange = field(valve, tr("Наклоны в &таблице до, °:"), "TiltRange", text(s.TiltRangeDeg));
   QFormLayout* floatArm = group(tr("Поплавок"));
-  FloatPivot = field(floatArm, tr("&Ось над дном, мм:"), "FloatPivot",
-                     s.FloatArm ? text(s.FloatArm->PivotMm) : QString());
-  FloatArm = field(floatArm, tr("Ры&чаг, мм:"), "FloatArm", s.FloatArm ? text(s.FloatArm->ArmMm) : QString());
+  FloatPivot = field(floatArm, tr("&Ось над дном, мм:"), "FloatPivot", optional(s.FloatPivotMm), text(profile.Height / 2));
+  FloatArm = field(floatArm, tr("Ры&чаг, мм:"), "FloatArm", optional(s.FloatArmMm));
   FloatStep = field(floatArm, tr("&Шаг угла, °:"), "FloatStep", text(s.FloatStepDeg));
   OhmsLow = new QLineEdit(s.SenderOhms ? text(s.SenderOhms->AtLowest) : QString(), this);
   OhmsLow->setObjectName("OhmsLow");
@@ -83,13 +83,16 @@ TMountingDialog::TMountingDialog(const TTank& tank, TToolSettingsStore& settings
   Tilt->setFocus();
 }
 
-TToolSettings TMountingDialog::ReadFields() const {
-  TToolSettings s = Store.Settings();
+run::TRun TMountingDialog::ReadFields() const {
+  run::TRun s = Store.Settings();
   const auto number = [this](QLineEdit* edit, const QString& name, std::optional<double> minimum = std::nullopt,
                              std::optional<double> maximum = std::nullopt) {
     return ReadNumberField(*edit, name, Separator, minimum, maximum);
   };
-  s.TiltDeg = number(Tilt, tr("Наклон"), 0, MaxTiltDeg).value_or(0);
+  // A tilt of 0 is the level tank.
+  s.TiltDeg = number(Tilt, tr("Наклон"), 0, MaxTiltDeg);
+  if (s.TiltDeg == 0.0)
+    s.TiltDeg.reset();
   s.TiltTowardDeg = number(TiltToward, tr("Низкая сторона к азимуту"), -360, 360).value_or(0);
   s.GaugeRadiusMm = number(GaugeAt, tr("Радиус датчика"));
   s.StopHeightMm = number(StopHeight, tr("Высота закрытия"));
@@ -98,11 +101,8 @@ TToolSettings TMountingDialog::ReadFields() const {
     throw Exception(PlainLabel(tr("Наклоны в таблице до")).toStdString() + ": " +
                     tr("целое число градусов").toStdString());
   s.TiltRangeDeg = static_cast<int>(range);
-  const std::optional<double> pivot = number(FloatPivot, tr("Ось над дном"));
-  const std::optional<double> arm = number(FloatArm, tr("Рычаг"));
-  if (pivot.has_value() != arm.has_value())
-    throw Exception(tr("Поплавок: задайте и ось, и рычаг, или ни того, ни другого").toStdString());
-  s.FloatArm = pivot ? std::optional(TFloatArm{*pivot, *arm}) : std::nullopt;
+  s.FloatPivotMm = number(FloatPivot, tr("Ось над дном"));
+  s.FloatArmMm = number(FloatArm, tr("Рычаг"));
   s.FloatStepDeg = number(FloatStep, tr("Шаг угла"), MinFloatStepDeg, MaxFloatStepDeg).value_or(DefaultFloatStepDeg);
   const std::optional<double> low = number(OhmsLow, tr("Сопротивление датчика"), 0, MaxSenderOhms);
   const std::optional<double> high = number(OhmsHigh, tr("Сопротивление датчика"), 0, MaxSenderOhms);
@@ -114,16 +114,19 @@ TToolSettings TMountingDialog::ReadFields() const {
 
 void TMountingDialog::accept() {
   try {
-    const TToolSettings s = ReadFields();
-    // The model's own checks, for this tank, with the numbers in the user's notation.
-    const TCavityProfile profile = ProfileOf(Tank);
-    const TTiltSetting setting{s.TiltDeg, s.TiltTowardDeg, s.GaugeRadiusMm.value_or(MidWidthRadius(profile))};
+    const run::TRun s = ReadFields();
+    // The run's own pieces of the mounting, for this tank, with the numbers in
+    // the user's notation: the gauge on the ring, the float's reach, the stop
+    // valve's height.
+    run::TRun mounted = ToolRun(s, Tank);
+    mounted.TiltRangeDeg = 0;
+    const run::TAssembly pieces(mounted);
     try {
-      CheckTiltSetting(profile, setting);
-      if (s.FloatArm)
-        (void)FloatSwing(profile, setting, *s.FloatArm);
+      (void)SettingOf(pieces.Profile(), mounted.Mounting().value_or(TMounting{0, 0, mounted.GaugeRadiusMm}));
+      if (s.FloatArmMm)
+        (void)pieces.Float();
       if (s.StopHeightMm)
-        (void)StopValveTable(profile, setting.GaugeRadiusMm, *s.StopHeightMm, 0);
+        (void)pieces.StopValve();
     } catch (const ESettingOutOfRange& e) {
       throw Exception(SettingRangeMessage(e, Separator));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/tool_settings.h"
 #include "model/tank.h"
+#include "tools/run_settings.h"
 
 #include <QDialog>
 
@@ -16,21 +16,22 @@ namespace torotare::tools {
 // its low side, where its gauge stands, the stop valve's height and the span
 // of tilts its table covers, the float's pivot and arm, the float table's
 // step and the sender's resistance. OK keeps them for every tool, once the
-// model accepts them for the tank; a value it refuses is named in the dialog,
-// which stays open. An empty field is a setting not given.
+// run's pieces can be built of them for the tank; a value the model refuses
+// is named in the dialog, which stays open. An empty field is a setting not
+// given: the level tank, the gauge at mid-width, the pivot at mid-height.
 class TMountingDialog final : public QDialog {
   Q_OBJECT
 
 public:
-  TMountingDialog(const TTank& tank, TToolSettingsStore& settings, std::string decimalSeparator, QWidget* parent);
+  TMountingDialog(const TTank& tank, TRunStore& store, QWidget* parent);
 
   void accept() override;
 
 private:
-  TToolSettings ReadFields() const;
+  run::TRun ReadFields() const;
 
   TTank Tank;
-  TToolSettingsStore& Store;
+  TRunStore& Store;
   std::string Separator;
   QLineEdit* Tilt;
   QLineEdit* TiltToward;

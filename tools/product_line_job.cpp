@@ -133,23 +133,20 @@ void TProductLineJob::Read(const QString& path, double fillLimitPercent, const s
 }
 
 void TProductLineJob::Write(std::shared_ptr<const TModels> models, const TFiles& files, QString fileName,
-                            double fillLimitPercent, const TTolerances& tolerances,
-                            const std::optional<TMounting>& mounting, std::string decimalSeparator,
-                            report::TReportLocale locale) {
+                            const run::TRun& lineRun, report::TReportLocale locale) {
   if (Running() || !models)
     return;
-  Start([this, models, files, name = fileName.toStdString(), fillLimitPercent, tolerances, mounting,
-         separator = std::move(decimalSeparator), locale = std::move(locale)] {
+  Start([this, models, files, name = fileName.toStdString(), lineRun, locale = std::move(locale)] {
     // Both files or neither, as the command line writes them.
     save::TSaveTogether together;
     if (!files.WorkbookPath.empty())
-      line::WriteLineWorkbook(files.WorkbookPath, name, *models, fillLimitPercent, separator, files.Layout,
+      line::WriteLineWorkbook(files.WorkbookPath, name, *models, lineRun.FillLimitPercent,
+                              lineRun.Numbers.DecimalSeparator, files.Layout,
                               [this](std::size_t done, std::size_t total) { Report(TStage::Workbook, done, total); });
     if (!files.PdfPath.empty())
-      report::WriteLineCertificates(files.PdfPath, *models, fillLimitPercent, tolerances, mounting, locale,
-                                  [this](std::size_t done, std::size_t total) {
-                                    Report(TStage::Certificates, done, total);
-                                  });
+      report::WriteLineCertificates(files.PdfPath, *models, lineRun, locale, [this](std::size_t done, std::size_t total) {
+        Report(TStage::Certificates, done, total);
+      });
     if (CancelRequested)
       throw TCancelled();
     together.Commit();

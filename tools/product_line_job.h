@@ -3,6 +3,7 @@
 #include "line/line_summary.h"
 #include "line/line_workbook.h"
 #include "report/certificate.h"
+#include "run/run.h"
 
 #include <QObject>
 #include <QString>
@@ -58,11 +59,10 @@ public:
   void Read(const QString& path, double fillLimitPercent, const std::optional<TMounting>& mounting,
             std::string decimalSeparator);
 
-  // Writes the files of `models`, each complete or not at all.
-  // A model's certificate carries `tolerances` where its line gives none,
-  // and the mounting the models were read with.
-  void Write(std::shared_ptr<const TModels> models, const TFiles& files, QString fileName, double fillLimitPercent,
-             const TTolerances& tolerances, const std::optional<TMounting>& mounting, std::string decimalSeparator,
+  // Writes the files of `models`, each complete or not at all: a model's
+  // certificate is the line's run `lineRun` (report::WriteLineCertificates) with
+  // the model's tank, the workbook states the line's fill limit.
+  void Write(std::shared_ptr<const TModels> models, const TFiles& files, QString fileName, const run::TRun& line,
              report::TReportLocale locale);
 
   void Cancel() { CancelRequested = true; }

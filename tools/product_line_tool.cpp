@@ -1,7 +1,6 @@
 #include "tools/product_line_tool.h"
 
 #include "line/product_line.h"
-#include "tools/tool_curve.h"
 #include "tools/tool_fields.h"
 #include "model/number_text.h"
 #include "platform/user_locale.h"
@@ -105,11 +104,10 @@ QVariant TLineModelsModel::headerData(int section, Qt::Orientation orientation, 
 
 // --- the window
 
-TProductLineTool::TProductLineTool(const TToolSettingsStore& settings, std::string decimalSeparator,
-                                   TReportCurrent report, QWidget* parent)
-    : QDialog(parent), Separator(std::move(decimalSeparator)), Report(report), FillLimitPercent(settings.Settings().FillLimitPercent),
-      Tolerances(settings.Settings().Tolerances), Mounting(ToolMounting(settings.Settings())),
-      Job(new TProductLineJob(this)), Models(new TLineModelsModel(Separator, this)) {
+TProductLineTool::TProductLineTool(const TRunStore& store, TReportCurrent report, QWidget* parent)
+    : QDialog(parent), Separator(store.Settings().Numbers.DecimalSeparator), Report(report),
+      Settings(store.Settings()), ReadWith(Settings), Job(new TProductLineJob(this)),
+      Models(new TLineModelsModel(Separator, this)) {
   setObjectName("ProductLineTool");
   setWindowTitle(tr("Модельный ряд"));
   auto* layout = new QVBoxLayout(this);
@@ -203,7 +201,7 @@ TProductLineTool::TProductLineTool(const TToolSettingsStore& settings, std::stri
 
   connect(Job, &TProductLineJob::Progressed, this, &TProductLineTool::Progressed);
   connect(Job, &TProductLineJob::Finished, this, &TProductLineTool::Finished);
-  connect(&settings, &TToolSettingsStore::Changed, this, &TProductLineTool::SettingsChanged);
+  connect(&store, &TRunStore::Changed, this, &TProductLineTool::SettingsChanged);
   resize(900, 560);
   UpdateButtons();
 }
@@ -240,14 +238,13 @@ void TProductLineTool::Open(const QString& path) {
   };
   propose(*WorkbookPath, ProposedWorkbook, base + QStringLiteral(".xlsx"));
   propose(*PdfPath, ProposedPdf, base + QStringLiteral(".pdf"));
-  Models->SetModels(nullptr, std::nullopt, FillLimitPercent);
+  Models->SetModels(nullptr, std::nullopt, Settings.FillLimitPercent);
   ShowErrorLine(*Error, {});
   Writing = false;
-  ReadFillLimit = FillLimitPercent;
-  ReadMounting = Mounting;
+  ReadWith = Settings;
   Progress->setValue(0);
   Status->setText(tr("Чтение…"));
-  Job->Read(path, FillLimitPercent, Mounting, Separator);
+  Job->Read(path, ReadWith.FillLimitPercent, ReadWith.Mounting(), Separator);
   UpdateButtons();
 }
 
@@ -283,7 +280,13 @@ void TProductLineTool::Run() {
   Progress->setValue(0);
   Status->setText(tr("Запись…"));
   const report::TReportLocale locale{Separator, QString::fromStdString(platform::UserDateToday())};
-  Job->Write(Job->Models(), files, Path, ReadFillLimit, Tolerances, ReadMounting, Separator, locale);
+  // The models as read, the certificates with the tolerances set now.
+  run::TRun line = ReadWith;
+  line.TolOuterMm = Settings.TolOuterMm;
+  line.TolInnerMm = Settings.TolInnerMm;
+  line.TolHeightMm = Settings.TolHeightMm;
+  line.TolWallMm = Settings.TolWallMm;
+  Job->Write(Job->Models(), files, Path, line, locale);
   UpdateButtons();
 }
 
@@ -318,7 +321,7 @@ void TProductLineTool::Finished(TProductLineJob::TOutcome outcome, const QString
   // again once a file has been read.
   Progress->setValue(wasWriting && outcome == TProductLineJob::TOutcome::Done ? 1000 : 0);
   if (!wasWriting) {
-    Models->SetModels(Job->Models(), Job->Fault(), ReadFillLimit);
+    Models->SetModels(Job->Models(), Job->Fault(), ReadWith.FillLimitPercent);
     if (const auto& fault = Job->Fault()) {
       ShowErrorLine(*Error, fault->Message);
       Status->setText(tr("Файл не прочитан: записывать нечего."));
@@ -344,12 +347,10 @@ void TProductLineTool::Finished(TProductLineJob::TOutcome outcome, const QString
   UpdateButtons();
 }
 
-void TProductLineTool::SettingsChanged(const TToolSettings& settings) {
-  FillLimitPercent = settings.FillLimitPercent;
-  Tolerances = settings.Tolerances;
-  Mounting = ToolMounting(settings);
+void TProductLineTool::SettingsChanged(const run::TRun& settings) {
+  Settings = settings;
   // The summary states the fill limit: a new one reads the file again.
-  if (!Path.isEmpty() && !Job->Running() && FillLimitPercent != ReadFillLimit)
+  if (!Path.isEmpty() && !Job->Running() && Settings.FillLimitPercent != ReadWith.FillLimitPercent)
     Open(Path);
 }
 

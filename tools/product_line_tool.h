@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tools/product_line_job.h"
+#include "tools/run_settings.h"
 #include "tools/tool_report.h"
-#include "tools/tool_settings.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -59,8 +59,7 @@ class TProductLineTool final : public QDialog {
   Q_OBJECT
 
 public:
-  TProductLineTool(const TToolSettingsStore& settings, std::string decimalSeparator, TReportCurrent report,
-                   QWidget* parent);
+  TProductLineTool(const TRunStore& store, TReportCurrent report, QWidget* parent);
   ~TProductLineTool() override;
 
 protected:
@@ -77,17 +76,17 @@ private:
   void Run();
   void Progressed(TProductLineJob::TStage stage, qint64 done, qint64 total);
   void Finished(TProductLineJob::TOutcome outcome, const QString& message);
-  void SettingsChanged(const TToolSettings& settings);
+  void SettingsChanged(const run::TRun& settings);
   void UpdateButtons();
 
   std::string Separator;
   TReportCurrent Report;
-  double FillLimitPercent;
-  TTolerances Tolerances; // the certificates', where a model's line gives none
-  std::optional<TMounting> Mounting, ReadMounting; // the settings', and the models' as read
+  // The line's run: the settings' fill limit, mounting and tolerances (the
+  // certificates', where a model's line gives none); and the settings the
+  // models were read with.
+  run::TRun Settings, ReadWith;
   QString Path;          // the file read, or being read
   QString ProposedWorkbook, ProposedPdf; // the outputs proposed beside it
-  double ReadFillLimit = 0;
   bool Writing = false;
   bool WritingBoth = false; // a workbook and certificates
   TProductLineJob* Job;  // a child

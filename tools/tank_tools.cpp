@@ -2,12 +2,12 @@
 
 #include "tools/certificate_dialog.h"
 #include "tools/curve_dialog.h"
-#include "tools/gauge_tables_dialog.h"
+#include "tools/tables_dialog.h"
 #include "tools/level_volume_tool.h"
 #include "tools/mounting_dialog.h"
 #include "tools/product_line_tool.h"
 #include "tools/tool_fields.h"
-#include "tools/tool_settings.h"
+#include "tools/run_settings.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -32,7 +32,7 @@ void Present(QWidget& tool) {
 TTankTools::TTankTools(QWidget& window, QWidget& image, QTableView& grid, std::string decimalSeparator,
                        TReportCurrent report, std::function<void()> copyTable, std::function<void()> print)
     : QObject(&window), Window(window), Image(image), Grid(grid), Separator(std::move(decimalSeparator)), Report(report),
-      CopyTable(std::move(copyTable)), Print(std::move(print)), Settings(new TToolSettingsStore(this)),
+      CopyTable(std::move(copyTable)), Print(std::move(print)), Settings(new TRunStore(Separator, this)),
       ContextMenu(new QMenu(&window)) {
   ContextMenu->setObjectName("TankToolsMenu");
   AddEntry(tr("&Уровень и объём…"), QKeySequence(Qt::CTRL | Qt::Key_L), "LevelVolumeEntry",
@@ -130,7 +130,7 @@ QPoint TTankTools::KeyboardMenuPosition() const {
 
 void TTankTools::OpenLevelVolume() {
   if (!LevelVolume) {
-    LevelVolume = new TLevelVolumeTool(*Settings, Separator, &Window);
+    LevelVolume = new TLevelVolumeTool(*Settings, &Window);
     LevelVolume->SetCurrentTank(Tank);
     connect(this, &TTankTools::CurrentTankChanged, LevelVolume, &TLevelVolumeTool::SetCurrentTank);
   }
@@ -139,35 +139,35 @@ void TTankTools::OpenLevelVolume() {
 
 void TTankTools::OpenCertificate() {
   Tank.RaiseRefusal();
-  TCertificateDialog dialog(Tank.Tank, *Settings, Separator, Report, &Window);
+  TCertificateDialog dialog(Tank.Tank, *Settings, Report, &Window);
   dialog.exec();
   GiveBackActivation(&Window);
 }
 
 void TTankTools::OpenCurve() {
   Tank.RaiseRefusal();
-  TCurveDialog dialog(Tank.Tank, Settings->Settings(), Separator, Report, &Window);
+  TCurveDialog dialog(Tank.Tank, *Settings, Report, &Window);
   dialog.exec();
   GiveBackActivation(&Window);
 }
 
 void TTankTools::OpenGaugeTables() {
   Tank.RaiseRefusal();
-  TGaugeTablesDialog dialog(Tank.Tank, Settings->Settings(), Separator, Report, &Window);
+  TTablesDialog dialog(Tank.Tank, *Settings, Report, &Window);
   dialog.exec();
   GiveBackActivation(&Window);
 }
 
 void TTankTools::OpenMounting() {
   Tank.RaiseRefusal();
-  TMountingDialog dialog(Tank.Tank, *Settings, Separator, &Window);
+  TMountingDialog dialog(Tank.Tank, *Settings, &Window);
   dialog.exec();
   GiveBackActivation(&Window);
 }
 
 void TTankTools::OpenProductLine() {
   if (!ProductLine)
-    ProductLine = new TProductLineTool(*Settings, Separator, Report, &Window);
+    ProductLine = new TProductLineTool(*Settings, Report, &Window);
   Present(*ProductLine);
 }
 

@@ -18,7 +18,7 @@ namespace torotare::tools {
 
 class TLevelVolumeTool;
 class TProductLineTool;
-class TToolSettingsStore;
+class TRunStore;
 
 // The tank maker's tools beside the window, reached through one context menu
 // on the drawing and on the table (a right click; the Menu key or Shift+F10
@@ -72,7 +72,7 @@ private:
   std::function<void()> CopyTable;
   std::function<void()> Print;
   TCurrentTank Tank;
-  TToolSettingsStore* Settings; // a child
+  TRunStore* Settings; // a child
   QMenu* ContextMenu;           // a child of the window
   QPointer<TLevelVolumeTool> LevelVolume;
   QPointer<TProductLineTool> ProductLine;

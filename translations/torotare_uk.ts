@@ -566,18 +566,22 @@
     </message>
 </context>
 <context>
-    <name>TToolCurve</name>
+    <name>TTablesDialog</name>
     <message>
-        <source>Допуски и проливка водой не задаются вместе: проливка измеряет тот самый бак, чьи размеры оценивают допуски.</source>
-        <translation>Допуски й проливання водою не задаються разом: проливання вимірює той самий бак, чиї розміри оцінюють допуски.</translation>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>Таблиця CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Проливка водой и наклон не задаются вместе: проливка градуирует бак, стоящий ровно.</source>
-        <translation>Проливання водою й нахил не задаються разом: проливання градуює бак, що стоїть рівно.</translation>
+        <source>Книга Excel (*.xlsx)</source>
+        <translation>Книга Excel (*.xlsx)</translation>
     </message>
     <message>
-        <source>Таблицы поплавка и запорного клапана — в литрах бака по чертежу: в сертификат с температурой бака или проливкой водой они не входят.</source>
-        <translation>Таблиці поплавця й запірного клапана — у літрах бака за кресленням: до сертифіката з температурою бака чи проливанням водою вони не входять.</translation>
+        <source>Книга Excel 97-2003 (*.xls)</source>
+        <translation>Книга Excel 97-2003 (*.xls)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
     </message>
 </context>
 <context>
@@ -596,22 +600,30 @@
     </message>
 </context>
 <context>
-    <name>TToolTable</name>
+    <name>TToolRun</name>
     <message>
-        <source>Таблица CSV (*.csv)</source>
-        <translation>Таблиця CSV (*.csv)</translation>
+        <source>Проливка водой и наклон не задаются вместе: проливка градуирует бак, стоящий ровно.</source>
+        <translation>Проливання водою й нахил не задаються разом: проливання градуює бак, що стоїть рівно.</translation>
     </message>
     <message>
-        <source>Книга Excel (*.xlsx)</source>
-        <translation>Книга Excel (*.xlsx)</translation>
+        <source>Таблица поплавка — в литрах бака по чертежу: с температурой бака она не составляется.</source>
+        <translation>Таблиця поплавка — у літрах бака за кресленням: з температурою бака вона не складається.</translation>
     </message>
     <message>
-        <source>Книга Excel 97-2003 (*.xls)</source>
-        <translation>Книга Excel 97-2003 (*.xls)</translation>
+        <source>Таблица запорного клапана — в литрах бака по чертежу: с температурой бака она не составляется.</source>
+        <translation>Таблиця запірного клапана — у літрах бака за кресленням: з температурою бака вона не складається.</translation>
     </message>
     <message>
-        <source>JSON (*.json)</source>
-        <translation>JSON (*.json)</translation>
+        <source>Таблица поплавка — в литрах бака по чертежу: с проливкой водой она не составляется.</source>
+        <translation>Таблиця поплавка — у літрах бака за кресленням: з проливанням водою вона не складається.</translation>
+    </message>
+    <message>
+        <source>Таблица запорного клапана — в литрах бака по чертежу: с проливкой водой она не составляется.</source>
+        <translation>Таблиця запірного клапана — у літрах бака за кресленням: з проливанням водою вона не складається.</translation>
+    </message>
+    <message>
+        <source>Допуски и проливка водой не задаются вместе: проливка измеряет тот самый бак, чьи размеры оценивают допуски.</source>
+        <translation>Допуски й проливання водою не задаються разом: проливання вимірює той самий бак, чиї розміри оцінюють допуски.</translation>
     </message>
 </context>
 <context>
@@ -768,6 +780,18 @@
         <source>Все файлы (*)</source>
         <translation>Усі файли (*)</translation>
     </message>
+    <message>
+        <source>Страницы</source>
+        <translation>Сторінки</translation>
+    </message>
+    <message>
+        <source>Поп&amp;лавок: таблица и шкала</source>
+        <translation>Поп&amp;лавок: таблиця і шкала</translation>
+    </message>
+    <message>
+        <source>&amp;Запорный клапан: реальный предел наполнения</source>
+        <translation>&amp;Запірний клапан: реальна межа наповнення</translation>
+    </message>
 </context>
 <context>
     <name>torotare::tools::TCurveDialog</name>
@@ -798,100 +822,6 @@
     <message>
         <source>кривая</source>
         <translation>крива</translation>
-    </message>
-</context>
-<context>
-    <name>torotare::window::TForm2</name>
-    <message>
-        <source>№</source>
-        <translation>№</translation>
-    </message>
-    <message>
-        <source>Литры</source>
-        <translation>Літри</translation>
-    </message>
-    <message>
-        <source>мм</source>
-        <translation>мм</translation>
-    </message>
-</context>
-<context>
-    <name>torotare::tools::TGaugeTablesDialog</name>
-    <message>
-        <source>Таблицы датчиков уровня</source>
-        <translation>Таблиці датчиків рівня</translation>
-    </message>
-    <message>
-        <source>&amp;Шагов по высоте:</source>
-        <translation>К&amp;років за висотою:</translation>
-    </message>
-    <message>
-        <source>Равные шаги</source>
-        <translation>Рівні кроки</translation>
-    </message>
-    <message>
-        <source>Т&amp;очек:</source>
-        <translation>Т&amp;очок:</translation>
-    </message>
-    <message>
-        <source>&amp;Форма для устройства:</source>
-        <translation>&amp;Форма для пристрою:</translation>
-    </message>
-    <message>
-        <source>Копировать &amp;текст</source>
-        <translation>Копіювати &amp;текст</translation>
-    </message>
-    <message>
-        <source>Точки для датчика</source>
-        <translation>Точки для датчика</translation>
-    </message>
-    <message>
-        <source>Поплавок</source>
-        <translation>Поплавок</translation>
-    </message>
-    <message>
-        <source>Запорный клапан</source>
-        <translation>Запірний клапан</translation>
-    </message>
-    <message>
-        <source>&amp;Копировать</source>
-        <translation>&amp;Копіювати</translation>
-    </message>
-    <message>
-        <source>&amp;Сохранить…</source>
-        <translation>&amp;Зберегти…</translation>
-    </message>
-    <message>
-        <source>№</source>
-        <translation>№</translation>
-    </message>
-    <message>
-        <source>Уровень, %</source>
-        <translation>Рівень, %</translation>
-    </message>
-    <message>
-        <source>Объём, %</source>
-        <translation>Об’єм, %</translation>
-    </message>
-    <message>
-        <source>мм</source>
-        <translation>мм</translation>
-    </message>
-    <message>
-        <source>Литры</source>
-        <translation>Літри</translation>
-    </message>
-    <message>
-        <source>Наибольшая ошибка между точками: %1 л (%2 % полного объёма)</source>
-        <translation>Найбільша похибка між точками: %1 л (%2 % повного об’єму)</translation>
-    </message>
-    <message>
-        <source>Ось и рычаг поплавка задаются в окне «Установка и поплавок».</source>
-        <translation>Вісь і важіль поплавка задаються у вікні «Встановлення і поплавок».</translation>
-    </message>
-    <message>
-        <source>Клапан закрывается на уровне %1 мм. Больше всего: %2 % (наклон %3° к %4°); меньше всего: %5 % (наклон %6° к %7°).</source>
-        <translation>Клапан закривається на рівні %1 мм. Найбільше: %2 % (нахил %3° до %4°); найменше: %5 % (нахил %6° до %7°).</translation>
     </message>
 </context>
 <context>
@@ -1059,10 +989,6 @@
         <translation>Важіль</translation>
     </message>
     <message>
-        <source>Поплавок: задайте и ось, и рычаг, или ни того, ни другого</source>
-        <translation>Поплавок: задайте і вісь, і важіль, або жодного з них</translation>
-    </message>
-    <message>
         <source>Шаг угла</source>
         <translation>Крок кута</translation>
     </message>
@@ -1199,6 +1125,89 @@
     </message>
 </context>
 <context>
+    <name>torotare::tools::TTablesDialog</name>
+    <message>
+        <source>Таблицы датчиков уровня</source>
+        <translation>Таблиці датчиків рівня</translation>
+    </message>
+    <message>
+        <source>Единица дл&amp;ины:</source>
+        <translation>Одиниця дов&amp;жини:</translation>
+    </message>
+    <message>
+        <source>Единица объё&amp;ма:</source>
+        <translation>Одиниця об’&amp;єму:</translation>
+    </message>
+    <message>
+        <source>Тарировочная</source>
+        <translation>Тарувальна</translation>
+    </message>
+    <message>
+        <source>По объёму</source>
+        <translation>За об’ємом</translation>
+    </message>
+    <message>
+        <source>&amp;Шагов по высоте:</source>
+        <translation>К&amp;років за висотою:</translation>
+    </message>
+    <message>
+        <source>Равные шаги</source>
+        <translation>Рівні кроки</translation>
+    </message>
+    <message>
+        <source>Т&amp;очек:</source>
+        <translation>Т&amp;очок:</translation>
+    </message>
+    <message>
+        <source>&amp;Форма для устройства:</source>
+        <translation>&amp;Форма для пристрою:</translation>
+    </message>
+    <message>
+        <source>Копировать &amp;текст</source>
+        <translation>Копіювати &amp;текст</translation>
+    </message>
+    <message>
+        <source>Точки для датчика</source>
+        <translation>Точки для датчика</translation>
+    </message>
+    <message>
+        <source>Поплавок</source>
+        <translation>Поплавок</translation>
+    </message>
+    <message>
+        <source>Запорный клапан</source>
+        <translation>Запірний клапан</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Копіювати</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить…</source>
+        <translation>&amp;Зберегти…</translation>
+    </message>
+    <message>
+        <source>&amp;Шаг объёма, %1:</source>
+        <translation>&amp;Крок об’єму, %1:</translation>
+    </message>
+    <message>
+        <source>Шаг объёма не задан</source>
+        <translation>Крок об’єму не задано</translation>
+    </message>
+    <message>
+        <source>Рычаг поплавка задаётся в окне «Установка и поплавок».</source>
+        <translation>Важіль поплавка задається у вікні «Встановлення і поплавок».</translation>
+    </message>
+    <message>
+        <source>Наибольшая ошибка между точками: %1 %2 (%3 % полного объёма)</source>
+        <translation>Найбільша похибка між точками: %1 %2 (%3 % повного об’єму)</translation>
+    </message>
+    <message>
+        <source>Клапан закрывается на уровне %1 %2. Больше всего: %3 % (наклон %4° к %5°); меньше всего: %6 % (наклон %7° к %8°).</source>
+        <translation>Клапан закривається на рівні %1 %2. Найбільше: %3 % (нахил %4° до %5°); найменше: %6 % (нахил %7° до %8°).</translation>
+    </message>
+</context>
+<context>
     <name>torotare::tools::TTankTools</name>
     <message>
         <source>&amp;Уровень и объём…</source>
@@ -1248,6 +1257,21 @@
     <message>
         <source>%1 %: %2 мм, %3 л</source>
         <translation>%1 %: %2 мм, %3 л</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TForm2</name>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Литры</source>
+        <translation>Літри</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>мм</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 // context menu by mouse and keyboard, the shortcuts, and each tool's answer
 // against the command line's for the same tank and settings.
 
-#include "tools/tool_curve.h"
+#include "tools/tool_run.h"
 #include "modal_hands.h"
 #include "tests/report/pdf_tools.h"
 #include "window_fixture.h"
@@ -469,35 +469,40 @@ TEST_F(TankToolsTest, TheMountingDialogNamesARefusedValueAndKeepsAGoodOne) {
 }
 
 // What the command line refuses together, the tools refuse too, each with
-// its own reason, before a file is read.
+// its own reason in the window's language, before a file is read; what is
+// only set asks for nothing.
 TEST(ToolSettingsTogether, TheCommandLinesRefusalsHoldInTheWindow) {
-  const auto refusal = [](const std::function<void()>& run) -> std::string {
+  const auto refusal = [](const run::TRun& run) -> std::string {
     try {
-      run();
+      CheckRun(run);
     } catch (const Exception& e) {
       return e.GetMessage();
     }
     return {};
   };
-  TToolSettings tilted;
+  run::TRun tilted;
   tilted.WaterDrawPath = "/no/such/water-draw.csv";
   tilted.TiltDeg = 5;
-  EXPECT_NE(refusal([&] { (void)ToolCurve(DefaultTank(), tilted, ","); }).find("наклон"), std::string::npos);
+  EXPECT_NE(refusal(tilted).find("наклон"), std::string::npos);
 
-  TToolSettings toleranced;
+  run::TRun toleranced;
   toleranced.WaterDrawPath = tilted.WaterDrawPath;
-  toleranced.Tolerances.WallThicknessMm = 0.2;
-  EXPECT_NE(refusal([&] { (void)ToolCalibration(DefaultTank(), toleranced, ","); }).find("Допуски"),
-            std::string::npos);
+  toleranced.TolWallMm = 0.2;
+  EXPECT_NE(refusal(toleranced).find("Допуски"), std::string::npos);
 
-  TToolSettings warm;
+  run::TRun warm;
   warm.TemperatureC = 35;
-  EXPECT_NE(refusal([&] { CheckDrawnTables(warm); }).find("поплавка"), std::string::npos);
-  EXPECT_EQ(refusal([&] { CheckDrawnTables(TToolSettings{}); }), "");
+  warm.FloatArmMm = 95;
+  warm.StopHeightMm = 150;
+  EXPECT_EQ(refusal(warm), "") << "an arm and a stop height set ask for neither table";
+  warm.Asked.FloatPages = true;
+  EXPECT_NE(refusal(warm).find("поплавка"), std::string::npos);
+  warm.Asked = {.StopValveTable = true};
+  EXPECT_NE(refusal(warm).find("запорного клапана"), std::string::npos);
   // A tilt alone is the tank as mounted.
-  TToolSettings level;
+  run::TRun level;
   level.TiltDeg = 5;
-  EXPECT_EQ(refusal([&] { (void)ToolCurve(DefaultTank(), level, ","); }), "");
+  EXPECT_EQ(refusal(level), "");
 }
 
 } // namespace
