@@ -1,0 +1,193 @@
+#include "model/design/solve_input.h"
+
+#include "model/design/design_errors.h"
+#include "model/design/root_search.h"
+#include "model/tank_inputs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace torotare::design {
+
+namespace {
+
+// Samples across the range: enough that the shape's one turn, which spans
+// a third of the slider, is seen from many sides.
+constexpr int SampleCount = 400;
+
+// Half a millilitre: a target that close to the most an input reaches is
+// reached, as a volume that rounds to the total's millilitres is the full
+// tank.
+constexpr double ReachMm3 = 500;
+
+long double RoundedToHundredth(long double x) { return roundl(x * 100) / 100; }
+
+// The value as typed, kept inside the range: a root a hair above its low end
+// would round below it.
+long double ShownValue(long double root, const TInputRange& range) {
+  long double value = RoundedToHundredth(root);
+  if (value < range.Low)
+    value = ceill(range.Low * 100) / 100;
+  if (value > range.High)
+    value = floorl(range.High * 100) / 100;
+  return std::clamp(value, range.Low, range.High);
+}
+
+void CheckTank(const TTankDimensions& tank, TDesignInput input) {
+  if (!std::isfinite(tank.OuterDiameter) || !std::isfinite(tank.InnerDiameter) ||
+      !std::isfinite(tank.OverallHeight) || !std::isfinite(tank.WallThickness) || !std::isfinite(tank.Shape) ||
+      !std::isfinite(tank.Fullness))
+    throw EDesignInput("The tank's dimensions are not numbers");
+  if (input != TDesignInput::WallThickness && tank.WallThickness < 0)
+    throw EDesignInput("The wall thickness cannot be negative");
+  if (input != TDesignInput::InnerDiameter && tank.InnerDiameter < 0)
+    throw EDesignInput("The inner diameter cannot be negative");
+}
+
+class TTankVolume {
+public:
+  TTankVolume(const TTankDimensions& tank, TDesignInput input, const TVolumeTarget& target)
+      : Tank(tank), Input(input), Target(target) {}
+
+  TSolvedTank At(long double value) const {
+    TSolvedTank solved;
+    solved.Value = value;
+    solved.Tank = WithInput(Tank, Input, value);
+    solved.TotalMm3 = HeldMm3(MakeCavityProfile(solved.Tank), TVolumeKind::Total, Target.FillPercent);
+    solved.UsableMm3 = UsableMm3(solved.TotalMm3, Target.FillPercent);
+    return solved;
+  }
+
+  double HeldAt(long double value) const {
+    return HeldMm3(MakeCavityProfile(WithInput(Tank, Input, value)), Target.Kind, Target.FillPercent);
+  }
+
+  double Held(const TSolvedTank& solved) const {
+    return Target.Kind == TVolumeKind::Total ? solved.TotalMm3 : solved.UsableMm3;
+  }
+
+private:
+  TTankDimensions Tank;
+  TDesignInput Input;
+  TVolumeTarget Target;
+};
+
+} // namespace
+
+TInputRange InputRangeOf(const TTankDimensions& tank, TDesignInput input) {
+  const long double wall = tank.WallThickness;
+  TInputRange range;
+  switch (input) {
+  case TDesignInput::Height:
+    range.Low = 2 * wall;
+    range.High = MaxDesignLengthMm;
+    break;
+  case TDesignInput::OuterDiameter:
+    range.Low = tank.InnerDiameter + 4 * wall;
+    range.High = MaxDesignLengthMm;
+    break;
+  case TDesignInput::InnerDiameter:
+    range.High = tank.OuterDiameter - 4 * wall;
+    break;
+  case TDesignInput::WallThickness:
+    range.High = std::min(tank.OverallHeight / 2, (tank.OuterDiameter - tank.InnerDiameter) / 4);
+    break;
+  case TDesignInput::Shape:
+  case TDesignInput::Fullness:
+    range.High = SliderMaximum;
+    break;
+  }
+  range.High = std::max(range.High, range.Low);
+  return range;
+}
+
+long double InputValueOf(const TTankDimensions& tank, TDesignInput input) {
+  switch (input) {
+  case TDesignInput::Height:
+    return tank.OverallHeight;
+  case TDesignInput::OuterDiameter:
+    return tank.OuterDiameter;
+  case TDesignInput::InnerDiameter:
+    return tank.InnerDiameter;
+  case TDesignInput::WallThickness:
+    return tank.WallThickness;
+  case TDesignInput::Shape:
+    return PositionOfFraction(tank.Shape);
+  case TDesignInput::Fullness:
+    return PositionOfFraction(tank.Fullness);
+  }
+  return 0;
+}
+
+TTankDimensions WithInput(TTankDimensions tank, TDesignInput input, long double value) {
+  switch (input) {
+  case TDesignInput::Height:
+    tank.OverallHeight = value;
+    break;
+  case TDesignInput::OuterDiameter:
+    tank.OuterDiameter = value;
+    break;
+  case TDesignInput::InnerDiameter:
+    tank.InnerDiameter = value;
+    break;
+  case TDesignInput::WallThickness:
+    tank.WallThickness = RoundedWallThickness(value);
+    break;
+  case TDesignInput::Shape:
+    tank.Shape = FractionOfPosition(value);
+    break;
+  case TDesignInput::Fullness:
+    tank.Fullness = FractionOfPosition(value);
+    break;
+  }
+  return tank;
+}
+
+TSolvedInput SolveForVolume(const TTankDimensions& tank, TDesignInput input, const TVolumeTarget& target) {
+  CheckTarget(target);
+  CheckTank(tank, input);
+  const TInputRange range = InputRangeOf(tank, input);
+  const TTankVolume volume(tank, input, target);
+  const auto miss = [&](long double x) { return static_cast<long double>(volume.HeldAt(x)) - target.VolumeMm3; };
+
+  // The height and the outer diameter grow the volume without bound: the
+  // samples span from the low end to the first doubling that holds the
+  // target (or the given value, if further), not to MaxDesignLengthMm.
+  long double high = range.High;
+  const long double given = std::clamp(InputValueOf(tank, input), range.Low, range.High);
+  if (input == TDesignInput::Height || input == TDesignInput::OuterDiameter) {
+    long double step = std::max(fabsl(range.Low), 1.0L);
+    high = std::min(range.Low + step, range.High);
+    while (high < range.High && miss(high) < 0) {
+      step *= 2;
+      high = std::min(range.Low + step, range.High);
+    }
+    high = std::max(high, given);
+  }
+
+  const TSampledFunction sampled = SampleAcross(miss, range.Low, high, SampleCount, given);
+  const std::vector<long double> roots = RootsOf(miss, sampled, ReachMm3);
+  if (roots.empty())
+    throw ENoSolution(input, target, range.Low, range.High, sampled.Least.Value + target.VolumeMm3,
+                      sampled.Most.Value + target.VolumeMm3);
+
+  TSolvedInput solved;
+  solved.Input = input;
+  solved.Root = *std::min_element(roots.begin(), roots.end(), [&](long double a, long double b) {
+    return fabsl(a - given) < fabsl(b - given);
+  });
+  solved.Shown = volume.At(ShownValue(solved.Root, range));
+  if (IsSlider(input)) {
+    const long double below = std::clamp(floorl(solved.Root), range.Low, range.High);
+    const long double above = std::clamp(ceill(solved.Root), range.Low, range.High);
+    const TSolvedTank low = volume.At(below), up = volume.At(above);
+    const double lowMiss = std::fabs(volume.Held(low) - target.VolumeMm3);
+    const double upMiss = std::fabs(volume.Held(up) - target.VolumeMm3);
+    const bool lowNearer = lowMiss < upMiss || (lowMiss == upMiss && solved.Root - below <= above - solved.Root);
+    solved.Whole = lowNearer ? low : up;
+  }
+  return solved;
+}
+
+} // namespace torotare::design
