@@ -1,6 +1,8 @@
 #include "model/design/corners_mm.h"
 
 #include "model/design/design_errors.h"
+#include "model/design/design_target.h"
+#include "model/tank_inputs.h"
 
 #include <cmath>
 #include <limits>
@@ -13,8 +15,15 @@ namespace {
 // one whose corner (as `cornerOf` computes it the profile's way) comes
 // closest to `wantedMm`: the quotient is rounded once more on its way into
 // the profile, so its own double may miss the figure typed by an ulp.
+//
+// A whole position whose corner is the figure typed, to a nanometre, comes
+// first: the corners a certificate states, typed back, give back the tank's
+// own sliders.
 template <class TCornerOf>
 double ClosestFraction(double fraction, double wantedMm, TCornerOf&& cornerOf) {
+  const double whole = FractionOfPosition(roundl(static_cast<long double>(fraction) * SliderMaximum));
+  if (std::fabs(cornerOf(whole) - wantedMm) <= 1e-6)
+    return whole;
   double best = fraction;
   double bestMiss = std::fabs(cornerOf(fraction) - wantedMm);
   double down = fraction, up = fraction;
@@ -69,12 +78,11 @@ double ShapeForInnerCorner(const TTankDimensions& tank, double innerWidthMm) {
                          [&](double s) { return static_cast<double>((1 - static_cast<long double>(s)) * width); });
 }
 
-TTankDimensions WithCornersMm(TTankDimensions tank, std::optional<double> heightMm,
-                              std::optional<double> innerWidthMm) {
-  if (heightMm)
-    tank.Fullness = FullnessForCornerHeight(tank, *heightMm);
-  if (innerWidthMm)
-    tank.Shape = ShapeForInnerCorner(tank, *innerWidthMm);
+TTankDimensions WithCornersMm(TTankDimensions tank, const TCornersHeld& corners) {
+  if (corners.HeightMm)
+    tank.Fullness = FullnessForCornerHeight(tank, *corners.HeightMm);
+  if (corners.InnerWidthMm)
+    tank.Shape = ShapeForInnerCorner(tank, *corners.InnerWidthMm);
   return tank;
 }
 

@@ -46,7 +46,7 @@ TQuarterEllipse QuarterEllipse(long double a, long double b) {
   if (a > b) {
     const long double k = sqrtl(a * a - b * b);
     arc.WidthMoment = a * (a + (b == 0 ? 0 : b * AsinhOverX(k / b))) / 2;
-  } else {
+  } else if (b > 0) {
     const long double m = sqrtl(b * b - a * a);
     arc.WidthMoment = a * (a + b * AsinOverX(m / b)) / 2;
   }

@@ -34,7 +34,7 @@ long double ShownValue(long double root, const TInputRange& range) {
   return std::clamp(value, range.Low, range.High);
 }
 
-void CheckTank(const TTankDimensions& tank, TDesignInput input) {
+void CheckTank(const TTankDimensions& tank, TDesignInput input, const TCornersHeld& corners) {
   if (!std::isfinite(tank.OuterDiameter) || !std::isfinite(tank.InnerDiameter) ||
       !std::isfinite(tank.OverallHeight) || !std::isfinite(tank.WallThickness) || !std::isfinite(tank.Shape) ||
       !std::isfinite(tank.Fullness))
@@ -43,24 +43,48 @@ void CheckTank(const TTankDimensions& tank, TDesignInput input) {
     throw EDesignInput("The wall thickness cannot be negative");
   if (input != TDesignInput::InnerDiameter && tank.InnerDiameter < 0)
     throw EDesignInput("The inner diameter cannot be negative");
+  if ((input == TDesignInput::Fullness && corners.HeightMm) || (input == TDesignInput::Shape && corners.InnerWidthMm))
+    throw EDesignInput("A slider whose corner is given in mm cannot be solved");
+  // The corners must fit the tank as given before they are held.
+  (void)WithCornersMm(tank, corners);
+}
+
+// The held corners in `tank`'s cavity. The range keeps them inside it; at its
+// very ends the profile's rounding may leave the room an ulp short, and the
+// corner is then the room there is.
+TTankDimensions HoldingCorners(const TTankDimensions& tank, const TCornersHeld& corners) {
+  if (!corners.Any())
+    return tank;
+  const TCavityProfile cavity = MakeCavityProfile(tank);
+  TCornersHeld fitted = corners;
+  if (fitted.HeightMm)
+    fitted.HeightMm = std::clamp(*fitted.HeightMm, 0.0, std::max(cavity.Height / 2, 0.0));
+  if (fitted.InnerWidthMm)
+    fitted.InnerWidthMm = std::clamp(
+        *fitted.InnerWidthMm, 0.0,
+        std::max(static_cast<double>(static_cast<long double>(cavity.OuterRadius) - cavity.InnerRadius), 0.0));
+  return WithCornersMm(tank, fitted);
 }
 
 class TTankVolume {
 public:
-  TTankVolume(const TTankDimensions& tank, TDesignInput input, const TVolumeTarget& target)
-      : Tank(tank), Input(input), Target(target) {}
+  TTankVolume(const TTankDimensions& tank, TDesignInput input, const TVolumeTarget& target,
+              const TCornersHeld& corners)
+      : Tank(tank), Input(input), Target(target), Corners(corners) {}
+
+  TTankDimensions TankAt(long double value) const { return HoldingCorners(WithInput(Tank, Input, value), Corners); }
 
   TSolvedTank At(long double value) const {
     TSolvedTank solved;
     solved.Value = value;
-    solved.Tank = WithInput(Tank, Input, value);
+    solved.Tank = TankAt(value);
     solved.TotalMm3 = HeldMm3(MakeCavityProfile(solved.Tank), TVolumeKind::Total, Target.FillPercent);
     solved.UsableMm3 = UsableMm3(solved.TotalMm3, Target.FillPercent);
     return solved;
   }
 
   double HeldAt(long double value) const {
-    return HeldMm3(MakeCavityProfile(WithInput(Tank, Input, value)), Target.Kind, Target.FillPercent);
+    return HeldMm3(MakeCavityProfile(TankAt(value)), Target.Kind, Target.FillPercent);
   }
 
   double Held(const TSolvedTank& solved) const {
@@ -71,27 +95,31 @@ private:
   TTankDimensions Tank;
   TDesignInput Input;
   TVolumeTarget Target;
+  TCornersHeld Corners;
 };
 
 } // namespace
 
-TInputRange InputRangeOf(const TTankDimensions& tank, TDesignInput input) {
+TInputRange InputRangeOf(const TTankDimensions& tank, TDesignInput input, const TCornersHeld& corners) {
   const long double wall = tank.WallThickness;
+  // Room for the held corners: twice their height, their inner width.
+  const long double height = 2 * static_cast<long double>(corners.HeightMm.value_or(0));
+  const long double width = corners.InnerWidthMm.value_or(0);
   TInputRange range;
   switch (input) {
   case TDesignInput::Height:
-    range.Low = 2 * wall;
+    range.Low = 2 * wall + height;
     range.High = MaxDesignLengthMm;
     break;
   case TDesignInput::OuterDiameter:
-    range.Low = tank.InnerDiameter + 4 * wall;
+    range.Low = tank.InnerDiameter + 4 * wall + 2 * width;
     range.High = MaxDesignLengthMm;
     break;
   case TDesignInput::InnerDiameter:
-    range.High = tank.OuterDiameter - 4 * wall;
+    range.High = tank.OuterDiameter - 4 * wall - 2 * width;
     break;
   case TDesignInput::WallThickness:
-    range.High = std::min(tank.OverallHeight / 2, (tank.OuterDiameter - tank.InnerDiameter) / 4);
+    range.High = std::min((tank.OverallHeight - height) / 2, (tank.OuterDiameter - tank.InnerDiameter - 2 * width) / 4);
     break;
   case TDesignInput::Shape:
   case TDesignInput::Fullness:
@@ -144,11 +172,12 @@ TTankDimensions WithInput(TTankDimensions tank, TDesignInput input, long double 
   return tank;
 }
 
-TSolvedInput SolveForVolume(const TTankDimensions& tank, TDesignInput input, const TVolumeTarget& target) {
+TSolvedInput SolveForVolume(const TTankDimensions& tank, TDesignInput input, const TVolumeTarget& target,
+                            const TCornersHeld& corners) {
   CheckTarget(target);
-  CheckTank(tank, input);
-  const TInputRange range = InputRangeOf(tank, input);
-  const TTankVolume volume(tank, input, target);
+  CheckTank(tank, input, corners);
+  const TInputRange range = InputRangeOf(tank, input, corners);
+  const TTankVolume volume(tank, input, target, corners);
   const auto miss = [&](long double x) { return static_cast<long double>(volume.HeldAt(x)) - target.VolumeMm3; };
 
   // The height and the outer diameter grow the volume without bound: the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/design/corners_mm.h"
 #include "model/design/design_target.h"
 #include "model/profile.h"
 
@@ -16,12 +17,13 @@ inline constexpr long double MaxDesignLengthMm = 1e9L;
 // lengths from where the cavity vanishes (a height of twice the wall, an
 // outer diameter of the inner one and four walls) or from 0 (the inner
 // diameter, the wall) to where it vanishes or MaxDesignLengthMm, in mm; a
-// slider's positions 0 to SliderMaximum. Empty ranges shrink to their low end.
+// slider's positions 0 to SliderMaximum. Corners held in mm narrow the
+// lengths' ranges to where they fit. Empty ranges shrink to their low end.
 struct TInputRange {
   long double Low = 0;
   long double High = 0;
 };
-TInputRange InputRangeOf(const TTankDimensions& tank, TDesignInput input);
+TInputRange InputRangeOf(const TTankDimensions& tank, TDesignInput input, const TCornersHeld& corners = {});
 
 // The input's value in `tank`: a length in mm, a slider's position.
 long double InputValueOf(const TTankDimensions& tank, TDesignInput input);
@@ -51,7 +53,9 @@ struct TSolvedInput {
   std::optional<TSolvedTank> Whole;
 };
 
-// Solves `input` so that `tank` holds `target`, every other input as given.
+// Solves `input` so that `tank` holds `target`, every other input as given:
+// corners typed in mm (`corners`) keep their millimetres, their sliders'
+// fractions following the solved length.
 //
 // The volume need not be monotone in the input (the shape's is not), so the
 // search brackets over the whole of the input's range: samples across it,
@@ -63,10 +67,13 @@ struct TSolvedInput {
 // A target within half a millilitre of the most (or the least) the input
 // reaches is reached there.
 //
-// Raises EDesignInput for a target CheckTarget refuses, or a wall, inner
+// Raises EDesignInput for a target CheckTarget refuses, a wall, inner
 // diameter or length of `tank` that is negative or not finite where the
-// input is another; ENoSolution when no value of the input's range holds the
+// input is another, or a slider solved whose corner is held in mm; what
+// WithCornersMm raises for a held corner that does not fit `tank`;
+// ENoSolution when no value of the input's range holds the
 // target, naming both ranges; and what MakeCavityProfile raises.
-TSolvedInput SolveForVolume(const TTankDimensions& tank, TDesignInput input, const TVolumeTarget& target);
+TSolvedInput SolveForVolume(const TTankDimensions& tank, TDesignInput input, const TVolumeTarget& target,
+                            const TCornersHeld& corners = {});
 
 } // namespace torotare::design

@@ -44,9 +44,8 @@ inline TSection SectionOf(const TDrawnTank& t) {
 // of semi-axes a, c has the area (1 − π/4)·a·c and, from its ellipse's
 // centre, the moment a²c/2 − a²c/3 = a²c/6 (the box's less the quadrant's,
 // whose centroid is 4a/3π out).
-inline long double PappusTotalMm3(const TDrawnTank& t) {
+inline long double PappusTotalMm3(const TSection& s) {
   const long double pi = 3.141592653589793238462643383279502884L;
-  const TSection s = SectionOf(t);
   if (!(s.H > 0) || !(s.R > s.r))
     return 0;
   const long double box = s.H * (s.R * s.R - s.r * s.r) / 2;
@@ -55,6 +54,8 @@ inline long double PappusTotalMm3(const TDrawnTank& t) {
   };
   return 2 * pi * (box - 2 * spandrel(s.R - s.ao, s.ao, 1) - 2 * spandrel(s.r + s.ai, s.ai, -1));
 }
+
+inline long double PappusTotalMm3(const TDrawnTank& t) { return PappusTotalMm3(SectionOf(t)); }
 
 struct TPolygonFigures {
   long double Moment = 0;  // ∫∫x dA
@@ -69,16 +70,22 @@ struct TPolygonFigures {
 inline TPolygonFigures OffsetPolygon(const TSection& s, long double offset, int perCorner) {
   const long double pi = 3.141592653589793238462643383279502884L;
   struct TCorner {
-    long double X0, Z0, A, From;
-  } corners[] = {{s.R - s.ao, s.c, s.ao, -pi / 2},
-                 {s.R - s.ao, s.H - s.c, s.ao, 0},
-                 {s.r + s.ai, s.H - s.c, s.ai, pi / 2},
-                 {s.r + s.ai, s.c, s.ai, pi}};
+    long double X0, Z0, A;
+    int Quarter; // the normal turns from Quarter·π/2 − π/2 to Quarter·π/2
+  } corners[] = {{s.R - s.ao, s.c, s.ao, 0},
+                 {s.R - s.ao, s.H - s.c, s.ao, 1},
+                 {s.r + s.ai, s.H - s.c, s.ai, 2},
+                 {s.r + s.ai, s.c, s.ai, 3}};
+  // At a quarter's ends the normal is exactly along an axis: cos(π/2)'s
+  // rounding would put a flat corner's end at the wrong end of its segment.
+  const long double axisCos[] = {0, 1, 0, -1}, axisSin[] = {-1, 0, 1, 0};
   std::vector<long double> x, z;
   for (const TCorner& k : corners)
     for (int i = 0; i <= perCorner; ++i) {
-      const long double theta = k.From + (pi / 2) * i / perCorner;
-      const long double cs = cosl(theta), sn = sinl(theta);
+      const long double theta = (k.Quarter - 1) * pi / 2 + (pi / 2) * i / perCorner;
+      const int axis = i == 0 ? k.Quarter : i == perCorner ? (k.Quarter + 1) % 4 : -1;
+      const long double cs = axis >= 0 ? axisCos[axis] : cosl(theta);
+      const long double sn = axis >= 0 ? axisSin[axis] : sinl(theta);
       const long double d = sqrtl(k.A * k.A * cs * cs + s.c * s.c * sn * sn);
       const long double px = d > 0 ? k.X0 + k.A * k.A * cs / d : k.X0;
       const long double pz = d > 0 ? k.Z0 + s.c * s.c * sn / d : k.Z0;

@@ -118,6 +118,60 @@ TEST(SolveForVolume, MatchesIndependentRootsOfRandomTanks) {
   }
 }
 
+// Corners typed in mm keep their millimetres while a length is solved: the
+// independent volume takes the section with those corners, and its root by
+// bisection (the volume is monotone in each length).
+TEST(SolveForVolume, KeepsCornersTypedInMillimetres) {
+  const TTankDimensions tank = MakeTank(630, 200, 260, 3, 77, 80).Dimensions;
+  const TCornersHeld corners{40, 150}; // the inner corners wider than half the ring: the arcs meet
+  const auto independent = [&](TDesignInput input, long double value) {
+    TDrawnTank t = Drawn(tank);
+    if (input == TDesignInput::Height) t.OverallHeight = value;
+    if (input == TDesignInput::OuterDiameter) t.OuterDiameter = value;
+    if (input == TDesignInput::InnerDiameter) t.InnerDiameter = value;
+    if (input == TDesignInput::WallThickness) t.Wall = value;
+    testing::TSection s = testing::SectionOf(t);
+    s.c = 40;
+    s.ai = 150;
+    s.ao = (s.R - s.r) - 150;
+    return PappusTotalMm3(s);
+  };
+  const struct {
+    TDesignInput Input;
+    long double Low, High; // a bracket of the root
+  } cases[] = {
+      {TDesignInput::Height, 86, 2000},
+      {TDesignInput::OuterDiameter, 512, 3000},
+      {TDesignInput::InnerDiameter, 0, 318},
+      {TDesignInput::WallThickness, 0, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Input));
+    const double target = 60e6;
+    long double low = c.Low, high = c.High;
+    const bool rising = independent(c.Input, high) > independent(c.Input, low);
+    for (int i = 0; i < 200; ++i) {
+      const long double middle = (low + high) / 2;
+      ((independent(c.Input, middle) < target) == rising ? low : high) = middle;
+    }
+    const TSolvedInput solved = SolveForVolume(tank, c.Input, {TVolumeKind::Total, target}, corners);
+    EXPECT_NEAR(static_cast<double>(solved.Root), static_cast<double>(low), 0.01);
+    const TCornersMm kept = CornersOf(MakeCavityProfile(solved.Shown.Tank));
+    EXPECT_NEAR(kept.HeightMm, 40, 1e-9);
+    EXPECT_NEAR(kept.InnerWidthMm, 150, 1e-9);
+  }
+
+  // A height too low for two corners of 40 mm is out of the range.
+  try {
+    SolveForVolume(tank, TDesignInput::Height, {TVolumeKind::Total, 1e6}, corners);
+    ADD_FAILURE() << "no error";
+  } catch (const ENoSolution& e) {
+    EXPECT_EQ(e.InputLow, 86);
+  }
+  EXPECT_THROW(SolveForVolume(tank, TDesignInput::Fullness, {TVolumeKind::Total, 50e6}, corners), EDesignInput);
+  EXPECT_THROW(SolveForVolume(tank, TDesignInput::Height, {TVolumeKind::Total, 50e6}, {130, {}}), ECornerDoesNotFit);
+}
+
 // A target no value reaches names both ranges: the input's and the volumes
 // it holds over it, here at the ends of a monotone range.
 TEST(SolveForVolume, RefusesATargetBeyondTheInputsReach) {
