@@ -12,8 +12,8 @@ namespace torotare::design {
 
 namespace {
 
-// Samples across the range: enough that the shape's one turn, which spans
-// a third of the slider, is seen from many sides.
+// Samples across the range: enough that a turn of the volume (the shape's,
+// below the slider's middle) is seen from many sides.
 constexpr int SampleCount = 400;
 
 // Half a millilitre: a target that close to the most an input reaches is
@@ -45,8 +45,18 @@ void CheckTank(const TTankDimensions& tank, TDesignInput input, const TCornersHe
     throw EDesignInput("The inner diameter cannot be negative");
   if ((input == TDesignInput::Fullness && corners.HeightMm) || (input == TDesignInput::Shape && corners.InnerWidthMm))
     throw EDesignInput("A slider whose corner is given in mm cannot be solved");
-  // The corners must fit the tank as given before they are held.
-  (void)WithCornersMm(tank, corners);
+}
+
+// Held corners must fit the tank at some value of the input: the range
+// leaves room for the corner the input sizes, so a value inside it tries
+// the other (the given value may be a placeholder, a length left empty).
+void CheckCornersFit(const TTankDimensions& tank, TDesignInput input, const TCornersHeld& corners,
+                     const TInputRange& range) {
+  if (!corners.Any())
+    return;
+  const long double inside = range.High < MaxDesignLengthMm ? (range.Low + range.High) / 2
+                                                            : range.Low + std::max(fabsl(range.Low), 1.0L);
+  (void)WithCornersMm(WithInput(tank, input, inside), corners);
 }
 
 // The held corners in `tank`'s cavity. The range keeps them inside it; at its
@@ -177,6 +187,7 @@ TSolvedInput SolveForVolume(const TTankDimensions& tank, TDesignInput input, con
   CheckTarget(target);
   CheckTank(tank, input, corners);
   const TInputRange range = InputRangeOf(tank, input, corners);
+  CheckCornersFit(tank, input, corners, range);
   const TTankVolume volume(tank, input, target, corners);
   const auto miss = [&](long double x) { return static_cast<long double>(volume.HeldAt(x)) - target.VolumeMm3; };
 
@@ -197,9 +208,13 @@ TSolvedInput SolveForVolume(const TTankDimensions& tank, TDesignInput input, con
 
   const TSampledFunction sampled = SampleAcross(miss, range.Low, high, SampleCount, given);
   const std::vector<long double> roots = RootsOf(miss, sampled, ReachMm3);
-  if (roots.empty())
-    throw ENoSolution(input, target, range.Low, range.High, sampled.Least.Value + target.VolumeMm3,
-                      sampled.Most.Value + target.VolumeMm3);
+  if (roots.empty()) {
+    // Sampled short of the range's end (a target below the least): the
+    // volume goes on growing to the end.
+    const long double most = std::max(sampled.Most.Value, high < range.High ? miss(range.High) : sampled.Most.Value);
+    throw ENoSolution(input, target, range.Low, range.High, static_cast<double>(sampled.Least.Value + target.VolumeMm3),
+                      static_cast<double>(most + target.VolumeMm3));
+  }
 
   TSolvedInput solved;
   solved.Input = input;

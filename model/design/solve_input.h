@@ -70,7 +70,7 @@ struct TSolvedInput {
 // Raises EDesignInput for a target CheckTarget refuses, a wall, inner
 // diameter or length of `tank` that is negative or not finite where the
 // input is another, or a slider solved whose corner is held in mm; what
-// WithCornersMm raises for a held corner that does not fit `tank`;
+// WithCornersMm raises for a held corner that no value of the input fits;
 // ENoSolution when no value of the input's range holds the
 // target, naming both ranges; and what MakeCavityProfile raises.
 TSolvedInput SolveForVolume(const TTankDimensions& tank, TDesignInput input, const TVolumeTarget& target,

@@ -167,9 +167,18 @@ TEST(SolveForVolume, KeepsCornersTypedInMillimetres) {
     ADD_FAILURE() << "no error";
   } catch (const ENoSolution& e) {
     EXPECT_EQ(e.InputLow, 86);
+    EXPECT_EQ(e.InputHigh, MaxDesignLengthMm);
+    EXPECT_NEAR(e.VolumeLowMm3, independent(TDesignInput::Height, 86), Millilitre);
+    EXPECT_NEAR(e.VolumeHighMm3, independent(TDesignInput::Height, MaxDesignLengthMm), 1e-9 * e.VolumeHighMm3);
   }
   EXPECT_THROW(SolveForVolume(tank, TDesignInput::Fullness, {TVolumeKind::Total, 50e6}, corners), EDesignInput);
-  EXPECT_THROW(SolveForVolume(tank, TDesignInput::Height, {TVolumeKind::Total, 50e6}, {130, {}}), ECornerDoesNotFit);
+  // Only the height given is too low for corners of 130 mm: solving it
+  // makes room. An inner corner wider than the ring fits no height.
+  EXPECT_NEAR(CornersOf(MakeCavityProfile(
+                            SolveForVolume(tank, TDesignInput::Height, {TVolumeKind::Total, 60e6}, {130, {}}).Shown.Tank))
+                  .HeightMm,
+              130, 1e-9);
+  EXPECT_THROW(SolveForVolume(tank, TDesignInput::Height, {TVolumeKind::Total, 50e6}, {{}, 213}), ECornerDoesNotFit);
 }
 
 // A target no value reaches names both ranges: the input's and the volumes
