@@ -3,7 +3,6 @@
 #include "model/design/design_errors.h"
 #include "model/design/root_search.h"
 #include "model/design/shell.h"
-#include "model/level_for_volume.h"
 #include "model/tank_inputs.h"
 #include "model/volume.h"
 
@@ -76,10 +75,10 @@ void CheckRequest(const TBestCornersRequest& request) {
     CheckTarget({TVolumeKind::Usable, *request.UsableFloorMm3, request.FillPercent});
 }
 
-// The positions, whole or between, at which every corner the slider sets is
-// at least `least` mm in a cavity `extent` wide (or high): the shape's
-// corners are s·w and (1 − s)·w below the middle and (1 − s)·w above it, the
-// fullness's (1 − f)·H/2.
+// The positions, whole or between, at which every corner semi-axis a slider
+// sets is at least `least` mm: the shape's corners are s·w and (1 − s)·w
+// below the middle and (1 − s)·w above it, in a cavity w wide; the
+// fullness's are (1 − f)·H/2, in a cavity H high.
 struct TPositionRange {
   long double Low = 0;
   long double High = 0;

@@ -2,6 +2,7 @@
 
 #include "model/design/design_errors.h"
 #include "model/design/quarter_ellipse.h"
+#include "model/field_blame.h"
 #include "model/level_for_volume.h"
 #include "model/volume.h"
 
@@ -78,15 +79,15 @@ void CheckDensity(double densityKgPerL, const char* notANumber, const char* notP
 
 // The tank with one of its four lengths moved by `delta`; the wall rounded
 // to its double as a read rounds it.
-TTankDimensions Moved(TTankDimensions tank, int dimension, long double delta) {
-  switch (dimension) {
-  case 0:
+TTankDimensions Moved(TTankDimensions tank, TTankField field, long double delta) {
+  switch (field) {
+  case TTankField::OuterDiameter:
     tank.OuterDiameter += delta;
     break;
-  case 1:
+  case TTankField::InnerDiameter:
     tank.InnerDiameter += delta;
     break;
-  case 2:
+  case TTankField::OverallHeight:
     tank.OverallHeight += delta;
     break;
   default:
@@ -121,31 +122,36 @@ TShellFigures ShellFiguresOf(const TTankDimensions& tank, const TShellRequest& r
   const long double steelDensity = request.SteelDensityKgPerL * KgPerLitreMm3;
   const long double productDensity = request.ProductDensityKgPerL.value_or(0) * KgPerLitreMm3;
 
-  // Per dimension: ∂/∂x of the area, the steel and the gross mass, each
-  // times a/√3; the step is 10⁻⁵ of the length over which the shell bends in
-  // that direction, as the volume's uncertainty takes it.
+  // Per length: ∂/∂x of the area, the steel and the gross mass, each times
+  // a/√3; the step is 10⁻⁵ of the length over which the shell bends in that
+  // direction (the cavity's width across the axis, its height along it), as
+  // the volume's uncertainty takes it.
   const TCavityProfile profile = MakeCavityProfile(tank);
-  const long double width = static_cast<long double>(profile.OuterRadius) - profile.InnerRadius;
-  const long double across = width, along = profile.Height;
-  const double tolerances[] = {request.Tolerances.OuterDiameterMm, request.Tolerances.InnerDiameterMm,
-                               request.Tolerances.OverallHeightMm, request.Tolerances.WallThicknessMm};
-  const long double scales[] = {across, across, along, std::min(across, along)};
+  const long double across = static_cast<long double>(profile.OuterRadius) - profile.InnerRadius;
+  const long double along = profile.Height;
+  const struct {
+    TTankField Field;
+    double ToleranceMm;
+    long double StepMm;
+    long double RoomBelowMm; // how far the length can step down: a wall or a hole no less than 0
+  } lengths[] = {
+      {TTankField::OuterDiameter, request.Tolerances.OuterDiameterMm, across * 1e-5L, across},
+      {TTankField::InnerDiameter, request.Tolerances.InnerDiameterMm, across * 1e-5L, tank.InnerDiameter},
+      {TTankField::OverallHeight, request.Tolerances.OverallHeightMm, along * 1e-5L, along},
+      {TTankField::WallThickness, request.Tolerances.WallThicknessMm, std::min(across, along) * 1e-5L,
+       tank.WallThickness},
+  };
   long double areaSum = 0, steelSum = 0, grossSum = 0;
-  for (int dimension = 0; dimension < 4; ++dimension) {
-    if (!(tolerances[dimension] > 0))
+  for (const auto& length : lengths) {
+    if (!(length.ToleranceMm > 0))
       continue;
-    long double h = scales[dimension] * 1e-5L;
     // A wall or a hole too thin to step below: the forward difference.
-    const long double below = dimension == 3   ? tank.WallThickness
-                              : dimension == 1 ? tank.InnerDiameter
-                                               : h;
-    const long double back = std::min(h, below);
-    const TShellValues plus = ValuesOf(Moved(tank, dimension, h), request.FillPercent);
-    const TShellValues minus = ValuesOf(Moved(tank, dimension, -back), request.FillPercent);
-    const long double span = h + back;
-    const long double a = tolerances[dimension] / sqrtl(3);
+    const long double up = length.StepMm, down = std::min(length.StepMm, length.RoomBelowMm);
+    const TShellValues plus = ValuesOf(Moved(tank, length.Field, up), request.FillPercent);
+    const TShellValues minus = ValuesOf(Moved(tank, length.Field, -down), request.FillPercent);
+    const long double perTolerance = length.ToleranceMm / sqrtl(3) / (up + down);
     const auto spread = [&](long double high, long double low) {
-      const long double u = (high - low) / span * a;
+      const long double u = (high - low) * perTolerance;
       return u * u;
     };
     areaSum += spread(plus.AreaMm2, minus.AreaMm2);

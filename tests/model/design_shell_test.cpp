@@ -70,33 +70,50 @@ TEST(Shell, MatchesThePolygonOfTheOffsetProfile) {
   }
 }
 
-// The mass is the steel's at its density; the ± is the expanded
-// uncertainty of a rectangular tolerance (U = 2·|∂V/∂t|·a/√3), the slope
-// taken here on the polygon; the gross mass adds the liquid at 80 % of the
-// closed-form total.
+// The mass is the steel's at its density; the ± of each length's tolerance
+// is the expanded uncertainty of a rectangular distribution, U = 2·|∂/∂x|·a/√3,
+// the slope taken here on the polygon; the gross mass adds the liquid at 80 %
+// of the closed-form total.
 TEST(Shell, MassesAndTheirUncertaintyFromTheTolerances) {
   const TTank tank = MakeTank(640, 180, 260, 3, 164, 137);
+  const struct {
+    const char* Name;
+    long double TDrawnTank::*Length;
+    double TTolerances::*Tolerance;
+    double Mm;
+  } lengths[] = {
+      {"outer diameter", &TDrawnTank::OuterDiameter, &TTolerances::OuterDiameterMm, 1},
+      {"inner diameter", &TDrawnTank::InnerDiameter, &TTolerances::InnerDiameterMm, 1},
+      {"overall height", &TDrawnTank::OverallHeight, &TTolerances::OverallHeightMm, 0.5},
+      {"wall", &TDrawnTank::Wall, &TTolerances::WallThicknessMm, 0.3},
+  };
+  for (const auto& length : lengths) {
+    SCOPED_TRACE(length.Name);
+    TShellRequest request;
+    request.Tolerances.*length.Tolerance = length.Mm;
+    const TShellFigures figures = ShellFiguresOf(tank.Dimensions, request);
+    TDrawnTank more = Drawn(tank), less = Drawn(tank);
+    more.*length.Length += 0.01L;
+    less.*length.Length -= 0.01L;
+    const TPolygonShell up = PolygonShell(more), down = PolygonShell(less);
+    const long double spread = 2 * length.Mm / sqrtl(3) / 0.02L;
+    EXPECT_NEAR(figures.SteelUMm3 / static_cast<double>(fabsl(up.SteelMm3 - down.SteelMm3) * spread), 1, 1e-3);
+    EXPECT_NEAR(figures.OuterAreaUMm2 / static_cast<double>(fabsl(up.AreaMm2 - down.AreaMm2) * spread), 1, 1e-3);
+    EXPECT_NEAR(figures.SteelMassUKg / (figures.SteelUMm3 * 7.85e-6), 1, 1e-12);
+  }
+
   TShellRequest request;
   request.Tolerances.WallThicknessMm = 0.3;
   request.ProductDensityKgPerL = 0.51;
   const TShellFigures figures = ShellFiguresOf(tank.Dimensions, request);
-
-  TDrawnTank thick = Drawn(tank), thin = Drawn(tank);
-  thick.Wall += 0.01L;
-  thin.Wall -= 0.01L;
-  const long double slope = (PolygonShell(thick).SteelMm3 - PolygonShell(thin).SteelMm3) / 0.02L;
   const long double steel = PolygonShell(Drawn(tank)).SteelMm3;
   EXPECT_NEAR(figures.SteelMassKg / static_cast<double>(steel * 7.85e-6L), 1, 1e-6);
-  EXPECT_NEAR(figures.SteelUMm3 / static_cast<double>(2 * fabsl(slope) * 0.3L / sqrtl(3)), 1, 1e-3);
-  EXPECT_NEAR(figures.SteelMassUKg / (figures.SteelUMm3 * 7.85e-6), 1, 1e-12);
-
   const double liquid = static_cast<double>(PappusTotalMm3(Drawn(tank)) * 0.8L * 0.51e-6L);
   ASSERT_TRUE(figures.GrossMassKg && figures.ProductMassKg && figures.GrossMassUKg);
   EXPECT_NEAR(*figures.ProductMassKg, liquid, 1e-6);
   EXPECT_NEAR(*figures.GrossMassKg, figures.SteelMassKg + liquid, 1e-6);
   // A thicker wall adds steel and takes liquid: the gross mass moves less.
   EXPECT_LT(*figures.GrossMassUKg, figures.SteelMassUKg);
-  EXPECT_EQ(figures.OuterAreaUMm2 > 0, true);
 
   const TShellFigures exact = ShellFiguresOf(tank.Dimensions, TShellRequest{});
   EXPECT_EQ(exact.SteelUMm3, 0);
