@@ -24,7 +24,7 @@ void BM_SolveForVolume(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveForVolume)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
-// The well: Ø640 × 260 mm, a 180 mm hub, a 3 mm wall, corners of 40 mm
+// A wheel well: Ø640 × 260 mm, a 180 mm hub, a 3 mm wall, corners of 40 mm
 // at least; the most total, or the least steel for 50 usable litres.
 void BM_BestCorners(benchmark::State& state) {
   TBestCornersRequest request;

@@ -72,7 +72,7 @@ TBrute BruteForce(const TTankDimensions& space, double least, std::optional<doub
 }
 
 const TSpaceCase Spaces[] = {
-    // The wheel well: Ø640 × 260 mm, a hub clearance of 180 mm, a
+    // A wheel well: Ø640 × 260 mm, a hub clearance of 180 mm, a
     // 3 mm wall, a press that makes corners of 40 mm at least.
     {"wheel well", MakeTank(640, 180, 260, 3, 77, 80).Dimensions, 40},
     // Corners of at least nearly half the ring's width: only a few shape
@@ -107,8 +107,9 @@ TEST(BestCorners, AreTheExhaustiveSearchsBest) {
   }
 }
 
-// The figures: the best whole sliders hold about 71.50 l, where the
-// window's default sliders give 64.50 l.
+// The figures some 1,150 runs by hand found for the wheel well: the best
+// whole sliders hold about 71.50 l, where the window's default sliders give
+// 64.50 l.
 TEST(BestCorners, GiveTheWheelWellElevenPercentMore) {
   TBestCornersRequest request;
   request.Space = MakeTank(640, 180, 260, 3, 77, 80).Dimensions;
