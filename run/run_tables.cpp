@@ -37,6 +37,11 @@ tables::TTable Gauge(const TAssembly& pieces) {
 
 tables::TTable Points(const TAssembly& pieces) { return tables::PointsTable(pieces.Points()); }
 
+std::string PointsJson(const TAssembly& pieces) {
+  return tables::PointsText(pieces.Points(), tables::TPointFormat::Json, pieces.Numbers().DecimalSeparator,
+                            pieces.Run().Tank);
+}
+
 tables::TTable Float(const TAssembly& pieces) { return tables::FloatTable(pieces.Float()); }
 
 tables::TTable StopValve(const TAssembly& pieces) { return tables::StopValveTable(pieces.StopValve()); }
@@ -45,7 +50,7 @@ constexpr TTableEntry Entries[] = {
     {TTableKind::Tare, "tare", "Tare table", Tare},
     {TTableKind::ByVolume, "by-volume", "Tare table", ByVolume},
     {TTableKind::Gauge, "gauge", "Gauge", Gauge},
-    {TTableKind::Points, "points", "Points", Points},
+    {TTableKind::Points, "points", "Points", Points, PointsJson},
     {TTableKind::Float, "float", "Float", Float},
     {TTableKind::StopValve, "stop-valve", "Real fill limit", StopValve},
 };

@@ -10,6 +10,7 @@
 #include "tables/columns.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace torotare::run {
@@ -22,6 +23,9 @@ struct TTableEntry {
   std::string_view SheetName; // in a workbook
   // The table of `pieces`. Raises what the pieces and the table raise.
   tables::TTable (*Make)(const TAssembly& pieces);
+  // A JSON form of its own in place of the column model's, where the table
+  // has one a device reads (the sender's points); none: the column model's.
+  std::string (*OwnJson)(const TAssembly& pieces) = nullptr;
 };
 
 // In the order the window's tabs show them.

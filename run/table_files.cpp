@@ -43,7 +43,9 @@ void ExportGrid(const xls::TTareGridCells& grid, const std::string& sheetName, c
 
 void WriteRunTable(std::FILE* out, TTableKind kind, const tables::TTable& table, const TAssembly& pieces,
                    tables::TOutputFormat format) {
-  if (format == tables::TOutputFormat::Json)
+  if (format == tables::TOutputFormat::Json && EntryOf(kind).OwnJson)
+    tables::WriteText(out, EntryOf(kind).OwnJson(pieces));
+  else if (format == tables::TOutputFormat::Json)
     tables::WriteTableJson(out, JsonHeadOf(kind, pieces), table, pieces.Units());
   else
     tables::WriteTable(out, table, pieces.Units(), format, pieces.Numbers().DecimalSeparator);
@@ -79,12 +81,10 @@ void SaveRunTable(const std::string& path, TTableKind kind, const tables::TTable
   }
   if (extension != "csv" && extension != "json")
     throw Exception("A table is saved as .csv, .xlsx, .xls or .json, not \"" + path + "\"");
-  const tables::TJson head = extension == "json" ? JsonHeadOf(kind, pieces) : tables::TJson();
+  // What cannot be written fails inside the save, which then leaves the old file.
   save::SaveThroughStream(path, [&](std::FILE* file) {
-    if (extension == "json")
-      tables::WriteTableJson(file, head, table, pieces.Units());
-    else
-      tables::WriteTable(file, table, pieces.Units(), tables::TOutputFormat::Csv, pieces.Numbers().DecimalSeparator);
+    WriteRunTable(file, kind, table, pieces,
+                  extension == "json" ? tables::TOutputFormat::Json : tables::TOutputFormat::Csv);
   });
 }
 
