@@ -25,7 +25,7 @@ run::TRun RunOfHeight(std::int64_t heightMm) {
   return run;
 }
 
-const report::TReportLocale Locale{",", "15.12.2026"};
+const report::TReportLocale Locale{"15.12.2026"};
 
 // Heights giving the default 41 rows (2 pages) and 20,001 rows (113 pages).
 void BM_CertificatePdf(benchmark::State& state) {
@@ -47,7 +47,7 @@ void BM_CurvePicture(benchmark::State& state, const char* name) {
   const std::string path = folder.filePath(name).toStdString();
   const run::TRun input = RunOfHeight(202);
   for (auto _ : state)
-    report::WriteCurvePicture(path, run::TAssembly(input), Locale);
+    report::WriteCurvePicture(path, run::TAssembly(input));
 }
 BENCHMARK_CAPTURE(BM_CurvePicture, png, "curve.png")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_CurvePicture, svg, "curve.svg")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -35,8 +35,7 @@ TAnswer AnswerOf(const TOptions& options, const run::TAssembly& pieces) {
   case TQuestion::Total:
     return {TQuantity::Volume, tables::Shown(TQuantity::Volume, TotalMm3(options, curve), units)};
   case TQuestion::VolumeAt:
-    return {TQuantity::Volume, tables::VolumeAtLevel(curve, static_cast<double>(options.RequestNumber), units,
-                                                     pieces.Numbers().DecimalSeparator)};
+    return {TQuantity::Volume, tables::VolumeAtLevel(curve, static_cast<double>(options.RequestNumber), pieces.Numbers())};
   case TQuestion::LevelFor:
     return {TQuantity::Level,
             tables::LevelForVolume(curve, static_cast<double>(options.RequestNumber * 1e6L), units)};
@@ -47,18 +46,18 @@ TAnswer AnswerOf(const TOptions& options, const run::TAssembly& pieces) {
 
 void PrintAnswer(std::FILE* out, const TOptions& options, const TAnswer& answer, const run::TAssembly& pieces) {
   const TUnits& units = pieces.Units();
-  const std::string& separator = pieces.Numbers().DecimalSeparator;
+  const TNumberFormat& numbers = pieces.Numbers();
   // With tolerances the total carries its own uncertainty, of the tank as mounted.
   const TTableUncertainty* uncertainty = options.Question == TQuestion::Total ? pieces.Uncertainty() : nullptr;
   const auto shown = [&](double litres) { return tables::Shown(TQuantity::Uncertainty, litres * 1e6, units); };
   if (options.OutputFormat != tables::TOutputFormat::Json) {
     if (!uncertainty) {
-      tables::WriteValue(out, answer.Value, separator);
+      tables::WriteValue(out, answer.Value, numbers);
       return;
     }
     const TVolumeUncertainty total = uncertainty->OfTotal();
-    tables::WriteText(out, FloatToStr(answer.Value, separator) + "\t" + FloatToStr(shown(total.ExpandedLitres), separator) +
-                               "\t" + FloatToStr(shown(total.WorstCaseLitres), separator) + "\n");
+    tables::WriteText(out, numbers.Text(answer.Value) + "\t" + numbers.Text(shown(total.ExpandedLitres)) + "\t" +
+                               numbers.Text(shown(total.WorstCaseLitres)) + "\n");
     return;
   }
   TJson document = run::JsonHead(pieces);

@@ -41,14 +41,14 @@ void WriteFitJson(std::FILE* out, const TUnits& units, const TWaterDrawFit& fit)
 
 void PrintFitReport(std::FILE* out, const TOptions& options, const TWaterDrawFit& fit) {
   const TUnits& units = options.Numbers.Units;
-  const std::string& decimalSeparator = options.Numbers.DecimalSeparator;
+  const TNumberFormat& numbers = options.Numbers;
   if (options.OutputFormat == tables::TOutputFormat::Json) {
     WriteFitJson(out, units, fit);
     return;
   }
-  const tables::TLayout layout = tables::LayoutFor(options.OutputFormat, decimalSeparator);
+  const tables::TLayout layout = tables::LayoutFor(options.OutputFormat, numbers);
   tables::TOutputBuffer buffer(out);
-  const auto number = [&](double value) { return FloatToStr(value, decimalSeparator); };
+  const auto number = [&](double value) { return numbers.Text(value); };
   const auto line = [&](const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (i != 0)

@@ -52,26 +52,26 @@ void Note(const std::string& message) { std::fprintf(stderr, "%s: %s\n", Program
 // line leaves stdout empty and writes no file. The summary goes into the
 // workbook with --output, and to stdout otherwise, beside any certificates.
 int RunBatch(const cli::TOptions& options) {
-  const std::string& separator = options.Numbers.DecimalSeparator;
+  const TNumberFormat& numbers = options.Numbers;
   const bool standardInput = options.BatchPath == "-";
   const std::string name = standardInput ? "standard input" : options.BatchPath;
   std::ifstream file;
   if (!standardInput)
     file = line::OpenProductLineFile(name);
-  line::TProductLineReader reader(standardInput ? std::cin : file, name, separator);
+  line::TProductLineReader reader(standardInput ? std::cin : file, name, numbers);
   const std::vector<line::TModelSummary> rows =
       line::SummarizeProductLine(reader, options.FillLimitPercent, options.Mounting());
 
   // The workbook and the certificates are written both or neither.
   save::TSaveTogether together;
   if (!options.WorkbookPath.empty())
-    line::WriteLineWorkbook(options.WorkbookPath, name, rows, options.FillLimitPercent, separator,
+    line::WriteLineWorkbook(options.WorkbookPath, name, rows, options.FillLimitPercent, numbers,
                             options.WorkbookLayout);
   if (!options.PdfPath.empty())
     cli::WriteLineCertificates(options.PdfPath, rows, options);
   together.Commit();
   if (options.WorkbookPath.empty())
-    line::WriteSummary(stdout, rows, options.FillLimitPercent, options.OutputFormat, separator);
+    line::WriteSummary(stdout, rows, options.FillLimitPercent, options.OutputFormat, numbers);
   return 0;
 }
 
@@ -104,7 +104,7 @@ int Run(const cli::TOptions& options) {
     answer = cli::AnswerOf(options, pieces);
   std::string points;
   if (options.Question == cli::TQuestion::Points)
-    points = tables::PointsText(pieces.Points(), options.PointsFormat, options.Numbers.DecimalSeparator, options.Tank);
+    points = tables::PointsText(pieces.Points(), options.PointsFormat, options.Numbers, options.Tank);
   // The table the run prints or saves (--total may export its table as well).
   const std::optional<run::TTableKind> kind = run::TableOf(options.Question);
   std::optional<tables::TTable> table;
@@ -153,8 +153,9 @@ int Run(const cli::TOptions& options) {
 }
 
 // What the tank holds, as the total field shows it, for a refusal that it explains.
-std::string TotalText(double totalMm3, const TUnits& units, const std::string& separator) {
-  const std::string shown = FloatToStr(tables::Shown(tables::TQuantity::Volume, totalMm3, units), separator);
+std::string TotalText(double totalMm3, const TNumberFormat& numbers) {
+  const TUnits& units = numbers.Units;
+  const std::string shown = numbers.Text(tables::Shown(tables::TQuantity::Volume, totalMm3, units));
   return shown + (units.Volume == TVolumeUnit::Litre ? " litres" : " " + std::string(UnitSymbol(units.Volume)));
 }
 
@@ -163,26 +164,26 @@ std::string TotalText(double totalMm3, const TUnits& units, const std::string& s
 int main(int argc, char** argv) {
   // Ctrl-C or a termination request during a save leaves no file of ours behind.
   save::RemoveUnfinishedSavesOnTermination();
-  std::string separator = ".";
-  TUnits units;
+  // The user's notation, read once; the run's units too once the options are read.
+  TNumberFormat numbers;
   try {
-    separator = platform::UserDecimalSeparator();
+    numbers = TNumberFormat(platform::UserDecimalSeparator());
     // A tare table in mm and litres is saved as the window exports it.
-    xls::RegisterSpreadsheetServer(separator);
+    xls::RegisterSpreadsheetServer(numbers);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const cli::TOptions options = cli::ParseOptions(args, separator);
-    units = options.Numbers.Units;
+    const cli::TOptions options = cli::ParseOptions(args, numbers);
+    numbers = options.Numbers;
     return Run(options);
   } catch (const cli::EUsageError& e) {
     return Fail(e.what(), 2);
   } catch (const ESettingOutOfRange& e) {
-    return Fail(SettingRangeMessage(e, separator, units.Length), 1);
+    return Fail(SettingRangeMessage(e, numbers), 1);
   } catch (const tables::EDeviceLimit& e) {
     return Fail(e.what(), 2); // a device's limit, as an option's range
   } catch (const EVolumeOutOfRange& e) {
     if (!e.TotalMm3)
       return Fail(e.what(), 1);
-    return Fail(e.GetMessage() + ": its total volume is " + TotalText(*e.TotalMm3, units, separator), 1);
+    return Fail(e.GetMessage() + ": its total volume is " + TotalText(*e.TotalMm3, numbers), 1);
   } catch (const Exception& e) {
     return Fail(e.what(), 1);
   } catch (const std::bad_alloc&) {

@@ -2,7 +2,7 @@
 
 // What a run says beside its table on standard error, where no table can
 // take it in (JSON holds the same in members of its own): one line each,
-// without the program's name, numbers with the user's separator, lengths
+// without the program's name, numbers in the user's notation, lengths
 // and volumes in the run's units.
 
 #include "model/float_gauge.h"

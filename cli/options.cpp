@@ -351,9 +351,8 @@ run::TAsked AskedOf(const TOptions& options) {
 
 class TParser {
 public:
-  TParser(std::string_view decimalSeparator)
-      : Separator(decimalSeparator), TankTexts(DefaultTankInputs(decimalSeparator)) {
-    Options.Numbers.DecimalSeparator = decimalSeparator;
+  TParser(const TNumberFormat& numbers) : Format(numbers.DecimalSeparator), TankTexts(DefaultTankInputs(Format)) {
+    Options.Numbers = Format;
   }
 
   TOptions Parse(std::span<const std::string_view> args);
@@ -371,7 +370,7 @@ private:
   void CheckFilesDiffer() const;
   bool IsGiven(const TOptionEntry& entry) const { return std::ranges::find(Given, &entry) != Given.end(); }
 
-  std::string_view Separator;
+  const TNumberFormat Format; // the user's notation; the units are read with the options
   TOptions Options;
   TTankInputs TankTexts;                  // read together once the command line is understood
   std::vector<const TOptionEntry*> Given;  // in the order first given
@@ -462,20 +461,20 @@ void TParser::CheckProduct() {
     throw EUsageError("--density and --product cannot be given together: the product's table gives the density");
   if (density && Options.DensityKgPerL && !(*Options.DensityKgPerL > 0))
     throw EUsageError("--density takes a density in kg/l of more than 0, not '" +
-                      FloatToStr(*Options.DensityKgPerL, Separator) + "'");
+                      Format.Text(*Options.DensityKgPerL) + "'");
   if (!product)
     return;
   if (!temperature)
     throw EUsageError("--product needs --temperature C, the temperature of the liquid");
   if (!Options.TemperatureC)
     return; // a temperature that does not read: bad input, said below
-  const std::optional<TLpgProduct> lpg = ParseProduct(Options.ProductName, Separator);
+  const std::optional<TLpgProduct> lpg = ParseProduct(Options.ProductName, Format);
   if (!lpg)
     throw EUsageError("--product is 'propane', 'butane' or 'mix:P' with P from 0 to 100 (% propane by mass), not '" +
                       Options.ProductName + "'");
   if (!(*Options.TemperatureC >= LpgTableMinCelsius && *Options.TemperatureC <= LpgTableMaxCelsius))
     throw EUsageError("--temperature takes a temperature in °C from -40 to 60 with --product, the range of the "
-                      "table of densities, not '" + FloatToStr(*Options.TemperatureC, Separator) + "'");
+                      "table of densities, not '" + Format.Text(*Options.TemperatureC) + "'");
   Options.Product = lpg;
   Options.DensityKgPerL = LiquidDensity(*lpg, *Options.TemperatureC);
 }
@@ -491,13 +490,13 @@ void TParser::ResolveStep() {
   if (unit == TLengthUnit::Millimetre) {
     const std::optional<int> value = tables::ReadWhole(*StepText, entry.Rule);
     if (!value)
-      throw EUsageError(std::string(entry.Name) + " " + tables::TakesNot(entry.Rule, *StepText, Separator));
+      throw EUsageError(std::string(entry.Name) + " " + tables::TakesNot(entry.Rule, *StepText, Format));
     Options.Step = {unit, *value};
     return;
   }
   long double value = 0;
   try {
-    value = StrToFloat(*StepText, Separator);
+    value = Format.Read(*StepText);
   } catch (const EConvertError&) {
     if (!Unreadable)
       Unreadable = std::current_exception();
@@ -509,7 +508,7 @@ void TParser::ResolveStep() {
   try {
     Options.Step = MakeLevelStep(value, unit);
   } catch (const EStepNotAllowed&) {
-    throw EUsageError(std::string(entry.Name) + " " + tables::TakesNot(rule, *StepText, Separator));
+    throw EUsageError(std::string(entry.Name) + " " + tables::TakesNot(rule, *StepText, Format));
   }
 }
 
@@ -518,12 +517,12 @@ void TParser::ResolveStep() {
 // The lengths typed are in the length unit; those left out are the window's
 // own tank, in mm.
 void TParser::ReadTankInUnit() {
-  Options.Tank = ReadTank(TankTexts, Separator);
+  Options.Tank = ReadTank(TankTexts, Format);
   const TLengthUnit unit = Options.Numbers.Units.Length;
   if (unit == TLengthUnit::Millimetre)
     return;
   const auto mm = [&](std::string_view option, std::string_view text) {
-    const long double value = StrToFloat(text, Separator);
+    const long double value = Format.Read(text);
     return IsGiven(*Find(option)) ? LengthToMm(value, unit) : value;
   };
   Options.Tank = MakeTank(mm("--outer", TankTexts.OuterDiameter), mm("--inner", TankTexts.InnerDiameter),
@@ -560,7 +559,7 @@ void TParser::ConvertMeasures() {
 
 void TParser::Store(const TOptionEntry& entry, std::string_view text) {
   const std::string name(entry.Name);
-  const auto refuse = [&] { throw EUsageError(name + " " + tables::TakesNot(entry.Rule, text, Separator)); };
+  const auto refuse = [&] { throw EUsageError(name + " " + tables::TakesNot(entry.Rule, text, Format)); };
   std::visit(
       [&](auto target) {
         using T = decltype(target);
@@ -591,7 +590,7 @@ void TParser::Store(const TOptionEntry& entry, std::string_view text) {
                              std::is_same_v<T, std::optional<double> TOptions::*>) {
           long double value = 0;
           try {
-            value = StrToFloat(text, Separator);
+            value = Format.Read(text);
           } catch (const EConvertError&) {
             // Bad input, not a bad command line: said once the command line is understood.
             if (!Unreadable)
@@ -614,14 +613,14 @@ void TParser::Store(const TOptionEntry& entry, std::string_view text) {
           for (int i = 0; i < 2; ++i) {
             long double value = 0;
             try {
-              value = StrToFloat(parts[i], Separator);
+              value = Format.Read(parts[i]);
             } catch (const EConvertError&) {
               if (!Unreadable)
                 Unreadable = std::current_exception();
               return;
             }
             if (!entry.Rule.Range.Contains(value))
-              throw EUsageError(name + " " + tables::TakesNot(entry.Rule, parts[i], Separator));
+              throw EUsageError(name + " " + tables::TakesNot(entry.Rule, parts[i], Format));
             values[i] = static_cast<double>(value);
           }
           Options.*target = TSenderOhms{values[0], values[1]};
@@ -914,7 +913,7 @@ std::string RefusalText(const run::TRefusal& refusal) {
   return {};
 }
 
-std::optional<TLpgProduct> ParseProduct(std::string_view text, std::string_view decimalSeparator) {
+std::optional<TLpgProduct> ParseProduct(std::string_view text, const TNumberFormat& numbers) {
   if (text == "propane")
     return Propane;
   if (text == "butane")
@@ -922,7 +921,7 @@ std::optional<TLpgProduct> ParseProduct(std::string_view text, std::string_view 
   if (!text.starts_with("mix:"))
     return std::nullopt;
   try {
-    return MixtureWithPropanePercent(static_cast<double>(StrToFloat(text.substr(4), decimalSeparator)));
+    return MixtureWithPropanePercent(static_cast<double>(numbers.Read(text.substr(4))));
   } catch (const Exception&) {
     return std::nullopt;
   }
@@ -993,8 +992,8 @@ TOutputs OutputsOf(const TOptions& options) {
 
 std::span<const TOptionEntry> OptionTable() { return Table; }
 
-TOptions ParseOptions(std::span<const std::string_view> args, std::string_view decimalSeparator) {
-  return TParser(decimalSeparator).Parse(args);
+TOptions ParseOptions(std::span<const std::string_view> args, const TNumberFormat& numbers) {
+  return TParser(numbers).Parse(args);
 }
 
 std::string UsageText() {

@@ -169,8 +169,8 @@ std::span<const TOptionEntry> OptionTable();
 // the command line understood, a number that does not read raises the
 // EConvertError of the window's fields (the tank's four lengths first, in the
 // order the window reads them, naming their field; see BlamedField). The
-// run's numbers are read and shown with `decimalSeparator`, the user's.
-TOptions ParseOptions(std::span<const std::string_view> args, std::string_view decimalSeparator);
+// run's numbers are read and shown in `numbers`, the user's notation.
+TOptions ParseOptions(std::span<const std::string_view> args, const TNumberFormat& numbers);
 
 // A run's conflict (run/run_check.h) as the command line says it, naming its
 // options.
@@ -178,7 +178,7 @@ std::string RefusalText(const run::TRefusal& refusal);
 
 // --product's value: "propane", "butane" or "mix:P", P the propane's mass
 // percentage from 0 to 100 in the user's notation; nothing for anything else.
-std::optional<TLpgProduct> ParseProduct(std::string_view text, std::string_view decimalSeparator);
+std::optional<TLpgProduct> ParseProduct(std::string_view text, const TNumberFormat& numbers);
 
 // The text of --help, made from OptionTable().
 std::string UsageText();

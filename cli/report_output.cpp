@@ -47,21 +47,20 @@ void WriteReports(const TOptions& options, const run::TAssembly& pieces) {
   // The certificate's headings in the user's language; the rest of the
   // command line speaks as it always has.
   const platform::TTranslations translations;
-  const report::TReportLocale locale{pieces.Numbers().DecimalSeparator,
-                                     QString::fromStdString(platform::UserDateToday())};
+  const report::TReportLocale locale{QString::fromStdString(platform::UserDateToday())};
   if (!options.PdfPath.empty())
     report::WriteCertificatePdf(options.PdfPath, pieces, locale);
   if (!options.PlotPath.empty())
-    report::WriteCurvePicture(options.PlotPath, pieces, locale);
+    report::WriteCurvePicture(options.PlotPath, pieces);
   if (!options.DialPath.empty() && options.Asked.FloatTable)
-    report::WriteDialPicture(options.DialPath, pieces.Float(), options.Serial, locale, pieces.Units());
+    report::WriteDialPicture(options.DialPath, pieces.Float(), options.Serial, pieces.Numbers());
 }
 
 void WriteLineCertificates(const std::string& pdfPath, const std::vector<line::TModelSummary>& models,
                            const run::TRun& lineRun) {
   const auto application = StartFonts();
   const platform::TTranslations translations;
-  const report::TReportLocale locale{lineRun.Numbers.DecimalSeparator, QString::fromStdString(platform::UserDateToday())};
+  const report::TReportLocale locale{QString::fromStdString(platform::UserDateToday())};
   report::WriteLineCertificates(pdfPath, models, lineRun, locale);
 }
 

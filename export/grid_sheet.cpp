@@ -9,20 +9,20 @@ namespace torotare::xls {
 
 using workbook::TCell;
 
-std::optional<double> NumberFromText(std::string_view text, std::string_view decimalSeparator) {
+std::optional<double> NumberFromText(std::string_view text, const TNumberFormat& numbers) {
   if (text.empty()) return std::nullopt;
   try {
-    const double number = static_cast<double>(StrToFloat(text, decimalSeparator));
+    const double number = static_cast<double>(StrToFloat(text, numbers.DecimalSeparator));
     if (std::isfinite(number)) return number;
   } catch (const EConvertError&) {
   }
   return std::nullopt;
 }
 
-TCell CellFromText(const std::string& text, const std::string& decimalSeparator) {
+TCell CellFromText(const std::string& text, const TNumberFormat& numbers) {
   TCell cell;
   if (text.empty()) return cell;
-  if (const std::optional<double> number = NumberFromText(text, decimalSeparator)) {
+  if (const std::optional<double> number = NumberFromText(text, numbers)) {
     cell.Kind = TCell::TKind::Number;
     cell.Number = *number;
     return cell;

@@ -39,7 +39,7 @@ struct TWorkbookData {
 };
 
 struct TApplicationState {
-  std::string DecimalSeparator;
+  TNumberFormat Numbers;
   bool Quit = false;
   std::vector<std::shared_ptr<TWorkbookData>> Workbooks;
 
@@ -66,7 +66,7 @@ bool HoldsSomething(const OleVariant& value) {
 // Makes an element what its cell will hold: typed text becomes a number when
 // it reads as one, as in a spreadsheet, and a flag its text; numbers and other
 // texts stay. Objects and arrays cannot go into a cell.
-void SettleElement(OleVariant& element, const std::string& decimalSeparator) {
+void SettleElement(OleVariant& element, const TNumberFormat& numbers) {
   switch (element.GetType()) {
   case VT_EMPTY:
   case VT_I4:
@@ -76,7 +76,7 @@ void SettleElement(OleVariant& element, const std::string& decimalSeparator) {
     element = OleVariant(element.GetBool() ? "TRUE" : "FALSE");
     break;
   case VT_BSTR:
-    if (const std::optional<double> number = xls::NumberFromText(element.GetText(), decimalSeparator))
+    if (const std::optional<double> number = xls::NumberFromText(element.GetText(), numbers))
       element = OleVariant(*number);
     break;
   default:
@@ -177,7 +177,7 @@ public:
           }
       for (int r = 0; r < usedRows; ++r)
         for (int c = 0; c < usedCols; ++c)
-          SettleElement(array.At(rowBounds.Low + r, colBounds.Low + c), state->DecimalSeparator);
+          SettleElement(array.At(rowBounds.Low + r, colBounds.Low + c), state->Numbers);
       book->Values = std::move(values);
       book->UsedRows = usedRows;
       book->UsedCols = usedCols;
@@ -274,9 +274,9 @@ public:
 
 class TApplication final : public TAutomationObject {
 public:
-  explicit TApplication(std::string decimalSeparator) : TAutomationObject(ServerName) {
+  explicit TApplication(TNumberFormat numbers) : TAutomationObject(ServerName) {
     const TState state = std::make_shared<TApplicationState>();
-    state->DecimalSeparator = std::move(decimalSeparator);
+    state->Numbers = std::move(numbers);
     // The server has no window and asks nothing: both flags are taken and
     // change nothing.
     Property("Visible", nullptr, [](const TArgs& args, OleVariant& value) {
@@ -307,13 +307,13 @@ public:
 
 } // namespace
 
-DispatchRef CreateSpreadsheetApplication(std::string decimalSeparator) {
-  return std::make_shared<TApplication>(std::move(decimalSeparator));
+DispatchRef CreateSpreadsheetApplication(TNumberFormat numbers) {
+  return std::make_shared<TApplication>(std::move(numbers));
 }
 
-void RegisterSpreadsheetServer(std::string decimalSeparator) {
-  RegisterAutomationClass(std::string(SpreadsheetProgId), [decimalSeparator](DispatchRef& object) {
-    object = CreateSpreadsheetApplication(decimalSeparator);
+void RegisterSpreadsheetServer(TNumberFormat numbers) {
+  RegisterAutomationClass(std::string(SpreadsheetProgId), [numbers](DispatchRef& object) {
+    object = CreateSpreadsheetApplication(numbers);
     return S_OK;
   });
 }

@@ -198,7 +198,7 @@ std::vector<std::size_t> TCsvRecords::ReadHeader(std::span<const std::string_vie
   return columns;
 }
 
-bool TCsvRecords::ReadRecord(std::vector<TCsvField>& fields, std::string_view decimalSeparator) {
+bool TCsvRecords::ReadRecord(std::vector<TCsvField>& fields, const TNumberFormat& numbers) {
   if (!ReadFields(fields))
     return false;
   const int recordLine = fields.front().LineNumber;
@@ -213,7 +213,7 @@ bool TCsvRecords::ReadRecord(std::vector<TCsvField>& fields, std::string_view de
     if (Trimmed(fields[extra].Text).empty())
       continue;
     std::string what = "field " + std::to_string(extra + 1) + ": " + count;
-    if (FieldDelimiter == ',' && decimalSeparator == ",")
+    if (FieldDelimiter == ',' && numbers.DecimalSeparator == ",")
       what += " (a number with a decimal comma goes in quotes, or use ';' between fields)";
     Fail(fields[extra].LineNumber, "", what);
   }

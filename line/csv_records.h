@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <istream>
+#include "model/number_format.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,8 +55,8 @@ public:
   // against the header's: fewer is "missing", more may only be blank (a
   // spreadsheet's empty columns); the first field past the header that is
   // not is named, with the hint about quoting a decimal comma when
-  // `decimalSeparator` is one and so is the delimiter.
-  bool ReadRecord(std::vector<TCsvField>& fields, std::string_view decimalSeparator);
+  // `numbers` writes one and the delimiter is one too.
+  bool ReadRecord(std::vector<TCsvField>& fields, const TNumberFormat& numbers);
 
   // The header's line: where a column is missing from it.
   int HeaderLine() const { return HeaderLineNumber; }

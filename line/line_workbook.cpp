@@ -58,9 +58,9 @@ TCellView NumberCell(double number) { return {TCell::TKind::Number, number, {}};
 
 class TSummarySheet final : public TSheetSource {
 public:
-  TSummarySheet(const std::vector<TModelSummary>& rows, double fillLimitPercent, const std::string& decimalSeparator)
+  TSummarySheet(const std::vector<TModelSummary>& rows, double fillLimitPercent, const TNumberFormat& numbers)
       : Models(rows), Columns(SummaryColumnCountOf(rows)),
-        Header(SummaryHeader(fillLimitPercent, decimalSeparator, Columns != SummaryColumnCount)) {}
+        Header(SummaryHeader(fillLimitPercent, numbers, Columns != SummaryColumnCount)) {}
   const std::string& Name() const override { return SheetName; }
   int RowCount() const override { return static_cast<int>(Models.size()) + 1; }
   int ColCount() const override { return Columns; }
@@ -127,9 +127,9 @@ private:
 
 class TLineWorkbook final : public workbook::TWorkbookSource {
 public:
-  TLineWorkbook(const std::vector<TModelSummary>& models, double fillLimitPercent, const std::string& decimalSeparator,
+  TLineWorkbook(const std::vector<TModelSummary>& models, double fillLimitPercent, const TNumberFormat& numbers,
                 TLineWorkbookLayout layout, const workbook::TSheetLimits& limits, const TReadCounter& counter)
-      : Models(models), FillLimitPercent(fillLimitPercent), DecimalSeparator(decimalSeparator), Layout(layout),
+      : Models(models), FillLimitPercent(fillLimitPercent), Numbers(numbers), Layout(layout),
         Counter(counter) {
     if (layout == TLineWorkbookLayout::SheetPerModel) {
       TSheetNames names;
@@ -154,7 +154,7 @@ public:
   }
 
   std::unique_ptr<const TSheetSource> Sheet(std::size_t index) const override {
-    if (index == 0) return std::make_unique<TSummarySheet>(Models, FillLimitPercent, DecimalSeparator);
+    if (index == 0) return std::make_unique<TSummarySheet>(Models, FillLimitPercent, Numbers);
     const std::size_t k = index - 1;
     if (Layout == TLineWorkbookLayout::SheetPerModel)
       return std::make_unique<TCountedSheet>(
@@ -168,7 +168,7 @@ public:
 private:
   const std::vector<TModelSummary>& Models;
   double FillLimitPercent;
-  const std::string& DecimalSeparator;
+  const TNumberFormat& Numbers;
   TLineWorkbookLayout Layout;
   std::vector<std::string> SheetNames;    // of the models' sheets, one a model
   std::vector<std::size_t> GroupStarts;   // the first model of each long sheet
@@ -178,7 +178,7 @@ private:
 } // namespace
 
 void WriteLineWorkbook(const std::string& path, std::string_view fileName, const std::vector<TModelSummary>& rows,
-                       double fillLimitPercent, const std::string& decimalSeparator, TLineWorkbookLayout layout,
+                       double fillLimitPercent, const TNumberFormat& numbers, TLineWorkbookLayout layout,
                        const TLineProgress& progress) {
   // The single export's rule: exactly ".xlsx" gets the newer format.
   const workbook::TFileFormat format = path.ends_with(".xlsx") ? workbook::TFileFormat::Xlsx : workbook::TFileFormat::Xls;
@@ -191,7 +191,7 @@ void WriteLineWorkbook(const std::string& path, std::string_view fileName, const
                                   limits.FormatName + " holds at most " + std::to_string(limits.MaxRows) +
                                   " rows." + limits.Advice);
   const TReadCounter counter(progress, rows.size() * static_cast<std::size_t>(workbook::SheetReadsOf(format)));
-  workbook::SaveWorkbook(TLineWorkbook(rows, fillLimitPercent, decimalSeparator, layout, limits, counter), path, format);
+  workbook::SaveWorkbook(TLineWorkbook(rows, fillLimitPercent, numbers, layout, limits, counter), path, format);
 }
 
 } // namespace torotare::line

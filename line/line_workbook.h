@@ -35,7 +35,7 @@ inline constexpr std::string_view LongSheetName = "Tare tables";
 // every model's table as the save reads it (each is read more than once: see
 // workbook::SheetReadsOf).
 void WriteLineWorkbook(const std::string& path, std::string_view fileName, const std::vector<TModelSummary>& rows,
-                       double fillLimitPercent, const std::string& decimalSeparator,
+                       double fillLimitPercent, const TNumberFormat& numbers,
                        TLineWorkbookLayout layout = TLineWorkbookLayout::SheetPerModel,
                        const TLineProgress& progress = {});
 

@@ -52,8 +52,8 @@ TTolerances TLineTolerances::Over(const TTolerances& defaults) const {
           OverallHeightMm.value_or(defaults.OverallHeightMm), WallThicknessMm.value_or(defaults.WallThicknessMm)};
 }
 
-TProductLineReader::TProductLineReader(std::istream& in, std::string fileName, std::string decimalSeparator)
-    : Records(in, std::move(fileName), RaiseProductLineError), DecimalSeparator(std::move(decimalSeparator)) {
+TProductLineReader::TProductLineReader(std::istream& in, std::string fileName, TNumberFormat numbers)
+    : Records(in, std::move(fileName), RaiseProductLineError), Format(std::move(numbers)) {
   bool seen[LineColumnCount] = {};
   for (const std::size_t index : Records.ReadHeader(LineColumnNames, "a product line")) {
     seen[index] = true;
@@ -76,12 +76,12 @@ void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColu
       return; // the default
     const std::optional<int> value = tables::ReadWhole(text, rule);
     if (!value)
-      Fail(field.LineNumber, name, tables::TakesNot(rule, text, DecimalSeparator));
+      Fail(field.LineNumber, name, tables::TakesNot(rule, text, Format));
     target = *value;
   };
   const auto length = [&] {
     try {
-      return StrToFloat(field.Text, DecimalSeparator);
+      return Format.Read(field.Text);
     } catch (const EConvertError& e) {
       Fail(field.LineNumber, name, e.what());
     }
@@ -93,7 +93,7 @@ void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColu
       return;
     const long double value = length();
     if (!tables::ToleranceRule.Range.Contains(value))
-      Fail(field.LineNumber, name, tables::TakesNot(tables::ToleranceRule, text, DecimalSeparator));
+      Fail(field.LineNumber, name, tables::TakesNot(tables::ToleranceRule, text, Format));
     target = static_cast<double>(value);
   };
 
@@ -130,7 +130,7 @@ void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColu
 }
 
 std::optional<TProductModel> TProductLineReader::Next() {
-  if (!Records.ReadRecord(Record, DecimalSeparator))
+  if (!Records.ReadRecord(Record, Format))
     return std::nullopt;
 
   const int recordLine = Record.front().LineNumber;

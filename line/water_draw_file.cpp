@@ -24,7 +24,7 @@ EWaterDrawFileError::EWaterDrawFileError(std::string_view fileName, int lineNumb
                                          std::string_view what)
     : Exception(FileLineMessage(fileName, lineNumber, column, what)) {}
 
-TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, std::string_view decimalSeparator) {
+TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, const TNumberFormat& numbers) {
   TCsvRecords records(in, fileName, RaiseWaterDrawFileError);
   const std::vector<std::size_t> columns = records.ReadHeader(WaterDrawColumnNames, "a water draw");
   bool seen[WaterDrawColumnNames.size()] = {};
@@ -47,12 +47,12 @@ TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, std::st
   file.FileName = std::move(fileName);
   file.Weighed = seen[Kilograms];
   std::vector<TCsvField> fields;
-  while (records.ReadRecord(fields, decimalSeparator)) {
+  while (records.ReadRecord(fields, numbers)) {
     double values[WaterDrawColumnNames.size()] = {};
     for (std::size_t i = 0; i < columns.size(); ++i) {
       const TCsvField& field = fields[i];
       try {
-        values[columns[i]] = static_cast<double>(StrToFloat(field.Text, decimalSeparator));
+        values[columns[i]] = static_cast<double>(numbers.Read(field.Text));
       } catch (const EConvertError& e) {
         records.Fail(field.LineNumber, NameOf(static_cast<TColumn>(columns[i])), e.what());
       }
@@ -73,9 +73,9 @@ TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, std::st
   return file;
 }
 
-TWaterDrawFile ReadWaterDrawPath(const std::string& path, std::string_view decimalSeparator) {
+TWaterDrawFile ReadWaterDrawPath(const std::string& path, const TNumberFormat& numbers) {
   std::ifstream file = OpenCsvFile(path, RaiseWaterDrawFileError);
-  return ReadWaterDrawFile(file, path, decimalSeparator);
+  return ReadWaterDrawFile(file, path, numbers);
 }
 
 TWaterDrawFit FitWaterDrawFile(const TCavityProfile& profile, const TWaterDrawFile& file, double maxDeviationPercent) {

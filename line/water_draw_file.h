@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/errors.h"
+#include "model/number_format.h"
 #include "model/profile.h"
 #include "model/water_draw.h"
 
@@ -39,11 +40,11 @@ struct TWaterDrawFile {
 // EWaterDrawFileError for the first fault: a column missing, unknown or
 // given with the other kind, a cell that is not a number, a mass or
 // temperature the water's conversion refuses.
-TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, std::string_view decimalSeparator);
+TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, const TNumberFormat& numbers);
 
 // The water-draw file at `path`, read as ReadWaterDrawFile reads; a folder,
 // or a file that does not open, raises EWaterDrawFileError naming it.
-TWaterDrawFile ReadWaterDrawPath(const std::string& path, std::string_view decimalSeparator);
+TWaterDrawFile ReadWaterDrawPath(const std::string& path, const TNumberFormat& numbers);
 
 // FitWaterDraw over the file's points, a fault of the points raised as
 // EWaterDrawFileError naming the point's line and column (a level outside

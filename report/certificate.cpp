@@ -57,7 +57,7 @@ public:
         PageWidth(painter.device()->width()), PageHeight(painter.device()->height()),
         CellFont(ReportFont(9)), HeaderFont(ReportFont(9, true)), Cells(CellFont, painter.device()),
         Headers(HeaderFont, painter.device()), Calibration(painter, input, figures, locale),
-        Mounting(input, figures, locale.DecimalSeparator, painter.device()) {
+        Mounting(input, figures, painter.device()) {
     LayOutHeading();
   }
 
@@ -113,7 +113,7 @@ public:
       const TTablePlan& plan = Plans[t];
       const std::size_t columns = table.Columns.size();
       std::vector<double> values(columns);
-      std::string text(tables::CellMaxChars + Locale.DecimalSeparator.size(), '\0');
+      std::string text(Input.Numbers().Room(tables::CellMaxChars), '\0');
       std::int64_t page = -1;
       const auto rows = table.Rows();
       for (std::int64_t index = 0; !rows->Done(); ++index) {
@@ -135,7 +135,7 @@ public:
         for (std::size_t column = 0; column < columns; ++column) {
           const tables::TQuantity quantity = table.Columns[column].Quantity;
           const std::size_t length = tables::FormatCell(quantity, tables::Shown(quantity, values[column], Input.Units()),
-                                                        Locale.DecimalSeparator, text.data());
+                                                        Input.Numbers(), text.data());
           const QString cell = QString::fromUtf8(text.data(), static_cast<qsizetype>(length));
           x += plan.ColumnWidth[column];
           Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Cells.horizontalAdvance(cell), baseline), cell);
@@ -204,7 +204,7 @@ private:
     double widestChar = 0;
     for (const QChar c : QStringLiteral("0123456789-E"))
       widestChar = std::max(widestChar, Cells.horizontalAdvance(c));
-    widestChar = std::max(widestChar, Cells.horizontalAdvance(Text(Locale.DecimalSeparator)));
+    widestChar = std::max(widestChar, Cells.horizontalAdvance(Text(Input.Numbers().DecimalSeparator)));
     const double areaHeight = PageHeight - HeadingHeight;
     Plans.clear();
     WaterDrawPages = Calibration.WaterDrawPageCount(HeadingHeight, PageHeight, PageWidth);
@@ -274,7 +274,7 @@ private:
     Painter.drawLine(QPointF(0, rule), QPointF(PageWidth, rule));
   }
 
-  QString Number(double value) const { return Text(FloatToStr(value, Locale.DecimalSeparator)); }
+  QString Number(double value) const { return Text(Input.Numbers().Text(value)); }
   // A length of the tank: in mm as computed; in another unit to 0.0001 of
   // it, which gives back the digits a user types and keeps the columns of
   // page 1 narrow.
@@ -349,7 +349,7 @@ private:
                                  .arg(at, Number(*Figures.LiquidFullCelsius)));
     }
     y += key.descent();
-    y += PaintMountingLines(Painter, y + Mm(1), PageWidth, Input, Figures, Locale.DecimalSeparator);
+    y += PaintMountingLines(Painter, y + Mm(1), PageWidth, Input, Figures);
     return y + Mm(3);
   }
 
@@ -435,8 +435,7 @@ private:
 
   void PaintCurve(const QRectF& area) {
     PaintCaption(area.top(), tr("Градуировочная кривая"));
-    const TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Locale.DecimalSeparator, Input.Units(),
-                                  Figures.FillShown);
+    const TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Input.Numbers(), Figures.FillShown);
     curve.Paint(Painter, QRectF(area.left(), area.top() + Mm(CaptionMm), area.width(), area.height() - Mm(CaptionMm)));
   }
 
@@ -477,7 +476,7 @@ void TCertificateWriter::StartPage() {
 
 void TCertificateWriter::Append(const run::TAssembly& input) {
   CheckSerial(input.Run().Serial);
-  const TCertificateFigures figures = MakeCertificateFigures(input, Locale.DecimalSeparator);
+  const TCertificateFigures figures = MakeCertificateFigures(input);
   TCertificatePainter pages(Painter, input, figures, Locale);
   StartPage();
   pages.PaintFirstPage();

@@ -35,7 +35,7 @@ TCalibrationPainter::TCalibrationPainter(QPainter& painter, const run::TAssembly
     : Painter(painter), Mm(*painter.device()), Input(input), Figures(figures), Locale(locale) {}
 
 QString TCalibrationPainter::Number(double value) const {
-  return QString::fromStdString(FloatToStr(value, Locale.DecimalSeparator));
+  return QString::fromStdString(Input.Numbers().Text(value));
 }
 
 QString TCalibrationPainter::Percent(double value) const { return Number(RoundToHundredth(value)); }
@@ -213,8 +213,7 @@ void TCalibrationPainter::PaintWaterDrawPage(int page, double top, double bottom
     measured.reserve(fit.Points.size());
     for (const TWaterDrawResidual& point : fit.Points)
       measured.push_back({point.LevelMm, point.MeasuredLitres});
-    TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Locale.DecimalSeparator, Input.Units(),
-                            Figures.FillShown);
+    TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Input.Numbers(), Figures.FillShown);
     curve.MarkPoints(std::move(measured));
     const double curveBottom = top + Mm(CaptionMm) + 2 * Mm(LineMm) + layout.CurveHeight;
     curve.Paint(Painter, QRectF(0, y + Mm(CaptionMm), width, curveBottom - y - Mm(CaptionMm) - Mm(2)));

@@ -15,7 +15,7 @@ namespace torotare::report {
 
 namespace {
 
-// Characters as a reader counts them: a multi-byte separator is one.
+// Characters as a reader counts them: a character of many bytes is one.
 std::size_t VisibleChars(const char* text, std::size_t bytes) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < bytes; ++i)
@@ -37,18 +37,19 @@ TTareRow LastTareRow(const TVolumeCurve& curve, std::int64_t rowCount) {
 
 } // namespace
 
-TTableFigures MeasureTable(tables::TTable table, const TUnits& units, const std::string& decimalSeparator) {
+TTableFigures MeasureTable(tables::TTable table, const TNumberFormat& numbers) {
+  const TUnits& units = numbers.Units;
   TTableFigures figures{std::move(table), {}};
   const std::size_t columns = figures.Table.Columns.size();
   figures.MaxCellChars.assign(columns, 0);
   std::vector<double> values(columns);
-  std::string text(tables::CellMaxChars + decimalSeparator.size(), '\0');
+  std::string text(numbers.Room(tables::CellMaxChars), '\0');
   for (const auto rows = figures.Table.Rows(); !rows->Done();) {
     rows->Next(values);
     for (std::size_t column = 0; column < columns; ++column) {
       const tables::TQuantity quantity = figures.Table.Columns[column].Quantity;
       const std::size_t bytes =
-          tables::FormatCell(quantity, tables::Shown(quantity, values[column], units), decimalSeparator, text.data());
+          tables::FormatCell(quantity, tables::Shown(quantity, values[column], units), numbers, text.data());
       figures.MaxCellChars[column] = std::max(figures.MaxCellChars[column], VisibleChars(text.data(), bytes));
     }
   }
@@ -59,7 +60,8 @@ TCertificateFigures MakeCurveFigures(const run::TAssembly& input) {
   const run::TRun& run = input.Run();
   const TVolumeCurve& curve = input.Curve();
   // The fill limit first: it refuses a cavity that holds nothing.
-  TCertificateFigures figures{input.Profile(), curve, input.FillLimit(), input.CurvePoints()};
+  TCertificateFigures figures{
+      .Profile = input.Profile(), .Volumes = curve, .FillLimit = input.FillLimit(), .Curve = input.CurvePoints()};
   if (!IsPlain(curve))
     figures.OffScale = input.OffScale();
   const double total = CurveTotalMm3(curve);
@@ -80,9 +82,9 @@ TCertificateFigures MakeCurveFigures(const run::TAssembly& input) {
   return figures;
 }
 
-TCertificateFigures MakeCertificateFigures(const run::TAssembly& input, const std::string& decimalSeparator) {
+TCertificateFigures MakeCertificateFigures(const run::TAssembly& input) {
   TCertificateFigures figures = MakeCurveFigures(input);
-  figures.Tables.push_back(MeasureTable(run::EntryOf(run::TTableKind::Tare).Make(input), input.Units(), decimalSeparator));
+  figures.Tables.push_back(MeasureTable(run::EntryOf(run::TTableKind::Tare).Make(input), input.Numbers()));
   if (const TTableUncertainty* uncertainty = input.Uncertainty())
     figures.TotalUncertainty = uncertainty->OfTotal();
   figures.LastRow = LastTareRow(figures.Volumes, figures.Tables.front().Table.RowCount);

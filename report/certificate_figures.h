@@ -24,15 +24,14 @@
 namespace torotare::report {
 
 // A table of the certificate, and the longest text in each of its columns,
-// in characters (UTF-8 bytes of the separator counted as one), for the
-// columns' widths.
+// in characters as a reader counts them, for the columns' widths.
 struct TTableFigures {
   tables::TTable Table;
   std::vector<std::size_t> MaxCellChars;
 };
 
-// Measures every cell of `table` as shown in `units`.
-TTableFigures MeasureTable(tables::TTable table, const TUnits& units, const std::string& decimalSeparator);
+// Measures every cell of `table` as shown in `numbers`.
+TTableFigures MeasureTable(tables::TTable table, const TNumberFormat& numbers);
 
 // Everything the certificate states, computed before a page is painted, so
 // that a tank the model refuses fails before any output exists. The run's
@@ -44,26 +43,26 @@ struct TCertificateFigures {
   const TVolumeCurve& Volumes;
   const TFillLevel& FillLimit;
   const std::vector<TCurvePoint>& Curve; // from level 0 to the height, evenly spaced
-  TTareRow LastRow;       // at the cavity's height: on a level tank its litres are the total
-  TOffScale OffScale;     // what the gauge's scale leaves out; 0 and 0 on a level tank
+  TTareRow LastRow{};       // at the cavity's height: on a level tank its litres are the total
+  TOffScale OffScale{};     // what the gauge's scale leaves out; 0 and 0 on a level tank
   // The tables the pages after the first hold, each starting on a new page:
   // the tare table first. Any column-model table prints here: add it to
   // Tables in MakeCertificateFigures.
-  std::vector<TTableFigures> Tables;
+  std::vector<TTableFigures> Tables{};
   // What the tank holds full at the reference temperature, in the run's
   // volume unit, cut for its nameplate.
   double NameplateVolume = 0;
   // The total's, with tolerances.
-  std::optional<TVolumeUncertainty> TotalUncertainty;
+  std::optional<TVolumeUncertainty> TotalUncertainty{};
   // As the run's units show them: the total, and the fill limit's level
   // (LevelMm) and volume (Litres) in the length and volume unit.
   double TotalShown = 0;
-  TFillLevel FillShown;
-  std::optional<double> FillMassKg;        // with a density, to the gram
+  TFillLevel FillShown{};
+  std::optional<double> FillMassKg{};        // with a density, to the gram
   // With a product: the temperature, rounded to 0.01 °C, at which the tank
   // filled to the limit at its temperature is full of liquid; NaN when it is
   // not full by +60 °C.
-  std::optional<double> LiquidFullCelsius;
+  std::optional<double> LiquidFullCelsius{};
 };
 
 // The figures of the curve alone (the picture of the calibration curve): no
@@ -72,12 +71,12 @@ TCertificateFigures MakeCurveFigures(const run::TAssembly& input);
 
 // Walks the whole tare table once (nothing of it is kept), the run's own
 // (run/run_tables.h), with each row's uncertainty when it has tolerances;
-// the separator measures the cells' texts. Raises what the model raises: the floating-point
-// errors, ETableTooLong,
+// its cells' texts measured in the run's notation. Raises what the model
+// raises: the floating-point errors, ETableTooLong,
 // EEmptyCavity for a cavity that holds nothing, EVolumeOutOfRange for a fill
 // percentage outside 0 … 100, ECalibrationInput for a calibration the model
 // refuses.
-TCertificateFigures MakeCertificateFigures(const run::TAssembly& input, const std::string& decimalSeparator);
+TCertificateFigures MakeCertificateFigures(const run::TAssembly& input);
 
 
 } // namespace torotare::report

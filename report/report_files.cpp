@@ -81,8 +81,7 @@ TFittedTitle CurveTitle(QPaintDevice& device, const std::string& serial) {
 
 // `measured`: a water draw's points, marked beside the fitted curve.
 void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const run::TAssembly& input,
-                       const TCertificateFigures& figures, const std::vector<TCurvePoint>& measured,
-                       const TReportLocale& locale) {
+                       const TCertificateFigures& figures, const std::vector<TCurvePoint>& measured) {
   const TPaper mm(*painter.device());
   const QRectF page(0, 0, CurvePictureWidth, CurvePictureHeight);
   painter.fillRect(page, Qt::white);
@@ -92,9 +91,9 @@ void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const run::
   painter.save();
   painter.translate(mm(5), 0);
   const double mounting = PaintMountingLines(painter, mm(5) + title.Height(), CurvePictureWidth - mm(10), input,
-                                             figures, locale.DecimalSeparator);
+                                             figures);
   painter.restore();
-  TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator, input.Units(), figures.FillShown);
+  TCalibrationCurve curve(figures.Curve, figures.FillLimit, input.Numbers(), figures.FillShown);
   curve.MarkPoints(measured);
   curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.Height() + mounting, -mm(2), -mm(3)));
 }
@@ -211,18 +210,18 @@ QImage CurveCanvas() {
 
 } // namespace
 
-QImage CurveImage(const run::TAssembly& input, const TReportLocale& locale) {
+QImage CurveImage(const run::TAssembly& input) {
   const TCurvePicture picture = CurvePictureOf(input);
   QImage image = CurveCanvas();
   const TFittedTitle title = CurveTitle(image, input.Run().Serial);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  PaintCurvePicture(painter, title, input, picture.Figures, picture.Measured, locale);
+  PaintCurvePicture(painter, title, input, picture.Figures, picture.Measured);
   return image;
 }
 
-void WriteCurvePicture(const std::string& path, const run::TAssembly& input, const TReportLocale& locale) {
+void WriteCurvePicture(const std::string& path, const run::TAssembly& input) {
   if (!PictureFormatOf(path))
     throw Exception("The curve is written as .png or .svg, not \"" + path + "\"");
   const TCurvePicture picture = CurvePictureOf(input);
@@ -235,7 +234,7 @@ void WriteCurvePicture(const std::string& path, const run::TAssembly& input, con
   const TFittedTitle title = CurveTitle(image, input.Run().Serial);
 
   WritePicture(path, image, TCalibrationCurve::tr("Градуировочная кривая"),
-               [&](QPainter& painter) { PaintCurvePicture(painter, title, input, figures, measured, locale); });
+               [&](QPainter& painter) { PaintCurvePicture(painter, title, input, figures, measured); });
 }
 
 void WritePicture(const std::string& path, QImage& image, const QString& svgTitle,

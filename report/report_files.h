@@ -65,11 +65,11 @@ inline constexpr int CurvePictureHeight = 1000;
 
 // The calibration curve alone as WriteCurvePicture's PNG shows it, for a
 // window to show what a save would write.
-QImage CurveImage(const run::TAssembly& input, const TReportLocale& locale);
+QImage CurveImage(const run::TAssembly& input);
 
 // Writes the calibration curve alone, titled with the serial when there is one, as PNG or
 // SVG by the file's extension; saved as WriteCertificatePdf saves.
-void WriteCurvePicture(const std::string& path, const run::TAssembly& input, const TReportLocale& locale);
+void WriteCurvePicture(const std::string& path, const run::TAssembly& input);
 
 // Writes a picture painted by `paint`, as PNG or SVG by the file's
 // extension: the PNG is `image` itself (its size and resolution), the SVG is

@@ -17,7 +17,7 @@ const TCalibration& TAssembly::Calibration() const {
     calibration.TemperatureC = Described.TemperatureC;
     (void)ShellFactorOf(calibration); // refused now, before any file is read
     if (!Described.WaterDrawPath.empty())
-      calibration.WaterDraw = WaterDraws->Fit(Described.WaterDrawPath, Described.Numbers.DecimalSeparator, Cavity,
+      calibration.WaterDraw = WaterDraws->Fit(Described.WaterDrawPath, Described.Numbers, Cavity,
                                               Described.MaxDeviation());
     return calibration;
   });

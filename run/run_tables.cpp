@@ -38,8 +38,7 @@ tables::TTable Gauge(const TAssembly& pieces) {
 tables::TTable Points(const TAssembly& pieces) { return tables::PointsTable(pieces.Points()); }
 
 std::string PointsJson(const TAssembly& pieces) {
-  return tables::PointsText(pieces.Points(), tables::TPointFormat::Json, pieces.Numbers().DecimalSeparator,
-                            pieces.Run().Tank);
+  return tables::PointsText(pieces.Points(), tables::TPointFormat::Json, pieces.Numbers(), pieces.Run().Tank);
 }
 
 tables::TTable Float(const TAssembly& pieces) { return tables::FloatTable(pieces.Float()); }

@@ -48,25 +48,24 @@ void WriteRunTable(std::FILE* out, TTableKind kind, const tables::TTable& table,
   else if (format == tables::TOutputFormat::Json)
     tables::WriteTableJson(out, JsonHeadOf(kind, pieces), table, pieces.Units());
   else
-    tables::WriteTable(out, table, pieces.Units(), format, pieces.Numbers().DecimalSeparator);
+    tables::WriteTable(out, table, pieces.Numbers(), format);
 }
 
 std::string RunTableText(const tables::TTable& table, const TAssembly& pieces, tables::TOutputFormat format) {
-  return tables::TableText(table, pieces.Units(), format, pieces.Numbers().DecimalSeparator);
+  return tables::TableText(table, pieces.Numbers(), format);
 }
 
 void SaveRunTableWorkbook(const std::string& path, TTableKind kind, const tables::TTable& table,
                           const TAssembly& pieces) {
   const TRun& run = pieces.Run();
   const std::string sheetName(EntryOf(kind).SheetName);
-  const std::string& separator = pieces.Numbers().DecimalSeparator;
   if (run.PlainTable() && kind == TTableKind::Tare) {
-    ExportGrid(xls::TTareGridCells::ForRows(TTareTable(pieces.Curve(), run.Step), separator), sheetName, path);
+    ExportGrid(xls::TTareGridCells::ForRows(TTareTable(pieces.Curve(), run.Step), pieces.Numbers()), sheetName, path);
     return;
   }
   // Its rows are tare-table rows by volume: the same grid, the same sheet.
   if (run.PlainTable() && kind == TTableKind::ByVolume) {
-    ExportGrid(xls::TTareGridCells::ForRows(TVolumeStepTable(pieces.Curve(), run.VolumeStepLitres), separator),
+    ExportGrid(xls::TTareGridCells::ForRows(TVolumeStepTable(pieces.Curve(), run.VolumeStepLitres), pieces.Numbers()),
                sheetName, path);
     return;
   }

@@ -11,13 +11,13 @@ bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_se
 } // namespace
 
 bool TWaterDrawFiles::TIdentity::operator==(const TIdentity& other) const {
-  return Path == other.Path && Separator == other.Separator && Device == other.Device && Inode == other.Inode &&
+  return Path == other.Path && Numbers.DecimalSeparator == other.Numbers.DecimalSeparator && Device == other.Device && Inode == other.Inode &&
          Size == other.Size && SameTime(Modified, other.Modified) && SameTime(Changed, other.Changed);
 }
 
 std::optional<TWaterDrawFiles::TIdentity> TWaterDrawFiles::IdentityOf(const std::string& path,
-                                                                       std::string_view decimalSeparator) {
-  TIdentity identity{path, std::string(decimalSeparator)};
+                                                                       const TNumberFormat& numbers) {
+  TIdentity identity{path, numbers};
   // Standard input is what it was when first read.
   if (path == "-")
     return identity;
@@ -33,16 +33,16 @@ std::optional<TWaterDrawFiles::TIdentity> TWaterDrawFiles::IdentityOf(const std:
   return identity;
 }
 
-const line::TWaterDrawFile& TWaterDrawFiles::Read(const std::string& path, std::string_view decimalSeparator) {
-  const std::optional<TIdentity> identity = IdentityOf(path, decimalSeparator);
+const line::TWaterDrawFile& TWaterDrawFiles::Read(const std::string& path, const TNumberFormat& numbers) {
+  const std::optional<TIdentity> identity = IdentityOf(path, numbers);
   if (!identity || !ReadFrom || !(*identity == *ReadFrom)) {
     ReadFrom = identity;
     File.reset();
     ReadFailure = nullptr;
     FittedFor.reset();
     try {
-      File = path == "-" ? line::ReadWaterDrawFile(std::cin, "standard input", decimalSeparator)
-                         : line::ReadWaterDrawPath(path, decimalSeparator);
+      File = path == "-" ? line::ReadWaterDrawFile(std::cin, "standard input", numbers)
+                         : line::ReadWaterDrawPath(path, numbers);
     } catch (...) {
       ReadFailure = std::current_exception();
     }
@@ -52,9 +52,9 @@ const line::TWaterDrawFile& TWaterDrawFiles::Read(const std::string& path, std::
   return *File;
 }
 
-const TWaterDrawFit& TWaterDrawFiles::Fit(const std::string& path, std::string_view decimalSeparator,
+const TWaterDrawFit& TWaterDrawFiles::Fit(const std::string& path, const TNumberFormat& numbers,
                                           const TCavityProfile& profile, double maxDeviationPercent) {
-  const line::TWaterDrawFile& file = Read(path, decimalSeparator);
+  const line::TWaterDrawFile& file = Read(path, numbers);
   if (!FittedFor || !(FittedFor->Profile == profile) || FittedFor->MaxDeviationPercent != maxDeviationPercent) {
     FittedFor = TFitOf{profile, maxDeviationPercent};
     Fitted.reset();

@@ -22,20 +22,21 @@ namespace torotare::run {
 
 class TWaterDrawFiles {
 public:
-  // The file at `path`, numbers with `decimalSeparator`; "-" is standard
-  // input, read the first time only. Raises as line::ReadWaterDrawPath, the
-  // same failure again while the file stays as it was.
-  const line::TWaterDrawFile& Read(const std::string& path, std::string_view decimalSeparator);
+  // The file at `path`, its numbers in the notation of `numbers`; "-" is
+  // standard input, read the first time only. Raises as
+  // line::ReadWaterDrawPath, the same failure again while the file stays as
+  // it was.
+  const line::TWaterDrawFile& Read(const std::string& path, const TNumberFormat& numbers);
 
   // line::FitWaterDrawFile of that file to `profile`. Raises what reading
   // and fitting raise.
-  const TWaterDrawFit& Fit(const std::string& path, std::string_view decimalSeparator, const TCavityProfile& profile,
+  const TWaterDrawFit& Fit(const std::string& path, const TNumberFormat& numbers, const TCavityProfile& profile,
                            double maxDeviationPercent);
 
 private:
   struct TIdentity {
     std::string Path;
-    std::string Separator;
+    TNumberFormat Numbers;
     dev_t Device = 0;
     ino_t Inode = 0;
     off_t Size = 0;
@@ -43,7 +44,7 @@ private:
     timespec Changed{};
     bool operator==(const TIdentity& other) const;
   };
-  static std::optional<TIdentity> IdentityOf(const std::string& path, std::string_view decimalSeparator);
+  static std::optional<TIdentity> IdentityOf(const std::string& path, const TNumberFormat& numbers);
 
   std::optional<TIdentity> ReadFrom; // the file Read last took its content from
   std::optional<line::TWaterDrawFile> File;

@@ -28,11 +28,11 @@ double Shown(TQuantity quantity, double value, const TUnits& units) {
   }
 }
 
-std::size_t FormatCell(TQuantity quantity, double shown, std::string_view decimalSeparator, char* out) {
+std::size_t FormatCell(TQuantity quantity, double shown, const TNumberFormat& numbers, char* out) {
   if (quantity == TQuantity::RowNumber)
     return static_cast<std::size_t>(
         std::to_chars(out, out + CellMaxChars, static_cast<std::int64_t>(shown)).ptr - out);
-  return FormatGeneral(shown, decimalSeparator, out);
+  return FormatGeneral(shown, numbers.DecimalSeparator, out);
 }
 
 std::string_view UnitHeader(TQuantity quantity, const TUnits& units) {

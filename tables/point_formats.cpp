@@ -63,8 +63,8 @@ TTable PointsTable(const TSenderTable& table) {
   return points;
 }
 
-std::string PointsCsv(const TSenderTable& table, std::string_view decimalSeparator) {
-  return TableText(PointsTable(table), table.Units, TOutputFormat::Csv, decimalSeparator);
+std::string PointsCsv(const TSenderTable& table, const TNumberFormat& numbers) {
+  return TableText(PointsTable(table), TNumberFormat(numbers.DecimalSeparator, table.Units), TOutputFormat::Csv);
 }
 
 std::string VictronShape(const TSenderTable& table) {
@@ -191,18 +191,19 @@ std::string NodeRedFlow(const TSenderTable& table) {
   return Written(TSortedJson::array({node}));
 }
 
-std::string PointsText(const TSenderTable& table, std::optional<TPointFormat> form, std::string_view decimalSeparator,
+std::string PointsText(const TSenderTable& table, std::optional<TPointFormat> form, const TNumberFormat& numbers,
                        const TTank& tank) {
   if (!form) {
     const TUnits& units = table.Units;
-    return TableText(PointsTable(table), units, TOutputFormat::Table, decimalSeparator) +
+    const std::string& decimalSeparator = numbers.DecimalSeparator;
+    return TableText(PointsTable(table), TNumberFormat(decimalSeparator, units), TOutputFormat::Table) +
            "worst error between the points: " + FloatToStr(table.WorstError, decimalSeparator) + " " +
            std::string(UnitSymbol(units.Volume)) + " (" + FloatToStr(table.WorstErrorPercent, decimalSeparator) +
            " % of the total) at " + FloatToStr(RoundedLevel(table.WorstErrorLevelMm, units.Length), decimalSeparator) +
            " " + std::string(UnitSymbol(units.Length)) + "\n";
   }
   switch (*form) {
-  case TPointFormat::Csv: return PointsCsv(table, decimalSeparator);
+  case TPointFormat::Csv: return PointsCsv(table, numbers);
   case TPointFormat::Victron: return VictronShape(table);
   case TPointFormat::EspHome: return EspHomeFilter(table);
   case TPointFormat::NodeRed: return NodeRedFlow(table) + "\n";

@@ -37,8 +37,8 @@ inline constexpr int VictronMaxPoints = 11;
 TTable PointsTable(const TSenderTable& table);
 
 // The same as RFC 4180 CSV: CRLF, ';' between fields under a decimal comma,
-// numbers in the general format with `decimalSeparator`.
-std::string PointsCsv(const TSenderTable& table, std::string_view decimalSeparator);
+// numbers in the general format of `numbers` (the table's own units).
+std::string PointsCsv(const TSenderTable& table, const TNumberFormat& numbers);
 
 // The value of Victron's custom tank shape setting (Settings/Devices/…/Shape):
 // "level%:volume%" pairs of whole percentages from 1 to 99, both rising,
@@ -71,7 +71,7 @@ std::string NodeRedFlow(const TSenderTable& table);
 // last line; without a form, the table tab-separated and a line with the
 // largest error of the straight lines between the points. `tank` gives the
 // JSON form its inputs. Raises as the form's function.
-std::string PointsText(const TSenderTable& table, std::optional<TPointFormat> form, std::string_view decimalSeparator,
+std::string PointsText(const TSenderTable& table, std::optional<TPointFormat> form, const TNumberFormat& numbers,
                        const TTank& tank);
 
 } // namespace torotare::tables

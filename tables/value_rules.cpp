@@ -40,8 +40,8 @@ std::optional<int> ReadWhole(std::string_view text, const TValueRule& rule) {
   return value;
 }
 
-std::string TakesNot(const TValueRule& rule, std::string_view text, std::string_view decimalSeparator) {
-  const std::string range = RangeWords(rule.Range, decimalSeparator, false);
+std::string TakesNot(const TValueRule& rule, std::string_view text, const TNumberFormat& numbers) {
+  const std::string range = RangeWords(rule.Range, numbers.DecimalSeparator, false);
   return "takes " + std::string(rule.What) + (range.empty() ? "" : " " + range) + ", not '" + std::string(text) + "'";
 }
 

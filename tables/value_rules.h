@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/number_format.h"
 #include "model/tank_inputs.h"
 
 #include <optional>
@@ -39,7 +40,7 @@ std::optional<int> ReadWhole(std::string_view text, const TValueRule& rule);
 
 // The refusal of a value, after the name of what refused it: "takes a whole
 // slider position from 0 to 200, not '201'". Bounds in the user's notation.
-std::string TakesNot(const TValueRule& rule, std::string_view text, std::string_view decimalSeparator);
+std::string TakesNot(const TValueRule& rule, std::string_view text, const TNumberFormat& numbers);
 
 // The range as --help states it: "0 to 200", "at least 1", "at most 5", or
 // "" for none. Bounds with a point, as every number of the help.

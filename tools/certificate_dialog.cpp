@@ -41,13 +41,13 @@ std::unique_ptr<QPrinter> A4Printer() {
   return printer;
 }
 
-QString OptionalText(const std::optional<double>& value, const std::string& separator) {
-  return value ? NumberText(*value, separator) : QString();
+QString OptionalText(const std::optional<double>& value, const TNumberFormat& numbers) {
+  return value ? NumberText(*value, numbers) : QString();
 }
 
 // A tolerance of 0 is none: its field stays empty.
-QString ToleranceText(double value, const std::string& separator) {
-  return value > 0 ? NumberText(value, separator) : QString();
+QString ToleranceText(double value, const TNumberFormat& numbers) {
+  return value > 0 ? NumberText(value, numbers) : QString();
 }
 
 // A file name from the serial: the characters no file name takes become '_'.
@@ -63,7 +63,7 @@ QString FileNameFor(const std::string& serial, const QString& fallback, const QS
 
 QString MountingSummary(const run::TRun& s, const TCavityProfile& profile) {
   QStringList parts;
-  const auto number = [&](double value) { return NumberText(value, s.Numbers.DecimalSeparator); };
+  const auto number = [&](double value) { return NumberText(value, s.Numbers); };
   if (s.TiltDeg && *s.TiltDeg > 0)
     parts << QCoreApplication::translate("TCertificateDialog", "наклон %1° к %2°").arg(number(*s.TiltDeg), number(s.TiltTowardDeg));
   if (s.GaugeRadiusMm)
@@ -75,7 +75,7 @@ QString MountingSummary(const run::TRun& s, const TCavityProfile& profile) {
 }
 
 TCertificateDialog::TCertificateDialog(const TTank& tank, TRunStore& store, TReportCurrent report, QWidget* parent)
-    : QDialog(parent), Tank(tank), Store(store), Separator(store.Settings().Numbers.DecimalSeparator), Report(report),
+    : QDialog(parent), Tank(tank), Store(store), Numbers(store.Settings().Numbers), Report(report),
       PreviewPrinter(A4Printer()), Printer(A4Printer()) {
   setObjectName("CertificateDialog");
   setWindowTitle(tr("Сертификат"));
@@ -96,7 +96,7 @@ TCertificateDialog::TCertificateDialog(const TTank& tank, TRunStore& store, TRep
   auto* main = new QFormLayout;
   left->addLayout(main);
   Serial = field(main, tr("Серийный &номер:"), "Serial", QString::fromStdString(s.Serial));
-  FillLimit = field(main, tr("&Предел наполнения, %:"), "FillLimit", NumberText(s.FillLimitPercent, Separator));
+  FillLimit = field(main, tr("&Предел наполнения, %:"), "FillLimit", NumberText(s.FillLimitPercent, Numbers));
 
   // The units of every length and volume the certificate and the tools show.
   const auto unitBox = [this](const QString& label, const char* name, int count, int chosen,
@@ -121,20 +121,20 @@ TCertificateDialog::TCertificateDialog(const TTank& tank, TRunStore& store, TRep
   auto* tolerances = new QGroupBox(tr("Допуски"), this);
   auto* tolForm = new QFormLayout(tolerances);
   left->addWidget(tolerances);
-  TolOuter = field(tolForm, tr("Наружный &диаметр, ± мм:"), "TolOuter", ToleranceText(s.TolOuterMm, Separator));
-  TolInner = field(tolForm, tr("&Внутренний диаметр, ± мм:"), "TolInner", ToleranceText(s.TolInnerMm, Separator));
-  TolHeight = field(tolForm, tr("В&ысота, ± мм:"), "TolHeight", ToleranceText(s.TolHeightMm, Separator));
-  TolWall = field(tolForm, tr("&Толщина стенки, ± мм:"), "TolWall", ToleranceText(s.TolWallMm, Separator));
+  TolOuter = field(tolForm, tr("Наружный &диаметр, ± мм:"), "TolOuter", ToleranceText(s.TolOuterMm, Numbers));
+  TolInner = field(tolForm, tr("&Внутренний диаметр, ± мм:"), "TolInner", ToleranceText(s.TolInnerMm, Numbers));
+  TolHeight = field(tolForm, tr("В&ысота, ± мм:"), "TolHeight", ToleranceText(s.TolHeightMm, Numbers));
+  TolWall = field(tolForm, tr("&Толщина стенки, ± мм:"), "TolWall", ToleranceText(s.TolWallMm, Numbers));
 
   auto* temperatures = new QGroupBox(tr("Температура"), this);
   auto* tempForm = new QFormLayout(temperatures);
   left->addWidget(temperatures);
   ReferenceTemperature = field(tempForm, tr("&Опорная температура, °C:"), "ReferenceTemperature",
-                               NumberText(s.Shell().ReferenceTemperatureC, Separator));
-  Temperature = field(tempForm, tr("Температура &бака, °C:"), "Temperature", OptionalText(s.TemperatureC, Separator));
+                               NumberText(s.Shell().ReferenceTemperatureC, Numbers));
+  Temperature = field(tempForm, tr("Температура &бака, °C:"), "Temperature", OptionalText(s.TemperatureC, Numbers));
   Temperature->setPlaceholderText(tr("опорная"));
   ShellExpansion = field(tempForm, tr("Коэффициент р&асширения, 1/K:"), "ShellExpansion",
-                         NumberText(s.Shell().LinearExpansionPerK, Separator));
+                         NumberText(s.Shell().LinearExpansionPerK, Numbers));
 
   auto* water = new QGroupBox(tr("Проливка водой"), this);
   auto* waterForm = new QFormLayout(water);
@@ -152,7 +152,7 @@ TCertificateDialog::TCertificateDialog(const TTank& tank, TRunStore& store, TRep
   waterLabel->setBuddy(WaterDraw);
   waterForm->addRow(waterLabel, waterRow);
   MaxDeviation = field(waterForm, tr("Допустимое отклон&ение, %:"), "MaxDeviation",
-                       NumberText(s.MaxDeviation(), Separator));
+                       NumberText(s.MaxDeviation(), Numbers));
 
   Mounting = new QLabel(this);
   Mounting->setWordWrap(true);
@@ -226,7 +226,7 @@ run::TRun TCertificateDialog::ReadFields() const {
   run::TRun s = Store.Settings();
   const auto number = [this](QLineEdit* edit, const QString& name, std::optional<double> minimum = std::nullopt,
                              std::optional<double> maximum = std::nullopt) {
-    return ReadNumberField(*edit, name, Separator, minimum, maximum);
+    return ReadNumberField(*edit, name, Numbers, minimum, maximum);
   };
   s.Serial = Serial->text().toStdString();
   report::CheckSerial(s.Serial);
@@ -285,7 +285,7 @@ void TCertificateDialog::PaintPreview(QPrinter* printer) {
     return;
   // Qt paints the preview from inside its own code: nothing may escape.
   try {
-    const report::TReportLocale locale{Separator, QString::fromStdString(platform::UserDateToday())};
+    const report::TReportLocale locale{QString::fromStdString(platform::UserDateToday())};
     report::PrintCertificate(*printer, *Valid, locale);
   } catch (...) {
     ShowErrorLine(*Error, CurrentErrorText());
@@ -300,7 +300,7 @@ void TCertificateDialog::SavePdf() {
                                    FileNameFor(input->Run().Serial, tr("сертификат"), QStringLiteral(".pdf")));
   if (path.isEmpty())
     return;
-  const report::TReportLocale locale{Separator, QString::fromStdString(platform::UserDateToday())};
+  const report::TReportLocale locale{QString::fromStdString(platform::UserDateToday())};
   report::WriteCertificatePdf(QFile::encodeName(path).toStdString(), *input, locale);
 }
 

@@ -50,7 +50,7 @@ private:
 
   TTank Tank;
   TRunStore& Store;
-  std::string Separator;
+  TNumberFormat Numbers;
   TReportCurrent Report;
   std::shared_ptr<const run::TAssembly> Valid; // as the fields last read
 

@@ -13,17 +13,16 @@
 
 namespace torotare::tools {
 
-void PrintCertificate(const TTank& tank, const std::string& decimalSeparator, QPrinter& printer) {
+void PrintCertificate(const TTank& tank, const TNumberFormat& numbers, QPrinter& printer) {
   run::TRun run;
   run.Tank = tank;
-  run.Numbers.DecimalSeparator = decimalSeparator;
+  run.Numbers.DecimalSeparator = numbers.DecimalSeparator;
   run.Asked.Certificate = true;
   PrintCertificate(run::TAssembly(run), printer);
 }
 
 void PrintCertificate(const run::TAssembly& input, QPrinter& printer) {
-  const report::TReportLocale locale{input.Numbers().DecimalSeparator,
-                                     QString::fromStdString(platform::UserDateToday())};
+  const report::TReportLocale locale{QString::fromStdString(platform::UserDateToday())};
   if (printer.outputFileName().isEmpty()) {
     report::PrintCertificate(printer, input, locale);
     return;
@@ -35,8 +34,8 @@ void PrintCertificate(const run::TAssembly& input, QPrinter& printer) {
   report::WriteCertificatePdf(QFile::encodeName(printer.outputFileName()).toStdString(), input, locale, pages);
 }
 
-TCertificatePrinting::TCertificatePrinting(QWidget& window, std::string decimalSeparator, TReportCurrent report)
-    : QObject(&window), Window(window), Separator(std::move(decimalSeparator)), Report(report),
+TCertificatePrinting::TCertificatePrinting(QWidget& window, TNumberFormat numbers, TReportCurrent report)
+    : QObject(&window), Window(window), Numbers(std::move(numbers)), Report(report),
       Printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   Printer->setPageSize(QPageSize(QPageSize::A4));
   Printer->setPageOrientation(QPageLayout::Portrait);
@@ -55,7 +54,7 @@ void TCertificatePrinting::Print() {
   QPrintDialog dialog(Printer.get(), &Window);
   if (dialog.exec() != QDialog::Accepted)
     return;
-  PrintCertificate(tank, Separator, *Printer);
+  PrintCertificate(tank, Numbers, *Printer);
 }
 
 } // namespace torotare::tools

@@ -22,7 +22,7 @@ namespace torotare::tools {
 // else. Failures are raised.
 void PrintCertificate(const run::TAssembly& input, QPrinter& printer);
 // The same for `tank` with the default fill limit and no serial number.
-void PrintCertificate(const TTank& tank, const std::string& decimalSeparator, QPrinter& printer);
+void PrintCertificate(const TTank& tank, const TNumberFormat& numbers, QPrinter& printer);
 
 // Ctrl+P in `window` prints the current tank's certificate through the
 // standard print dialog, which keeps its printer and settings for the next
@@ -31,7 +31,7 @@ void PrintCertificate(const TTank& tank, const std::string& decimalSeparator, QP
 // the standard report. A child of `window`.
 class TCertificatePrinting final : public QObject {
 public:
-  TCertificatePrinting(QWidget& window, std::string decimalSeparator, TReportCurrent report);
+  TCertificatePrinting(QWidget& window, TNumberFormat numbers, TReportCurrent report);
   ~TCertificatePrinting() override;
 
   void SetCurrentTank(const TCurrentTank& tank) { Tank = tank; }
@@ -41,7 +41,7 @@ public:
 
 private:
   QWidget& Window;
-  std::string Separator;
+  TNumberFormat Numbers;
   TReportCurrent Report;
   std::unique_ptr<QPrinter> Printer;
   TCurrentTank Tank;

@@ -2,7 +2,6 @@
 
 #include "tools/tool_fields.h"
 #include "tools/tool_run.h"
-#include "platform/user_locale.h"
 #include "report/report_files.h"
 
 #include <QDialogButtonBox>
@@ -49,10 +48,8 @@ TCurveDialog::TCurveDialog(const TTank& tank, const TRunStore& store, TReportCur
   setWindowTitle(serial.empty() ? tr("Градуировочная кривая")
                                 : tr("Градуировочная кривая № %1").arg(QString::fromStdString(serial)));
 
-  const report::TReportLocale locale{Input->Numbers().DecimalSeparator,
-                                     QString::fromStdString(platform::UserDateToday())};
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new TCurveView(report::CurveImage(*Input, locale), this), 1);
+  layout->addWidget(new TCurveView(report::CurveImage(*Input), this), 1);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   QPushButton* save = buttons->addButton(tr("&Сохранить…"), QDialogButtonBox::ActionRole);
@@ -70,9 +67,7 @@ void TCurveDialog::Save() {
                                    tr("кривая") + QStringLiteral(".png"));
   if (path.isEmpty())
     return;
-  const report::TReportLocale locale{Input->Numbers().DecimalSeparator,
-                                     QString::fromStdString(platform::UserDateToday())};
-  report::WriteCurvePicture(QFile::encodeName(path).toStdString(), *Input, locale);
+  report::WriteCurvePicture(QFile::encodeName(path).toStdString(), *Input);
 }
 
 } // namespace torotare::tools

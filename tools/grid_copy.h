@@ -12,7 +12,7 @@ namespace torotare::tools {
 
 // The cells of the view's selection as a spreadsheet pastes them: the
 // header's texts, then one line per row, cells separated by tabs, numbers as
-// the grid shows them (the user's decimal separator). The rows and columns
+// the grid shows them (in the user's notation). The rows and columns
 // are those holding a selected cell; a cell left out of the selection in
 // their crossing stays empty. Nothing selected copies every row and column,
 // and so does a selection of every cell that can be selected (Ctrl+A), the

@@ -156,7 +156,7 @@ void TLevelVolumeTool::Assemble() {
   }
 }
 
-QString TLevelVolumeTool::Number(double value) const { return NumberText(value, Settings.Numbers.DecimalSeparator); }
+QString TLevelVolumeTool::Number(double value) const { return NumberText(value, Settings.Numbers); }
 
 // The labels name the units the settings choose, as the certificate's columns do.
 void TLevelVolumeTool::Relabel() {
@@ -209,7 +209,6 @@ void TLevelVolumeTool::Answer() {
     return;
   }
   const TVolumeCurve* curve = &Pieces->Curve();
-  const std::string& separator = Settings.Numbers.DecimalSeparator;
 
   // A number as the command line reads it, inside the range its option allows.
   const auto read = [&](const QLineEdit& field, long double minimum, std::optional<long double> maximum,
@@ -217,7 +216,7 @@ void TLevelVolumeTool::Answer() {
     const QString text = field.text().trimmed();
     if (text.isEmpty())
       return std::nullopt;
-    const long double value = StrToFloat(text.toStdString(), separator);
+    const long double value = Settings.Numbers.Read(text.toStdString());
     if (value < minimum || (maximum && value > *maximum))
       throw Exception(range.toStdString());
     return value;
@@ -230,7 +229,7 @@ void TLevelVolumeTool::Answer() {
     if (!level)
       return;
     const double levelMm = static_cast<double>(LengthToMm(*level, units.Length));
-    LitresAtLevel->setText(Number(tables::VolumeAtLevel(*curve, levelMm, units, separator)));
+    LitresAtLevel->setText(Number(tables::VolumeAtLevel(*curve, levelMm, Settings.Numbers)));
     PercentAtLevel->setText(Number(FillLevelAtLevel(*curve, levelMm).Percent));
     // As the table's column states it: the calibrated tank, as mounted.
     if (const TTableUncertainty* uncertainty = Pieces->Uncertainty()) {

@@ -21,12 +21,12 @@
 namespace torotare::tools {
 
 TMountingDialog::TMountingDialog(const TTank& tank, TRunStore& store, QWidget* parent)
-    : QDialog(parent), Tank(tank), Store(store), Separator(store.Settings().Numbers.DecimalSeparator) {
+    : QDialog(parent), Tank(tank), Store(store), Numbers(store.Settings().Numbers) {
   setObjectName("MountingDialog");
   setWindowTitle(tr("Установка и поплавок"));
   const run::TRun& s = Store.Settings();
   const TCavityProfile profile = ProfileOf(tank);
-  const auto text = [this](double value) { return NumberText(value, Separator); };
+  const auto text = [this](double value) { return NumberText(value, Numbers); };
   const auto optional = [&](const std::optional<double>& value) { return value ? text(*value) : QString(); };
 
   auto* layout = new QVBoxLayout(this);
@@ -87,7 +87,7 @@ run::TRun TMountingDialog::ReadFields() const {
   run::TRun s = Store.Settings();
   const auto number = [this](QLineEdit* edit, const QString& name, std::optional<double> minimum = std::nullopt,
                              std::optional<double> maximum = std::nullopt) {
-    return ReadNumberField(*edit, name, Separator, minimum, maximum);
+    return ReadNumberField(*edit, name, Numbers, minimum, maximum);
   };
   // A tilt of 0 is the level tank.
   s.TiltDeg = number(Tilt, tr("Наклон"), 0, MaxTiltDeg);
@@ -128,7 +128,7 @@ void TMountingDialog::accept() {
       if (s.StopHeightMm)
         (void)pieces.StopValve();
     } catch (const ESettingOutOfRange& e) {
-      throw Exception(SettingRangeMessage(e, Separator));
+      throw Exception(SettingRangeMessage(e, Numbers));
     }
     Store.Set(s);
     QDialog::accept();

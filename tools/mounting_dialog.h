@@ -32,7 +32,7 @@ private:
 
   TTank Tank;
   TRunStore& Store;
-  std::string Separator;
+  TNumberFormat Numbers;
   QLineEdit* Tilt;
   QLineEdit* TiltToward;
   QLineEdit* GaugeAt;

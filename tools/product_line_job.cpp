@@ -93,13 +93,13 @@ void TProductLineJob::Report(TStage stage, std::size_t done, std::size_t total) 
 }
 
 void TProductLineJob::Read(const QString& path, double fillLimitPercent, const std::optional<TMounting>& mounting,
-                           std::string decimalSeparator) {
+                           TNumberFormat numbers) {
   if (Running())
     return;
   ReadModels.reset();
   ReadFault.reset();
   const std::string file = QFile::encodeName(path).toStdString();
-  Start([this, file, fillLimitPercent, mounting, separator = std::move(decimalSeparator)] {
+  Start([this, file, fillLimitPercent, mounting, numbers = std::move(numbers)] {
     auto models = std::make_shared<TModels>();
     std::optional<TFault> fault;
     const auto finish = [&] {
@@ -116,7 +116,7 @@ void TProductLineJob::Read(const QString& path, double fillLimitPercent, const s
       std::ifstream in = line::OpenProductLineFile(file);
       std::error_code error;
       const auto size = std::filesystem::file_size(file, error);
-      line::TProductLineReader reader(in, file, separator);
+      line::TProductLineReader reader(in, file, numbers);
       line::SummarizeProductLine(reader, fillLimitPercent, mounting, [&](const line::TModelSummary& model) {
         models->push_back(model);
         const auto at = in.tellg();
@@ -141,7 +141,7 @@ void TProductLineJob::Write(std::shared_ptr<const TModels> models, const TFiles&
     save::TSaveTogether together;
     if (!files.WorkbookPath.empty())
       line::WriteLineWorkbook(files.WorkbookPath, name, *models, lineRun.FillLimitPercent,
-                              lineRun.Numbers.DecimalSeparator, files.Layout,
+                              lineRun.Numbers, files.Layout,
                               [this](std::size_t done, std::size_t total) { Report(TStage::Workbook, done, total); });
     if (!files.PdfPath.empty())
       report::WriteLineCertificates(files.PdfPath, *models, lineRun, locale, [this](std::size_t done, std::size_t total) {

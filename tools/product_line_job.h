@@ -57,7 +57,7 @@ public:
   // `mounting` says. Finished brings the models (as far as they read, on a
   // fault) and the fault.
   void Read(const QString& path, double fillLimitPercent, const std::optional<TMounting>& mounting,
-            std::string decimalSeparator);
+            TNumberFormat numbers);
 
   // Writes the files of `models`, each complete or not at all: a model's
   // certificate is the line's run `lineRun` (report::WriteLineCertificates) with

@@ -31,8 +31,8 @@ namespace torotare::tools {
 
 // --- the table of models
 
-TLineModelsModel::TLineModelsModel(std::string decimalSeparator, QObject* parent)
-    : QAbstractTableModel(parent), Separator(std::move(decimalSeparator)) {
+TLineModelsModel::TLineModelsModel(TNumberFormat numbers, QObject* parent)
+    : QAbstractTableModel(parent), Numbers(std::move(numbers)) {
   SetModels(nullptr, std::nullopt, FillLimitPercent);
 }
 
@@ -43,7 +43,7 @@ void TLineModelsModel::SetModels(std::shared_ptr<const TProductLineJob::TModels>
   Fault = std::move(fault);
   Header.clear();
   Header.push_back(tr("Строка"));
-  for (const std::string& name : line::SummaryHeader(fillLimitPercent, Separator))
+  for (const std::string& name : line::SummaryHeader(fillLimitPercent, Numbers))
     Header.push_back(QString::fromStdString(name));
   endResetModel();
 }
@@ -91,7 +91,7 @@ QVariant TLineModelsModel::data(const QModelIndex& index, int role) const {
     return model.LineNumber;
   const line::TSummaryCell cell = line::SummaryCell(model, index.column() - 1);
   if (const auto* number = std::get_if<double>(&cell))
-    return NumberText(*number, Separator);
+    return NumberText(*number, Numbers);
   return QString::fromStdString(std::string(std::get<std::string_view>(cell)));
 }
 
@@ -105,9 +105,9 @@ QVariant TLineModelsModel::headerData(int section, Qt::Orientation orientation, 
 // --- the window
 
 TProductLineTool::TProductLineTool(const TRunStore& store, TReportCurrent report, QWidget* parent)
-    : QDialog(parent), Separator(store.Settings().Numbers.DecimalSeparator), Report(report),
+    : QDialog(parent), Numbers(store.Settings().Numbers), Report(report),
       Settings(store.Settings()), ReadWith(Settings), Job(new TProductLineJob(this)),
-      Models(new TLineModelsModel(Separator, this)) {
+      Models(new TLineModelsModel(Numbers, this)) {
   setObjectName("ProductLineTool");
   setWindowTitle(tr("Модельный ряд"));
   auto* layout = new QVBoxLayout(this);
@@ -244,7 +244,7 @@ void TProductLineTool::Open(const QString& path) {
   ReadWith = Settings;
   Progress->setValue(0);
   Status->setText(tr("Чтение…"));
-  Job->Read(path, ReadWith.FillLimitPercent, ReadWith.Mounting(), Separator);
+  Job->Read(path, ReadWith.FillLimitPercent, ReadWith.Mounting(), Numbers);
   UpdateButtons();
 }
 
@@ -279,7 +279,7 @@ void TProductLineTool::Run() {
   ShowErrorLine(*Error, {});
   Progress->setValue(0);
   Status->setText(tr("Запись…"));
-  const report::TReportLocale locale{Separator, QString::fromStdString(platform::UserDateToday())};
+  const report::TReportLocale locale{QString::fromStdString(platform::UserDateToday())};
   // The models as read, the certificates with the tolerances set now.
   run::TRun line = ReadWith;
   line.TolOuterMm = Settings.TolOuterMm;

@@ -28,7 +28,7 @@ class TLineModelsModel final : public QAbstractTableModel {
   Q_OBJECT
 
 public:
-  TLineModelsModel(std::string decimalSeparator, QObject* parent);
+  TLineModelsModel(TNumberFormat numbers, QObject* parent);
 
   void SetModels(std::shared_ptr<const TProductLineJob::TModels> models,
                  std::optional<TProductLineJob::TFault> fault, double fillLimitPercent);
@@ -42,7 +42,7 @@ public:
   int ColumnOfFault() const;
 
 private:
-  std::string Separator;
+  TNumberFormat Numbers;
   std::shared_ptr<const TProductLineJob::TModels> Models;
   std::optional<TProductLineJob::TFault> Fault;
   std::vector<QString> Header;
@@ -79,7 +79,7 @@ private:
   void SettingsChanged(const run::TRun& settings);
   void UpdateButtons();
 
-  std::string Separator;
+  TNumberFormat Numbers;
   TReportCurrent Report;
   // The line's run: the settings' fill limit, mounting and tolerances (the
   // certificates', where a model's line gives none); and the settings the

@@ -13,32 +13,32 @@ namespace {
 using run::TRun;
 
 constexpr TSettingKey Keys[] = {
-    {"certificate/serial", &TRun::Serial},
-    {"certificate/fillLimit", &TRun::FillLimitPercent},
-    {"units/length",
-     TChoiceKey{3, [](const TRun& r) { return static_cast<int>(r.Numbers.Units.Length); },
+    {.Key = "certificate/serial", .Target = &TRun::Serial},
+    {.Key = "certificate/fillLimit", .Target = &TRun::FillLimitPercent},
+    {.Key = "units/length",
+     .Target = TChoiceKey{3, [](const TRun& r) { return static_cast<int>(r.Numbers.Units.Length); },
                 [](TRun& r, int i) { r.Numbers.Units.Length = static_cast<TLengthUnit>(i); }}},
-    {"units/volume",
-     TChoiceKey{4, [](const TRun& r) { return static_cast<int>(r.Numbers.Units.Volume); },
+    {.Key = "units/volume",
+     .Target = TChoiceKey{4, [](const TRun& r) { return static_cast<int>(r.Numbers.Units.Volume); },
                 [](TRun& r, int i) { r.Numbers.Units.Volume = static_cast<TVolumeUnit>(i); }}},
-    {"certificate/tolOuter", &TRun::TolOuterMm},
-    {"certificate/tolInner", &TRun::TolInnerMm},
-    {"certificate/tolHeight", &TRun::TolHeightMm},
-    {"certificate/tolWall", &TRun::TolWallMm},
-    {"certificate/referenceTemperature", &TRun::ReferenceTemperatureC},
-    {"certificate/temperature", &TRun::TemperatureC},
-    {"certificate/shellExpansion", &TRun::ShellExpansionPerK},
-    {"certificate/waterDraw", &TRun::WaterDrawPath},
-    {"certificate/maxDeviation", &TRun::MaxDeviationPercent},
-    {"mounting/tilt", &TRun::TiltDeg, {}, true},
-    {"mounting/tiltToward", &TRun::TiltTowardDeg},
-    {"mounting/gaugeAt", &TRun::GaugeRadiusMm},
-    {"mounting/stopHeight", &TRun::StopHeightMm},
-    {"mounting/tiltRange", &TRun::TiltRangeDeg},
-    {"mounting/floatPivot", &TRun::FloatPivotMm},
-    {"mounting/floatArm", &TRun::FloatArmMm},
-    {"mounting/floatStep", &TRun::FloatStepDeg},
-    {"mounting/senderOhmsLow", &TRun::SenderOhms, "mounting/senderOhmsHigh"},
+    {.Key = "certificate/tolOuter", .Target = &TRun::TolOuterMm},
+    {.Key = "certificate/tolInner", .Target = &TRun::TolInnerMm},
+    {.Key = "certificate/tolHeight", .Target = &TRun::TolHeightMm},
+    {.Key = "certificate/tolWall", .Target = &TRun::TolWallMm},
+    {.Key = "certificate/referenceTemperature", .Target = &TRun::ReferenceTemperatureC},
+    {.Key = "certificate/temperature", .Target = &TRun::TemperatureC},
+    {.Key = "certificate/shellExpansion", .Target = &TRun::ShellExpansionPerK},
+    {.Key = "certificate/waterDraw", .Target = &TRun::WaterDrawPath},
+    {.Key = "certificate/maxDeviation", .Target = &TRun::MaxDeviationPercent},
+    {.Key = "mounting/tilt", .Target = &TRun::TiltDeg, .ZeroIsNone = true},
+    {.Key = "mounting/tiltToward", .Target = &TRun::TiltTowardDeg},
+    {.Key = "mounting/gaugeAt", .Target = &TRun::GaugeRadiusMm},
+    {.Key = "mounting/stopHeight", .Target = &TRun::StopHeightMm},
+    {.Key = "mounting/tiltRange", .Target = &TRun::TiltRangeDeg},
+    {.Key = "mounting/floatPivot", .Target = &TRun::FloatPivotMm},
+    {.Key = "mounting/floatArm", .Target = &TRun::FloatArmMm},
+    {.Key = "mounting/floatStep", .Target = &TRun::FloatStepDeg},
+    {.Key = "mounting/senderOhmsLow", .Target = &TRun::SenderOhms, .SecondKey = "mounting/senderOhmsHigh"},
 };
 
 QString KeyText(std::string_view key) { return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())); }
@@ -144,9 +144,9 @@ constexpr const char* SettingsOwner = "torotare";
 constexpr const char* SettingsName = "torotare";
 } // namespace
 
-TRunStore::TRunStore(std::string decimalSeparator, QObject* parent) : QObject(parent) {
+TRunStore::TRunStore(TNumberFormat numbers, QObject* parent) : QObject(parent) {
   run::TRun defaults;
-  defaults.Numbers.DecimalSeparator = std::move(decimalSeparator);
+  defaults.Numbers = std::move(numbers);
   const QSettings store(SettingsOwner, SettingsName);
   Current = ReadRunSettings(store, std::move(defaults));
 }

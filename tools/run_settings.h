@@ -33,10 +33,10 @@ using TKeyTarget =
                  std::optional<TSenderOhms> run::TRun::*, TChoiceKey>;
 
 struct TSettingKey {
-  std::string_view Key;       // "certificate/tolOuter"
-  TKeyTarget Target;
-  std::string_view SecondKey; // the other end of a pair
-  bool ZeroIsNone = false;    // a stored 0 is a value not given (the tilt of a level tank)
+  std::string_view Key{};       // "certificate/tolOuter"
+  TKeyTarget Target{};
+  std::string_view SecondKey{}; // the other end of a pair
+  bool ZeroIsNone = false;      // a stored 0 is a value not given (the tilt of a level tank)
 };
 
 // Every key, as the program has always named them.
@@ -58,9 +58,9 @@ class TRunStore final : public QObject {
   Q_OBJECT
 
 public:
-  explicit TRunStore(std::string decimalSeparator, QObject* parent = nullptr);
+  explicit TRunStore(TNumberFormat numbers, QObject* parent = nullptr);
 
-  // The settings, read and shown with the user's separator.
+  // The settings, read and shown in the user's notation.
   const run::TRun& Settings() const { return Current; }
   // Keeps `settings` and tells every tool, when they differ from the present ones.
   void Set(const run::TRun& settings);

@@ -49,9 +49,9 @@ QVariant TTableModel::data(const QModelIndex& index, int role) const {
     return {};
   const std::size_t column = static_cast<std::size_t>(index.column());
   const double value = Values[static_cast<std::size_t>(index.row()) * Headers.size() + column];
-  std::string text(tables::CellMaxChars + Numbers.DecimalSeparator.size(), '\0');
+  std::string text(Numbers.Room(tables::CellMaxChars), '\0');
   const std::size_t length =
-      tables::FormatCell(Shown->Columns[column].Quantity, value, Numbers.DecimalSeparator, text.data());
+      tables::FormatCell(Shown->Columns[column].Quantity, value, Numbers, text.data());
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(length));
 }
 

@@ -204,7 +204,7 @@ TTablesDialog::TTab& TTablesDialog::TabOf(run::TTableKind kind) {
 }
 
 QString TTablesDialog::Number(double value) const {
-  return NumberText(value, Store.Settings().Numbers.DecimalSeparator);
+  return NumberText(value, Store.Settings().Numbers);
 }
 
 void TTablesDialog::ChooseUnits() {
@@ -233,7 +233,7 @@ void TTablesDialog::Rebuild(const std::vector<run::TTableKind>& kinds) {
   VolumeStepRefusal.reset();
   try {
     const std::optional<double> step =
-        ReadNumberField(*VolumeStep, VolumeStepLabel->text(), settings.Numbers.DecimalSeparator, 0.001);
+        ReadNumberField(*VolumeStep, VolumeStepLabel->text(), settings.Numbers, 0.001);
     if (!step)
       throw Exception(tr("Шаг объёма не задан").toStdString());
     run.VolumeStepLitres = VolumeToMm3(*step, units.Volume) / 1e6L;
@@ -330,7 +330,7 @@ void TTablesDialog::ShowDeviceText() {
   try {
     DeviceForm = tables::PointsText(tab.Pieces->Points(),
                                     static_cast<tables::TPointFormat>(std::max(0, PointFormat->currentIndex())),
-                                    tab.Pieces->Numbers().DecimalSeparator, Tank);
+                                    tab.Pieces->Numbers(), Tank);
     DeviceText->setPlainText(QString::fromStdString(DeviceForm));
   } catch (...) {
     DeviceForm.clear();
@@ -374,7 +374,7 @@ void TDialView::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.fillRect(rect(), Qt::white);
   if (Gauge)
-    report::TDial(*Gauge, Numbers.DecimalSeparator).Paint(painter, QRectF(rect()).adjusted(8, 8, -8, -8));
+    report::TDial(*Gauge, Numbers).Paint(painter, QRectF(rect()).adjusted(8, 8, -8, -8));
 }
 
 } // namespace torotare::tools

@@ -47,14 +47,14 @@ private:
   // A tab: its table, a note, a line for what is wrong, Copy and Save; the
   // pieces its table was made from.
   struct TTab {
-    run::TTableKind Kind;
-    QString Title;
+    run::TTableKind Kind{};
+    QString Title{};
     QWidget* Page = nullptr;
     TTableModel* Model = nullptr;
     QTableView* View = nullptr;
     QLabel* Note = nullptr;
     QLabel* Error = nullptr;
-    std::shared_ptr<const run::TAssembly> Pieces;
+    std::shared_ptr<const run::TAssembly> Pieces{};
   };
   void AddTab(run::TTableKind kind, const QString& title, const char* name, QWidget* controls,
               QWidget* beside = nullptr);

@@ -29,10 +29,10 @@ void Present(QWidget& tool) {
 
 } // namespace
 
-TTankTools::TTankTools(QWidget& window, QWidget& image, QTableView& grid, std::string decimalSeparator,
+TTankTools::TTankTools(QWidget& window, QWidget& image, QTableView& grid, TNumberFormat numbers,
                        TReportCurrent report, std::function<void()> copyTable, std::function<void()> print)
-    : QObject(&window), Window(window), Image(image), Grid(grid), Separator(std::move(decimalSeparator)), Report(report),
-      CopyTable(std::move(copyTable)), Print(std::move(print)), Settings(new TRunStore(Separator, this)),
+    : QObject(&window), Window(window), Image(image), Grid(grid), Numbers(std::move(numbers)), Report(report),
+      CopyTable(std::move(copyTable)), Print(std::move(print)), Settings(new TRunStore(Numbers, this)),
       ContextMenu(new QMenu(&window)) {
   ContextMenu->setObjectName("TankToolsMenu");
   AddEntry(tr("&Уровень и объём…"), QKeySequence(Qt::CTRL | Qt::Key_L), "LevelVolumeEntry",

@@ -36,7 +36,7 @@ class TTankTools final : public QObject {
   Q_OBJECT
 
 public:
-  TTankTools(QWidget& window, QWidget& image, QTableView& grid, std::string decimalSeparator, TReportCurrent report,
+  TTankTools(QWidget& window, QWidget& image, QTableView& grid, TNumberFormat numbers, TReportCurrent report,
              std::function<void()> copyTable, std::function<void()> print);
   ~TTankTools() override;
 
@@ -67,7 +67,7 @@ private:
   QWidget& Image;
   QTableView& Grid;
   QWidget* GridViewport; // the grid's, taken once
-  std::string Separator;
+  TNumberFormat Numbers;
   TReportCurrent Report;
   std::function<void()> CopyTable;
   std::function<void()> Print;

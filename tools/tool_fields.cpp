@@ -25,8 +25,8 @@ QString SuffixOf(const QString& filter) {
 
 } // namespace
 
-QString NumberText(double value, std::string_view decimalSeparator) {
-  return QString::fromStdString(FloatToStr(value, decimalSeparator));
+QString NumberText(double value, const TNumberFormat& numbers) {
+  return QString::fromStdString(numbers.Text(value));
 }
 
 QString PlainLabel(const QString& label) {
@@ -37,7 +37,7 @@ QString PlainLabel(const QString& label) {
   return plain;
 }
 
-std::optional<double> ReadNumberField(const QLineEdit& field, const QString& label, std::string_view decimalSeparator,
+std::optional<double> ReadNumberField(const QLineEdit& field, const QString& label, const TNumberFormat& numbers,
                                       std::optional<double> minimum, std::optional<double> maximum) {
   const QString text = field.text().trimmed();
   if (text.isEmpty())
@@ -45,18 +45,18 @@ std::optional<double> ReadNumberField(const QLineEdit& field, const QString& lab
   const std::string name = PlainLabel(label).toStdString();
   long double value = 0;
   try {
-    value = StrToFloat(text.toStdString(), decimalSeparator);
+    value = numbers.Read(text.toStdString());
   } catch (const EConvertError& e) {
     throw EConvertError(name + ": " + e.GetMessage());
   }
   if ((minimum && value < *minimum) || (maximum && value > *maximum)) {
     QString range;
     if (minimum && maximum)
-      range = QCoreApplication::translate("TToolFields", "от %1 до %2").arg(NumberText(*minimum, decimalSeparator), NumberText(*maximum, decimalSeparator));
+      range = QCoreApplication::translate("TToolFields", "от %1 до %2").arg(NumberText(*minimum, numbers), NumberText(*maximum, numbers));
     else if (minimum)
-      range = QCoreApplication::translate("TToolFields", "не меньше %1").arg(NumberText(*minimum, decimalSeparator));
+      range = QCoreApplication::translate("TToolFields", "не меньше %1").arg(NumberText(*minimum, numbers));
     else
-      range = QCoreApplication::translate("TToolFields", "не больше %1").arg(NumberText(*maximum, decimalSeparator));
+      range = QCoreApplication::translate("TToolFields", "не больше %1").arg(NumberText(*maximum, numbers));
     throw Exception(name + ": " + range.toStdString());
   }
   return static_cast<double>(value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/number_format.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,15 +15,15 @@ class QWidget;
 namespace torotare::tools {
 
 // The tools' numbers are typed and shown as the window's: in the general
-// format with the user's decimal separator.
-QString NumberText(double value, std::string_view decimalSeparator);
+// format in the user's notation.
+QString NumberText(double value, const TNumberFormat& numbers);
 
 // The number a tool's field holds, read as the command line reads an
 // option's number; nothing for an empty field. A text that does not read
 // raises EConvertError with the field's label before its message
 // ("Высота: '2,5x' is not a valid floating point value"), a number outside
 // [minimum, maximum] an Exception naming the range.
-std::optional<double> ReadNumberField(const QLineEdit& field, const QString& label, std::string_view decimalSeparator,
+std::optional<double> ReadNumberField(const QLineEdit& field, const QString& label, const TNumberFormat& numbers,
                                       std::optional<double> minimum = std::nullopt,
                                       std::optional<double> maximum = std::nullopt);
 

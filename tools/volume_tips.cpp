@@ -47,9 +47,9 @@ std::optional<TWalls> WallsAt(const TCavityProfile& profile, double depthMm) {
 
 } // namespace
 
-TVolumeTips::TVolumeTips(QWidget& image, QTableView& grid, const xls::TTareGridCells& cells, std::string decimalSeparator,
+TVolumeTips::TVolumeTips(QWidget& image, QTableView& grid, const xls::TTareGridCells& cells, TNumberFormat numbers,
                          QObject* parent)
-    : QObject(parent), Image(image), Grid(grid), Cells(cells), Separator(std::move(decimalSeparator)) {
+    : QObject(parent), Image(image), Grid(grid), Cells(cells), Numbers(std::move(numbers)) {
   Image.installEventFilter(this);
   Grid.viewport()->installEventFilter(this);
 }
@@ -111,6 +111,6 @@ QString TVolumeTips::FillLimitLine() const {
   return tr("%1 %: %2 мм, %3 л").arg(Number(mark.Percent), Number(mark.LevelMm), Number(mark.Litres));
 }
 
-QString TVolumeTips::Number(double value) const { return QString::fromStdString(FloatToStr(value, Separator)); }
+QString TVolumeTips::Number(double value) const { return QString::fromStdString(Numbers.Text(value)); }
 
 } // namespace torotare::tools

@@ -27,7 +27,7 @@ class TVolumeTips : public QObject {
 
 public:
   // Watches `image` and the viewport of `grid`; a child of `parent`.
-  TVolumeTips(QWidget& image, QTableView& grid, const xls::TTareGridCells& cells, std::string decimalSeparator,
+  TVolumeTips(QWidget& image, QTableView& grid, const xls::TTareGridCells& cells, TNumberFormat numbers,
               QObject* parent);
 
   void SetCurrentTank(const TCurrentTank& tank) { Tank = tank; }
@@ -44,7 +44,7 @@ private:
   QWidget& Image;
   QTableView& Grid;
   const xls::TTareGridCells& Cells; // the numbers of the grid's rows
-  std::string Separator;
+  TNumberFormat Numbers;
   TCurrentTank Tank;
 };
 

@@ -189,7 +189,7 @@ TEST_F(ReportKeysTest, PrintsTheCertificateToAPdfFile) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  tools::PrintCertificate(Window->CurrentTank().Tank, Window->DecimalSeparator(), printer);
+  tools::PrintCertificate(Window->CurrentTank().Tank, Window->Numbers().DecimalSeparator, printer);
   ExpectDefaultCertificate(path);
 }
 

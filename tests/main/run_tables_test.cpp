@@ -228,7 +228,7 @@ TEST_P(RunTablesTest, TheWindowsTablesAndFilesAreTheCommandLines) {
         QFile file(commandLine + '/' + units + '.' + extension);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(output.Out) == output.Out.size());
       }
-      for (const QString extension : {QStringLiteral("xlsx"), QStringLiteral("xls")}) {
+      for (const QString& extension : {QStringLiteral("xlsx"), QStringLiteral("xls")}) {
         QJsonObject entry{{"window", window + '/' + units + '.' + extension},
                           {"printed_csv", commandLine + '/' + units + ".csv"}};
         if (c.CommandLineWorkbook) {
@@ -239,7 +239,7 @@ TEST_P(RunTablesTest, TheWindowsTablesAndFilesAreTheCommandLines) {
         }
         manifest.append(entry);
       }
-      for (const QString extension : {QStringLiteral("csv"), QStringLiteral("json")})
+      for (const QString& extension : {QStringLiteral("csv"), QStringLiteral("json")})
         manifest.append(QJsonObject{{"window", window + '/' + units + '.' + extension},
                                     {"cli", commandLine + '/' + units + '.' + extension}});
     }

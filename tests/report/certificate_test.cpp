@@ -91,7 +91,7 @@ TEST_P(CertificateTest, StatesTheFiguresAndEveryRowInOrder) {
   texts.OverallHeight = c.Height;
   const run::TRun input = RunOf(ReadTank(texts, c.Separator), c.Step, c.Serial, c.FillPercent, c.Separator);
   const QString path = Folder.filePath("c.pdf");
-  WriteCertificatePdf(path.toStdString(), run::TAssembly(input), {c.Separator, "15.12.2026"});
+  WriteCertificatePdf(path.toStdString(), run::TAssembly(input), {"15.12.2026"});
 
   const int pages = PdfPageCount(path);
   ASSERT_GE(pages, 2);
@@ -150,7 +150,7 @@ TEST(CertificateWriter, AppendsCertificatesOnOnePdf) {
     QPdfWriter pdf(path);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     QPainter painter(&pdf);
-    TCertificateWriter writer(painter, pdf, {",", "15.12.2026"});
+    TCertificateWriter writer(painter, pdf, {"15.12.2026"});
     writer.Append(run::TAssembly(small));
     const int first = writer.PageCount();
     EXPECT_EQ(first, 2);
@@ -184,7 +184,7 @@ TEST(CertificateTitleTest, StaysOnThePaperBesideThePageNumber) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const QString path = folder.filePath("c.pdf");
-    WriteCertificatePdf(path.toStdString(), run::TAssembly(RunOf(DefaultTank(), 5, c.Serial, 80)), {",", "15.12.2026"});
+    WriteCertificatePdf(path.toStdString(), run::TAssembly(RunOf(DefaultTank(), 5, c.Serial, 80)), {"15.12.2026"});
     for (const int page : {1, PdfPageCount(path)}) {
       SCOPED_TRACE(page);
       auto words = PdfWords(path, page);
@@ -229,7 +229,7 @@ class CertificateFailureTest : public ::testing::Test {
 protected:
   QTemporaryDir Folder;
   run::TRun Input = RunOf(DefaultTank(), 5, "", 80);
-  TReportLocale Locale{",", "15.12.2026"};
+  TReportLocale Locale{"15.12.2026"};
 
   std::string PutOldFile() {
     const QString path = Folder.filePath("c.pdf");

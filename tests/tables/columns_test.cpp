@@ -50,7 +50,7 @@ std::string Printed(const TTable& table, const TUnits& units, TOutputFormat form
   char* text = nullptr;
   std::size_t size = 0;
   std::FILE* out = open_memstream(&text, &size);
-  WriteTable(out, table, units, format, separator);
+  WriteTable(out, table, TNumberFormat(separator, units), format);
   std::fclose(out);
   std::string printed(text, size);
   std::free(text);
