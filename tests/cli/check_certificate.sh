@@ -69,8 +69,8 @@ failures)
   expect_refusal "\\.png or \\.svg" "$out/c.pdf" run --plot "$out/c.pdf"
 
   # Permissions bind everyone but root: run those cases as an ordinary user,
-  # from a copy of the program that the user can reach (a clone in root's
-  # own home is out of its reach).
+  # with copies of the program and of the tests' font configuration that the
+  # user can read (a clone in root's own home is out of its reach).
   as_user=() user_program=$program
   if [ "$(id -u)" -eq 0 ]; then
     command -v runuser >/dev/null || { echo "no runuser: read-only cases skipped"; exit 0; }
@@ -78,6 +78,11 @@ failures)
     user_program=$out/torotare-table
     cp "$program" "$user_program"
     chmod 755 "$user_program"
+    if [ -n "${FONTCONFIG_FILE:-}" ]; then
+      cp "$FONTCONFIG_FILE" "$out/fonts.conf"
+      chmod 644 "$out/fonts.conf"
+      export FONTCONFIG_FILE=$out/fonts.conf
+    fi
   fi
   mkdir "$out/rw" "$out/ro"
   printf 'old certificate\n' >"$out/rw/locked.pdf"
