@@ -1,5 +1,6 @@
 # make run     - install what is missing, build, open the window
 # make test    - install what is missing, build, run every test
+# make test-locales - the same tests with the C library's locales generated
 # make bench   - install what is missing, build and run the benchmarks
 # make package - install what is missing, build torotare_<version>_amd64.deb
 # Each installs only the packages it needs (scripts/setup's profiles).
@@ -7,7 +8,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup build run test bench package test-sanitize fuzz clean
+.PHONY: all setup build run test test-locales bench package test-sanitize fuzz clean
 
 all: build
 
@@ -29,6 +30,14 @@ test:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
+
+# The same tests with the C library's locales that they name generated, as on
+# a desktop that has them (make test runs them as a fresh Debian has none).
+test-locales:
+	@scripts/setup build run test
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+	cd $(BUILD_DIR) && TOROTARE_TEST_LOCALES=generated ctest --output-on-failure -j$(JOBS)
 
 # The package is built with the optimisation the tests run under
 # (RelWithDebInfo), so that its figures are the tested ones, plus Debian's

@@ -8,11 +8,17 @@
 
 #include <utility>
 
+// The program's catalogues are a resource of this static library (see
+// translations/CMakeLists.txt) that no code names: without this call the
+// linker would leave them out. It must stand outside any namespace, where
+// rcc defines the function that Q_INIT_RESOURCE declares.
+static void InitProgramCatalogues() { Q_INIT_RESOURCE(torotare_catalogues); }
+
 namespace torotare::platform {
 
 namespace {
 
-// Where qt_add_translations puts the program's catalogues: torotare_uk.qm, …
+// Where translations/ puts the program's catalogues: torotare_uk.qm, …
 constexpr const char* ProgramCatalogues = ":/i18n";
 constexpr const char* ProgramCatalogue = "torotare";
 // The language the program's texts are written in. Qt's are English, yet
@@ -67,6 +73,8 @@ std::unique_ptr<QTranslator> Installed(TCatalogue catalogue) {
 }
 
 TCatalogue LoadProgramTexts(const QStringList& uiLanguages) {
+  static const bool registered = (InitProgramCatalogues(), true);
+  (void)registered;
   return LoadFirst(uiLanguages, QString::fromUtf8(ProgramCatalogues), QString::fromUtf8(ProgramCatalogue),
                    QString::fromUtf8(ProgramSourceLanguage));
 }

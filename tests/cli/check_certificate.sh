@@ -68,11 +68,21 @@ failures)
   expect_refusal "percentage" "$out/c.pdf" run --pdf "$out/c.pdf" --fill-limit 101
   expect_refusal "\\.png or \\.svg" "$out/c.pdf" run --plot "$out/c.pdf"
 
-  # Permissions bind everyone but root: run those cases as an ordinary user.
-  as_user=()
+  # Permissions bind everyone but root: run those cases as an ordinary user,
+  # with copies of the program and of the tests' font configuration that the
+  # user can read (a clone in root's own home is out of its reach).
+  as_user=() user_program=$program
   if [ "$(id -u)" -eq 0 ]; then
     command -v runuser >/dev/null || { echo "no runuser: read-only cases skipped"; exit 0; }
     as_user=(runuser -u nobody --)
+    user_program=$out/torotare-table
+    cp "$program" "$user_program"
+    chmod 755 "$user_program"
+    if [ -n "${FONTCONFIG_FILE:-}" ]; then
+      cp "$FONTCONFIG_FILE" "$out/fonts.conf"
+      chmod 644 "$out/fonts.conf"
+      export FONTCONFIG_FILE=$out/fonts.conf
+    fi
   fi
   mkdir "$out/rw" "$out/ro"
   printf 'old certificate\n' >"$out/rw/locked.pdf"
@@ -80,7 +90,7 @@ failures)
   [ ${#as_user[@]} -eq 0 ] || chown -R nobody "$out/rw" "$out/ro"
   chmod 444 "$out/rw/locked.pdf"
   chmod 555 "$out/ro"
-  user_run() { "${as_user[@]}" env LC_ALL=ru_RU.UTF-8 "$program" "$@"; }
+  user_run() { "${as_user[@]}" env LC_ALL=ru_RU.UTF-8 "$user_program" "$@"; }
   expect_refusal "read-only" "$out/rw/locked.pdf" user_run --pdf "$out/rw/locked.pdf"
   expect_refusal "no permission" "$out/ro/c.pdf" user_run --pdf "$out/ro/c.pdf"
   expect_refusal "no permission" "$out/ro/c.pdf" user_run --plot "$out/ro/c.png"

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -227,7 +228,12 @@ TEST_F(ProductLineToolTest, AFinishedRunWritesWhatTheCommandLineWrites) {
   EXPECT_EQ(WithoutZipTimes(Contents(folder.filePath("line.xlsx"))),
             WithoutZipTimes(Contents(folder.filePath("cli.xlsx"))));
   EXPECT_EQ(PdfPageCount(folder.filePath("line.pdf")), PdfPageCount(folder.filePath("cli.pdf")));
-  EXPECT_EQ(PdfText(folder.filePath("line.pdf")), PdfText(folder.filePath("cli.pdf")));
+  // Word for word but for the date of issue, which is the next day's where
+  // the two runs straddle midnight.
+  const auto withoutDates = [](QString text) {
+    return text.replace(QRegularExpression(QStringLiteral(R"(\b\d\d\.\d\d\.\d{4}\b)")), QStringLiteral("DATE"));
+  };
+  EXPECT_EQ(withoutDates(PdfText(folder.filePath("line.pdf"))), withoutDates(PdfText(folder.filePath("cli.pdf"))));
   EXPECT_TRUE(Recorder.Reports.empty());
 }
 

@@ -57,9 +57,13 @@ TEST(DateText, HasTheYearsFourDigitsInEveryLanguage) {
 
 TEST(UserDateToday, IsWrittenAsTheWindowsLanguageWritesIt) {
   // Under C.UTF-8 the window speaks Russian: day, month and the whole year.
-  EXPECT_EQ(UserDateToday(), DateText(QDate::currentDate(), QLocale(QLocale::Russian, QLocale::Russia)).toStdString());
-  EXPECT_TRUE(QRegularExpression(R"(^\d\d\.\d\d\.\d{4}$)").match(QString::fromStdString(UserDateToday())).hasMatch())
-      << UserDateToday();
+  // Today is read on either side, for a run that crosses midnight.
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  const std::string before = DateText(QDate::currentDate(), russian).toStdString();
+  const std::string today = UserDateToday();
+  const std::string after = DateText(QDate::currentDate(), russian).toStdString();
+  EXPECT_TRUE(today == before || today == after) << today << " is neither " << before << " nor " << after;
+  EXPECT_TRUE(QRegularExpression(R"(^\d\d\.\d\d\.\d{4}$)").match(QString::fromStdString(today)).hasMatch()) << today;
 }
 
 } // namespace

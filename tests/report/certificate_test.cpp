@@ -302,24 +302,44 @@ TEST_F(CertificateFailureTest, SerialThatCannotBePrintedKeepsTheOldFile) {
   }
 }
 
-// A script the machine may or may not have a font for: printed with that font
-// embedded, or refused by name; never an empty box.
-TEST_F(CertificateFailureTest, SerialInAScriptWithoutFontsIsRefusedOrPrinted) {
-  const std::string path = PutOldFile();
-  for (const std::string serial : {"漢字-650", "ถังแก๊ส-650"}) {
-    SCOPED_TRACE(serial);
+// A serial in a script that some font has prints with that font embedded;
+// one that no font has is refused by name, and the old file stays. The tests'
+// fonts are DejaVu alone (tests/fonts.conf.in): it has Georgian, and neither
+// Han characters nor Thai, whatever fonts the machine itself has.
+TEST_F(CertificateFailureTest, SerialInAScriptWithoutFontsIsRefusedAndWithAFontPrinted) {
+  const struct {
+    const char* Serial;
+    const char* Refused; // the start of the message naming the character, or null
+  } cases[] = {
+      {"ავზი-650", nullptr},
+      {"漢字-650", "no installed font can print: 漢"},
+      {"ถังแก๊ส-650", "no installed font can print: ถั"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Serial);
+    // Each case its own old file, so that one case's certificate is never
+    // taken for another's old file.
+    const std::string path = Folder.filePath(QString::fromUtf8(c.Serial) + ".pdf").toStdString();
+    {
+      QFile file(Q(path));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("the old certificate");
+    }
     run::TRun input = Input;
-    input.Serial = serial;
+    input.Serial = c.Serial;
     try {
       WriteCertificatePdf(path, run::TAssembly(input), Locale);
-      EXPECT_TRUE(PdfText(Q(path), 1, 1).contains(Q(serial)));
+      EXPECT_EQ(c.Refused, nullptr) << "printed";
+      EXPECT_TRUE(PdfText(Q(path), 1, 1).contains(Q(c.Serial)));
       for (const auto& [name, embedded] : PdfFonts(Q(path)))
         EXPECT_TRUE(embedded) << name.toStdString();
     } catch (const Exception& e) {
-      EXPECT_NE(std::string(e.what()).find("no installed font"), std::string::npos) << e.what();
+      ASSERT_NE(c.Refused, nullptr) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.Refused), std::string::npos) << e.what();
       EXPECT_EQ(Contents(path), "the old certificate");
     }
   }
+  EXPECT_EQ(Entries(), 3);
 }
 
 TEST_F(CertificateFailureTest, MissingFolderIsReportedAndWritesNothing) {
