@@ -23,8 +23,20 @@ const TCalibration& TAssembly::Calibration() const {
   });
 }
 
+const TTiltSetting& TAssembly::Setting() const {
+  return Mounted.Get(
+      [this] { return SettingOf(Cavity, Described.Mounting().value_or(TMounting{0, 0, Described.GaugeRadiusMm})); });
+}
+
 const TVolumeCurve& TAssembly::Curve() const {
-  return Volumes.Get([this] { return CalibratedCurve(Cavity, Calibration(), Described.Mounting()); });
+  return Volumes.Get([this] {
+    // CalibratedCurve(profile, calibration, mounting), the mounting's setting
+    // the run's own.
+    TVolumeCurve curve = CalibratedCurve(Cavity, Calibration());
+    if (Described.Mounting())
+      curve.Mounting = Setting();
+    return curve;
+  });
 }
 
 const std::shared_ptr<const TTableUncertainty>& TAssembly::SharedUncertainty() const {
@@ -47,9 +59,7 @@ const TStopValveTable& TAssembly::StopValve() const {
 const TFittedFloatGauge& TAssembly::Float() const {
   return FittedFloat.Get([this] {
     TFittedFloatGauge gauge;
-    // Level, unless tilted: the float's own table needs the gauge's place either way.
-    gauge.Setting =
-        SettingOf(Cavity, Described.Mounting().value_or(TMounting{0, 0, Described.GaugeRadiusMm}));
+    gauge.Setting = Setting();
     gauge.Arm.PivotMm = Described.FloatPivotMm.value_or(Cavity.Height / 2);
     gauge.Arm.ArmMm = Described.FloatArmMm.value_or(0);
     gauge.StepDeg = Described.FloatStepDeg;

@@ -65,10 +65,13 @@ public:
   // draw read and fitted to the cavity. Raises line::EWaterDrawFileError for
   // the file, ECalibrationInput for what the shell's law refuses.
   const TCalibration& Calibration() const;
+  // Where the gauge stands and how the tank leans: as mounted, or level with
+  // the gauge where the run places it (the float's table needs its place
+  // either way). Raises as SettingOf: ESettingOutOfRange for a gauge outside
+  // the ring, EEmptyCavity for a cavity that holds nothing.
+  const TTiltSetting& Setting() const;
   // The one curve every table and lookup reads: the cavity as calibrated and
-  // mounted (CalibratedCurve). Raises as Calibration, ESettingOutOfRange for
-  // a gauge outside the ring, EEmptyCavity for a tilted cavity that holds
-  // nothing.
+  // mounted (CalibratedCurve). Raises as Calibration and, mounted, as Setting.
   const TVolumeCurve& Curve() const;
   // The uncertainty of every reading, with tolerances; none without. Raises
   // what TTableUncertainty raises.
@@ -99,6 +102,7 @@ private:
   std::shared_ptr<TWaterDrawFiles> WaterDraws;
   TCavityProfile Cavity;
   TOnce<TCalibration> Calibrated;
+  TOnce<TTiltSetting> Mounted;
   TOnce<TVolumeCurve> Volumes;
   TOnce<std::shared_ptr<const TTableUncertainty>> Uncertain;
   TOnce<TStopValveTable> Valve;

@@ -122,7 +122,7 @@ void TMountingDialog::accept() {
     mounted.TiltRangeDeg = 0;
     const run::TAssembly pieces(mounted);
     try {
-      (void)SettingOf(pieces.Profile(), mounted.Mounting().value_or(TMounting{0, 0, mounted.GaugeRadiusMm}));
+      (void)pieces.Setting();
       if (s.FloatArmMm)
         (void)pieces.Float();
       if (s.StopHeightMm)

@@ -1,11 +1,16 @@
 // The tools' settings as the user's settings file keeps them: a file the
 // earlier versions wrote reads into the same run, and a run written and read
-// back is the same, key by key.
+// back is the same, key by key; and the adapter the tools' tables are shown
+// through.
 
+#include "model/tank.h"
+#include "tables/model_tables.h"
 #include "tools/run_settings.h"
+#include "tools/table_model.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -113,6 +118,34 @@ TEST(RunSettings, UnreadableValuesKeepTheirDefaultsAndARunReadsBackKeyByKey) {
   run::TRun other = back;
   other.TiltTowardDeg = 1;
   EXPECT_FALSE(SameSettings(other, written));
+}
+
+} // namespace
+} // namespace torotare::tools
+
+namespace torotare::tools {
+namespace {
+
+// The tables' view adapter keeps Qt's model contract across tables, and
+// shows each cell as the command line prints it.
+TEST(TableModel, KeepsTheModelContractAndShowsTheCommandLinesCells) {
+  TTableModel model;
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const TVolumeCurve curve = LevelCurve(ProfileOf(DefaultTank()));
+  model.SetTable(tables::GaugeTable(curve, 4), TNumberFormat(",", {TLengthUnit::Inch, TVolumeUnit::UsGallon}));
+  ASSERT_EQ(model.rowCount(), 5);
+  ASSERT_EQ(model.columnCount(), 5);
+  EXPECT_EQ(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("дюймы"));
+  EXPECT_EQ(model.headerData(4, Qt::Horizontal).toString(), QStringLiteral("Галлоны США"));
+  // torotare-table --length-unit in --volume-unit usgal --gauge 4: 1.94 in, 2.544 gal.
+  EXPECT_EQ(model.data(model.index(1, 3)).toString(), QStringLiteral("1,94"));
+  EXPECT_EQ(model.data(model.index(1, 4)).toString(), QStringLiteral("2,544"));
+  model.SetTable(tables::TareTable(curve, {TLengthUnit::Millimetre, 5}), TNumberFormat("."));
+  EXPECT_EQ(model.rowCount(), 41);
+  EXPECT_EQ(model.data(model.index(40, 1)).toString(), QStringLiteral("44.522"));
+  model.SetTable(std::nullopt, {});
+  EXPECT_EQ(model.rowCount(), 0);
+  EXPECT_EQ(model.columnCount(), 0);
 }
 
 } // namespace
