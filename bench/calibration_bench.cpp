@@ -32,8 +32,8 @@ void BM_WriteTareTable(benchmark::State& state) {
   const auto out = Discard();
   const TVolumeCurve curve = LevelCurve(ProfileOf(DefaultTank()));
   for (auto _ : state)
-    tables::WriteTable(out.get(), tables::TareTable(curve, {TLengthUnit::Millimetre, 5}), {},
-                       tables::TOutputFormat::Table, ",");
+    tables::WriteTable(out.get(), tables::TareTable(curve, {TLengthUnit::Millimetre, 5}), TNumberFormat(","),
+                       tables::TOutputFormat::Table);
   state.SetItemsProcessed(state.iterations() * 41);
 }
 BENCHMARK(BM_WriteTareTable)->Unit(benchmark::kMicrosecond);
@@ -49,7 +49,7 @@ void BM_WriteTareTableWithUncertainty(benchmark::State& state) {
     tables::WriteTable(out.get(),
                        tables::WithUncertainty(tables::TareTable(curve, {TLengthUnit::Millimetre, 5}),
                                                std::make_shared<const TTableUncertainty>(tank, calibration)),
-                       {}, tables::TOutputFormat::Table, ",");
+                       TNumberFormat(","), tables::TOutputFormat::Table);
   state.SetItemsProcessed(state.iterations() * 41);
 }
 BENCHMARK(BM_WriteTareTableWithUncertainty)->Unit(benchmark::kMicrosecond);

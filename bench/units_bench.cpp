@@ -78,7 +78,7 @@ std::FILE* Discard() {
 void BM_WriteTablePlain(benchmark::State& state) {
   const tables::TTable table = tables::TareTable(LevelCurve(TallProfile()), TLevelStep{});
   for (auto _ : state)
-    tables::WriteTable(Discard(), table, {}, tables::TOutputFormat::Table, ".");
+    tables::WriteTable(Discard(), table, TNumberFormat("."), tables::TOutputFormat::Table);
   state.SetItemsProcessed(state.iterations() * table.RowCount);
 }
 BENCHMARK(BM_WriteTablePlain)->Unit(benchmark::kMillisecond);
@@ -89,7 +89,7 @@ void BM_WriteTableInUnitsWithMass(benchmark::State& state) {
       tables::TareTable(LevelCurve(TallProfile()), MakeLevelStep(0.25L, TLengthUnit::Inch)), LiquidDensity(Propane, 15));
   const TUnits units{TLengthUnit::Inch, TVolumeUnit::UsGallon};
   for (auto _ : state)
-    tables::WriteTable(Discard(), table, units, tables::TOutputFormat::Table, ".");
+    tables::WriteTable(Discard(), table, TNumberFormat(".", units), tables::TOutputFormat::Table);
   state.SetItemsProcessed(state.iterations() * table.RowCount);
 }
 BENCHMARK(BM_WriteTableInUnitsWithMass)->Unit(benchmark::kMillisecond);
@@ -99,7 +99,7 @@ void BM_WriteTableInUnits(benchmark::State& state) {
       tables::TareTable(LevelCurve(TallProfile()), MakeLevelStep(0.25L, TLengthUnit::Inch));
   const TUnits units{TLengthUnit::Inch, TVolumeUnit::UsGallon};
   for (auto _ : state)
-    tables::WriteTable(Discard(), table, units, tables::TOutputFormat::Table, ".");
+    tables::WriteTable(Discard(), table, TNumberFormat(".", units), tables::TOutputFormat::Table);
   state.SetItemsProcessed(state.iterations() * table.RowCount);
 }
 BENCHMARK(BM_WriteTableInUnits)->Unit(benchmark::kMillisecond);

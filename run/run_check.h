@@ -2,7 +2,7 @@
 
 // The rules of what a run cannot make together, in one place. Each program
 // words the reason its own way: the command line in English, naming its
-// options (cli/), the window in its language (tools/run_refusals.cpp).
+// options (cli/), the window in its language (tools/tool_run.cpp).
 
 #include "model/field_blame.h"
 #include "run/run.h"
