@@ -15,8 +15,17 @@ public:
   using Exception::Exception;
 };
 
+// A file's or folder's name as every message shows it: in double quotes, on
+// one line (a line break in it as \n).
+std::string ShownName(const std::string& path);
+
 // The failure, worded for the user, of writing `path` when the system
-// reported `error` (an errno value).
+// reported `error` (an errno value). The words are the program's own in every
+// locale: a system's text would come in the language of the C library's
+// locale, inside an English sentence.
 std::string WriteErrorMessage(const std::string& path, int error);
+
+// The same for reading `path` ("standard input" for -), or for opening it to read.
+std::string ReadErrorMessage(const std::string& path, int error);
 
 } // namespace torotare::save

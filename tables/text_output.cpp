@@ -51,28 +51,6 @@ void AppendField(TOutputBuffer& out, const TLayout& layout, std::string_view tex
   out.Append("\"");
 }
 
-std::string OneLine(std::string_view text) {
-  std::string line;
-  line.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F) {
-      line += c;
-      continue;
-    }
-    switch (c) {
-    case '\n': line += "\\n"; break;
-    case '\r': line += "\\r"; break;
-    case '\t': line += "\\t"; break;
-    default: {
-      constexpr char Hex[] = "0123456789abcdef";
-      line += "\\x";
-      line += Hex[byte >> 4];
-      line += Hex[byte & 0xF];
-    }
-    }
-  }
-  return line;
-}
+std::string OneLine(std::string_view text) { return OneLineText(text); }
 
 } // namespace torotare::tables
