@@ -6,6 +6,7 @@
 #include "model/number_text.h"
 #include "model/stop_valve.h"
 #include "model/sender_points.h"
+#include "model/tank.h"
 #include "model/tank_inputs.h"
 #include "model/tilted_volume.h"
 #include "model/volume_tables.h"
@@ -490,15 +491,33 @@ void TParser::ResolveStep() {
 void TParser::ReadTankInUnit() {
   Options.Tank = ReadTank(TankTexts, Separator);
   const TLengthUnit unit = Options.Units.Length;
-  if (unit == TLengthUnit::Millimetre)
-    return;
+  if (unit != TLengthUnit::Millimetre) {
   const auto mm = [&](std::string_view option, std::string_view text) {
     const long double value = StrToFloat(text, Separator);
     return IsGiven(*Find(option)) ? LengthToMm(value, unit) : value;
   };
-  Options.Tank = MakeTank(mm("--outer", TankTexts.OuterDiameter), mm("--inner", TankTexts.InnerDiameter),
-                          mm("--height", TankTexts.OverallHeight), mm("--wall", TankTexts.WallThickness),
-                          TankTexts.ShapePosition, TankTexts.FullnessPosition);
+    Options.Tank = MakeTank(mm("--outer", TankTexts.OuterDiameter), mm("--inner", TankTexts.InnerDiameter),
+                            mm("--height", TankTexts.OverallHeight), mm("--wall", TankTexts.WallThickness),
+                            TankTexts.ShapePosition, TankTexts.FullnessPosition);
+  }
+  // Every output refuses a tank that is none, named by the options that make it so.
+  if (const std::optional<TTankFault> fault = TankFault(Options.Tank)) {
+    const auto shown = [&](TTankField field) {
+      const std::string& text = field == TTankField::OuterDiameter   ? TankTexts.OuterDiameter
+                                : field == TTankField::InnerDiameter ? TankTexts.InnerDiameter
+                                : field == TTankField::OverallHeight ? TankTexts.OverallHeight
+                                                                     : TankTexts.WallThickness;
+      const auto entry = std::ranges::find_if(Table, [&](const TOptionEntry& e) {
+        const auto* target = std::get_if<TTankField>(&e.Target);
+        return target && *target == field;
+      });
+      return std::string(entry->Name) + " " + text;
+    };
+    std::string options = shown(fault->Field);
+    if (fault->Kind == TTankFaultKind::InnerNotBelowOuter)
+      options = shown(TTankField::OuterDiameter) + ", " + options;
+    throw Exception(fault->What + " (" + options + ")");
+  }
 }
 
 // Every length option in mm and every volume option in litres, from the
