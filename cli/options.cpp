@@ -400,11 +400,13 @@ TOptions TParser::Parse(std::span<const std::string_view> args) {
         throw EUsageError("option " + std::string(name) + " needs a value");
       value = args[++i];
     }
+    // A second value would silently take the first one's place.
+    if (IsGiven(*entry))
+      throw EUsageError("option " + std::string(name) + " is given twice: give it once");
     Store(*entry, value);
     if (entry->Asks)
       Ask(*entry);
-    if (!IsGiven(*entry))
-      Given.push_back(entry);
+    Given.push_back(entry);
   }
   if (Options.Help || Options.Version)
     return Options;
@@ -456,7 +458,7 @@ void TParser::ResolveStep() {
   }
   const TOptionEntry& entry = *Find("--step");
   if (unit == TLengthUnit::Millimetre) {
-    const std::optional<int> value = tables::ReadWhole(*StepText, entry.Rule);
+    const std::optional<int> value = tables::ReadWhole(*StepText, entry.Rule, Separator);
     if (!value)
       throw EUsageError(std::string(entry.Name) + " " + tables::TakesNot(entry.Rule, *StepText, Separator));
     Options.Step = {unit, *value};
@@ -563,7 +565,7 @@ void TParser::Store(const TOptionEntry& entry, std::string_view text) {
           case TTankField::WallThickness: TankTexts.WallThickness = text; break;
           case TTankField::Shape:
           case TTankField::Fullness: {
-            const std::optional<int> position = tables::ReadWhole(text, entry.Rule);
+            const std::optional<int> position = tables::ReadWhole(text, entry.Rule, Separator);
             if (!position)
               refuse();
             (target == TTankField::Shape ? TankTexts.ShapePosition : TankTexts.FullnessPosition) = *position;
@@ -571,7 +573,7 @@ void TParser::Store(const TOptionEntry& entry, std::string_view text) {
           }
           }
         } else if constexpr (std::is_same_v<T, int TOptions::*>) {
-          const std::optional<int> value = tables::ReadWhole(text, entry.Rule);
+          const std::optional<int> value = tables::ReadWhole(text, entry.Rule, Separator);
           if (!value)
             refuse();
           Options.*target = *value;

@@ -38,6 +38,16 @@ std::string FileLineMessage(std::string_view fileName, int lineNumber, std::stri
                          std::string(what));
 }
 
+std::string ShortText(std::string_view text) {
+  constexpr std::size_t Shown = 40;
+  std::size_t at = 0;
+  for (std::size_t characters = 0; at < text.size() && characters < Shown; ++characters) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at; // within a character
+  }
+  return at == text.size() ? std::string(text) : std::string(text.substr(0, at)) + "…";
+}
+
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.front()))
     text.remove_prefix(1);

@@ -15,6 +15,10 @@ namespace torotare::line {
 // characters of the file's own texts written as C writes them.
 std::string FileLineMessage(std::string_view fileName, int lineNumber, std::string_view column, std::string_view what);
 
+// A cell's text as a message quotes it: cut after its first 40 characters
+// (a cell may hold megabytes), with "…" where it was cut.
+std::string ShortText(std::string_view text);
+
 // Blanks (spaces and tabs) around a field dropped.
 std::string_view Trimmed(std::string_view text);
 
