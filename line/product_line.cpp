@@ -3,6 +3,7 @@
 #include "tables/text_output.h"
 #include "tables/value_rules.h"
 #include "export/utf8_text.h"
+#include "model/name_text.h"
 #include "model/number_text.h"
 
 #include <algorithm>
@@ -106,6 +107,8 @@ void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColu
       Fail(field.LineNumber, name, "the name is not UTF-8 text");
     if (HasControlCharacter(text))
       Fail(field.LineNumber, name, "the name holds a line break, tab or other control character");
+    if (const std::optional<std::string> fault = NameFault(text))
+      Fail(field.LineNumber, name, "the name " + *fault);
     model.Name = text;
     break;
   case TLineColumn::Outer: cells.Outer = length(); break;

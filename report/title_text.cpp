@@ -1,6 +1,7 @@
 #include "report/title_text.h"
 
 #include "model/errors.h"
+#include "model/name_text.h"
 #include "report/report_style.h"
 
 #include <QFontMetricsF>
@@ -61,6 +62,9 @@ void CheckSerial(const std::string& serial) {
   const QString text = decoder(QByteArrayView(serial.data(), static_cast<qsizetype>(serial.size())));
   if (decoder.hasError())
     throw Exception("The serial number is not UTF-8 text");
+  // Before any layout: a title is laid out in time that grows with its length.
+  if (const std::optional<std::string> fault = NameFault(serial))
+    throw Exception("The serial number " + *fault);
   for (const char32_t c : text.toUcs4())
     if (IsUnprintable(c))
       throw Exception("The serial number holds a character that cannot be printed, " +

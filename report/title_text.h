@@ -15,7 +15,8 @@ namespace torotare::report {
 
 // Raises torotare::Exception, naming the first culprit, when the serial number
 // cannot stand in a title of the certificate or the curve as typed: text that
-// is not UTF-8; a control character or a line or paragraph separator (an SVG
+// is not UTF-8; what NameFault refuses (a name too long, an invisible
+// character that changes how the text is shown); a control character or a line or paragraph separator (an SVG
 // cannot hold the controls, and none of them can be printed); a character
 // that no installed font has, which would print as an empty box. Looks at the
 // fonts, so a QGuiApplication must exist.
