@@ -76,12 +76,9 @@ bool ExportWorkbook(const TVolumeCurve& curve, const cli::TOptions& options, con
 // line leaves stdout empty and writes no file. The summary goes into the
 // workbook with --output, and to stdout otherwise, beside any certificates.
 int RunBatch(const cli::TOptions& options, const std::string& separator) {
-  const bool standardInput = options.BatchPath == "-";
-  const std::string name = standardInput ? "standard input" : options.BatchPath;
-  std::ifstream file;
-  if (!standardInput)
-    file = line::OpenProductLineFile(name);
-  line::TProductLineReader reader(standardInput ? std::cin : file, name, separator);
+  const std::string name = line::CsvFileName(options.BatchPath);
+  std::ifstream file = line::OpenProductLineFile(options.BatchPath);
+  line::TProductLineReader reader(file, name, separator);
   const std::vector<line::TModelSummary> rows =
       line::SummarizeProductLine(reader, options.FillLimitPercent, cli::MountingOf(options));
 

@@ -47,22 +47,23 @@ std::string WriteErrorMessage(const std::string& path, int error) {
   }
 }
 
-std::string ReadErrorMessage(const std::string& path, int error) {
-  const std::string shown = path == "-" || path == "standard input" ? std::string("standard input") : ShownName(path);
-  const std::string what = path == "-" || path == "standard input" ? shown : "the file " + shown;
+std::string ReadFailureReason(int error) {
   switch (error) {
-  case ENOENT: return "There is no file " + shown;
+  case ENOENT: return "there is no such file";
+  case ENOTDIR: return "a part of its path is a file, not a folder";
   case EACCES:
-  case EPERM: return "You have no permission to read " + shown;
-  case EISDIR: return shown + " is a folder, not a file";
-  case EBADF: return "Cannot read " + shown + ": it is closed";
-  case EIO: return "Cannot read " + what + ": the disk reported an input/output error";
+  case EPERM: return "you have no permission to read it";
+  case EISDIR: return "it is a folder, not a file";
+  case EBADF: return "it is closed";
+  case EIO: return "the disk reported an input/output error";
+  case ENAMETOOLONG: return "its name is too long";
+  case ELOOP: return "its name leads through too many symbolic links";
   case EMFILE:
   case ENFILE:
-    return "Cannot open " + what + ": too many files are open" +
-           (error == EMFILE ? " in this program" : " on this system") + "; raise the limit of open files";
-  case ENOMEM: return "There is not enough memory to read " + shown;
-  default: return "Cannot read " + what + ": " + SystemError(error);
+    return std::string("too many files are open") + (error == EMFILE ? " in this program" : " on this system") +
+           "; raise the limit of open files";
+  case ENOMEM: return "there is not enough memory";
+  default: return SystemError(error);
   }
 }
 

@@ -25,7 +25,8 @@ std::string ShownName(const std::string& path);
 // locale, inside an English sentence.
 std::string WriteErrorMessage(const std::string& path, int error);
 
-// The same for reading `path` ("standard input" for -), or for opening it to read.
-std::string ReadErrorMessage(const std::string& path, int error);
+// Why a file could not be opened or read, when the system reported `error`,
+// in the program's words and without the file's name: "there is no such file".
+std::string ReadFailureReason(int error);
 
 } // namespace torotare::save
