@@ -2,6 +2,7 @@
 
 #include "model/errors.h"
 #include "model/name_text.h"
+#include "report/certificate.h"
 #include "report/report_style.h"
 
 #include <QFontMetricsF>
@@ -57,7 +58,17 @@ bool IsUnprintable(char32_t c) {
 
 } // namespace
 
+void CheckReportFonts() {
+  // The words every page and picture has, in the user's language, and digits.
+  const QString sample = TCertificateWriter::tr("Градуировочная таблица") + QStringLiteral(" 0123456789,.%");
+  for (const bool bold : {false, true})
+    if (!HasEveryGlyph(sample, ReportFont(9, bold)))
+      throw Exception("No font could be loaded to draw the text of the certificate or picture: install a font "
+                      "(fonts-dejavu-core), or raise the limit of open files (ulimit -n) if it is low");
+}
+
 void CheckSerial(const std::string& serial) {
+  CheckReportFonts();
   QStringDecoder decoder(QStringDecoder::Utf8);
   const QString text = decoder(QByteArrayView(serial.data(), static_cast<qsizetype>(serial.size())));
   if (decoder.hasError())
