@@ -45,6 +45,7 @@ void TFileSink::Close() {
   const bool flushed = std::fclose(Handle.release()) == 0;
   File.ThrowIfFailed();
   if (!flushed) FailWriting(ShownPath, errno);
+  File.Finish();
 }
 
 TWrittenPart::TWrittenPart() : Crc(static_cast<std::uint32_t>(crc32(0, nullptr, 0))) {}

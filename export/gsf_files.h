@@ -52,7 +52,8 @@ public:
   TFileSink& operator=(const TFileSink&) = delete;
 
   GsfOutput* Output() const { return Sink.get(); }
-  // Closes what libgsf holds, then the file. Throws save::ESaveError.
+  // Closes what libgsf holds, then the file, finished on the disk for the
+  // read-back. Throws save::ESaveError.
   void Close();
 
 private:

@@ -9,12 +9,14 @@
 #include "save/save_error.h"
 #include "export/sheet_checks.h"
 #include "fuzz/fuzz_support.h"
+#include "model/name_text.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
 
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -41,6 +43,13 @@ void CheckModel(const line::TProductModel& model) {
                     model.Tank.FullnessPosition >= 0 && model.Tank.FullnessPosition <= SliderMaximum,
                 "a slider position out of range was accepted");
   fuzz::Require(model.LevelStepMm >= 1, "a level step below 1 mm was accepted");
+  fuzz::Require(!NameFault(model.Name), "a name that cannot stand on a certificate was accepted", model.Name);
+  // The tolerance columns are read as --tol-outer and its kin are.
+  for (const std::optional<double>& tolerance :
+       {model.Tolerances.OuterDiameterMm, model.Tolerances.InnerDiameterMm, model.Tolerances.OverallHeightMm,
+        model.Tolerances.WallThicknessMm})
+    fuzz::Require(!tolerance || (std::isfinite(*tolerance) && *tolerance >= 0),
+                  "a tolerance that is not a finite number of at least 0 was accepted");
 }
 
 } // namespace
@@ -72,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       } catch (const EMathError&) {
       }
       (void)line::SummarizeModel(*model, "fuzz.csv", 80);
+      fuzz::Require(!TankFault(model->Tank), "a tank that is none was summarized");
     }
   } catch (const line::EProductLineError&) {
   }

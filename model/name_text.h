@@ -14,10 +14,10 @@ namespace torotare {
 
 // The most characters (code points) a name may have: what three lines of a
 // certificate's title hold at its smallest size, in most scripts.
-inline constexpr std::size_t NameMaxCharacters = 200;
+inline constexpr std::size_t NameMaxCharacters = 100;
 
 // Why `utf8` cannot stand as a name, worded to follow "the name" or "the
-// serial number" ("is too long: it has 250 characters, and at most 200 are allowed"), or
+// serial number" ("is too long: it has 150 characters, and at most 100 are allowed"), or
 // nothing. Refuses, in one pass over the text, a name longer than
 // NameMaxCharacters, and the invisible characters that change how the text
 // around them is shown: the bidirectional controls (U+202A–U+202E,

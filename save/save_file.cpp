@@ -215,9 +215,11 @@ extern "C" void RemoveSavesAndEnd(int signalNumber) {
 
 } // namespace
 
-TOutputFile::TOutputFile(const std::string& file, const std::string& shownPath) : ShownPath(shownPath) {
+TOutputFile::TOutputFile(const std::string& file, const std::string& shownPath, int mode) : ShownPath(shownPath) {
   Descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (Descriptor < 0) throw ESaveError(WriteErrorMessage(shownPath, errno));
+  // Best effort: the content is what the user asked for.
+  if (mode >= 0) (void)::fchmod(Descriptor, static_cast<mode_t>(mode));
 }
 
 TOutputFile::~TOutputFile() {
@@ -267,14 +269,14 @@ std::FILE* TOutputFile::OpenStream() {
 
 // Waits until the file is on the disk: a full disk often shows only here,
 // when the delayed writes reach it.
-void TOutputFile::Finish(int mode) {
+void TOutputFile::Finish() {
   ThrowIfFailed();
-  // Best effort: the content is what the user asked for.
-  if (mode >= 0) (void)::fchmod(Descriptor, static_cast<mode_t>(mode));
+  if (Descriptor < 0) return; // finished already
   const int synced = ::fsync(Descriptor) == 0 ? 0 : errno;
   const int closed = ::close(Descriptor) == 0 ? 0 : errno;
   Descriptor = -1;
-  if (synced != 0 || closed != 0) throw ESaveError(WriteErrorMessage(ShownPath, synced != 0 ? synced : closed));
+  if (synced != 0 || closed != 0) Error = synced != 0 ? synced : closed;
+  ThrowIfFailed();
 }
 
 struct TSaveTogether::TState {
@@ -315,7 +317,7 @@ void SaveFile(const std::string& requestedPath, const TFileProducer& produce) {
 
   auto folder = std::make_unique<TPrivateFolder>(parts, requestedPath);
   const std::string newFile = folder->Path + "/new";
-  TOutputFile output(newFile, requestedPath);
+  TOutputFile output(newFile, requestedPath, keptMode);
   const TSaveSpace space{newFile, folder->Path, &output};
   try {
     produce(space);
@@ -325,7 +327,7 @@ void SaveFile(const std::string& requestedPath, const TFileProducer& produce) {
     output.ThrowIfFailed();
     throw;
   }
-  output.Finish(keptMode);
+  output.Finish();
   if (ActiveGroup) {
     ActiveGroup->Pending.push_back({std::move(folder), space.FilePath, path, parts.Folder, requestedPath, {}});
     return;

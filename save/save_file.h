@@ -25,7 +25,9 @@ namespace torotare::save {
 // file pass for a whole one.
 class TOutputFile {
 public:
-  TOutputFile(const std::string& file, const std::string& shownPath);
+  // Creates `file` (it must not exist yet) with `mode`'s permissions, when
+  // not negative.
+  TOutputFile(const std::string& file, const std::string& shownPath, int mode = -1);
   ~TOutputFile();
   TOutputFile(const TOutputFile&) = delete;
   TOutputFile& operator=(const TOutputFile&) = delete;
@@ -45,9 +47,11 @@ public:
   // leaves this file open.
   std::FILE* OpenStream();
 
-  // The file on the disk with `mode` (when not negative), closed; raises
-  // ESaveError for the first failure of a write, the sync or the close.
-  void Finish(int mode);
+  // The file on the disk, and closed; raises ESaveError for the first
+  // failure of a write, the sync or the close. The save finishes the file
+  // itself; a writer that reads its file back finishes it first, so that the
+  // read-back sees what reached the disk and the file is not open twice.
+  void Finish();
 
 private:
   int Descriptor = -1;
