@@ -108,12 +108,13 @@ bool IsPlainTable(const cli::TOptions& options, const TCalibration& calibration)
 }
 
 int Run(const cli::TOptions& options, const std::string& separator) {
+  // Written as every answer is, so that a full disk or a closed output fails.
   if (options.Help) {
-    std::fputs(cli::UsageText().c_str(), stdout);
+    tables::WriteText(stdout, cli::UsageText());
     return 0;
   }
   if (options.Version) {
-    std::printf("%s %s\n", ProgramName, TOROTARE_VERSION);
+    tables::WriteText(stdout, std::string(ProgramName) + " " + TOROTARE_VERSION + "\n");
     return 0;
   }
   if (options.Question == cli::TQuestion::ProductLine)

@@ -518,7 +518,7 @@ void TParser::ReadTankInUnit() {
     std::string options = shown(fault->Field);
     if (fault->Kind == TTankFaultKind::InnerNotBelowOuter)
       options = shown(TTankField::OuterDiameter) + ", " + options;
-    throw Exception(fault->What + " (" + options + ")");
+    throw ENotATank(*fault, fault->What + " (" + options + ")");
   }
 }
 

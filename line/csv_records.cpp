@@ -93,7 +93,7 @@ std::ifstream OpenCsvFile(const std::string& path, TCsvRecords::TRaise raise) {
   if (path == "-") {
     struct stat info {};
     if (::fstat(STDIN_FILENO, &info) != 0)
-      fail("cannot read it: " + save::ReadFailureReason(errno));
+      fail("cannot read it: " + save::FailureReason(errno));
     opened = "/dev/stdin";
   }
   std::error_code error;
@@ -102,7 +102,7 @@ std::ifstream OpenCsvFile(const std::string& path, TCsvRecords::TRaise raise) {
   errno = 0;
   std::ifstream file(opened, std::ios::binary);
   if (!file)
-    fail("cannot open the file: " + save::ReadFailureReason(errno != 0 ? errno : EIO));
+    fail("cannot open the file: " + save::FailureReason(errno != 0 ? errno : EIO));
   return file;
 }
 
@@ -135,7 +135,7 @@ int TCsvRecords::GetChar() {
 // The C++ library's own words name neither the file nor the cause.
 void TCsvRecords::FailToRead(const std::ios_base::failure& failure) const {
   const int error = failure.code().value();
-  Fail(0, "", "cannot read the file: " + save::ReadFailureReason(error != 0 ? error : EIO));
+  Fail(0, "", "cannot read the file: " + save::FailureReason(error != 0 ? error : EIO));
 }
 
 // One record: fields up to the end of a line outside quotes. Blank lines,

@@ -84,10 +84,13 @@ struct TTankFault {
 // ProfileOf raises.
 std::optional<TTankFault> TankFault(const TTank& tank);
 
-// A tank TankFault refuses, named by its field (see BlamedField).
+// A tank TankFault refuses, named by its field (see BlamedField); the edge
+// that refuses it may word the message its own way.
 class ENotATank final : public Exception, public TFieldBlame {
 public:
-  explicit ENotATank(const TTankFault& fault) : Exception(fault.What), TFieldBlame(fault.Field), Kind(fault.Kind) {}
+  explicit ENotATank(const TTankFault& fault) : ENotATank(fault, fault.What) {}
+  ENotATank(const TTankFault& fault, std::string message)
+      : Exception(std::move(message)), TFieldBlame(fault.Field), Kind(fault.Kind) {}
   TTankFaultKind Kind;
 };
 

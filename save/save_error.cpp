@@ -47,13 +47,18 @@ std::string WriteErrorMessage(const std::string& path, int error) {
   }
 }
 
-std::string ReadFailureReason(int error) {
+std::string FailureReason(int error) {
   switch (error) {
+  case ENOSPC:
+  case EDQUOT: return "the disk is full";
+  case EFBIG: return "the file would be larger than the limit of a file's size (ulimit -f)";
+  case EPIPE: return "the program reading it has ended";
   case ENOENT: return "there is no such file";
   case ENOTDIR: return "a part of its path is a file, not a folder";
   case EACCES:
   case EPERM: return "you have no permission to read it";
   case EISDIR: return "it is a folder, not a file";
+  case EROFS: return "it is on a read-only disk";
   case EBADF: return "it is closed";
   case EIO: return "the disk reported an input/output error";
   case ENAMETOOLONG: return "its name is too long";

@@ -25,8 +25,9 @@ std::string ShownName(const std::string& path);
 // locale, inside an English sentence.
 std::string WriteErrorMessage(const std::string& path, int error);
 
-// Why a file could not be opened or read, when the system reported `error`,
-// in the program's words and without the file's name: "there is no such file".
-std::string ReadFailureReason(int error);
+// Why a file could not be opened, read or written, or standard output
+// written, when the system reported `error`, in the program's words and
+// without the file's name: "there is no such file", "the disk is full".
+std::string FailureReason(int error);
 
 } // namespace torotare::save

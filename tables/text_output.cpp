@@ -1,6 +1,7 @@
 #include "tables/text_output.h"
 
 #include "model/errors.h"
+#include "save/save_error.h"
 
 #include <cerrno>
 #include <string>
@@ -9,7 +10,9 @@ namespace torotare::tables {
 
 namespace {
 
-[[noreturn]] void FailToWrite() { throw Exception(std::string("cannot write the output: ") + std::strerror(errno)); }
+[[noreturn]] void FailToWrite() {
+  throw Exception("cannot write the output: " + save::FailureReason(errno != 0 ? errno : EIO));
+}
 
 } // namespace
 
