@@ -113,7 +113,8 @@ constexpr TOptionEntry Table[] = {
              "whole tare table",
      .Kind = File, .Target = &TOptions::PdfPath, .AppliesTo = Certificate | LineCertificates,
      .Scope = "writes the certificate, which holds the tare table"},
-    {.Name = "--serial", .ValueName = "TEXT", .Group = Output, .Help = "the tank's serial number, shown in the title",
+    {.Name = "--serial", .ValueName = "TEXT", .Group = Output, .Help = "the tank's serial number, shown in the title: at most 100 characters, none of them a "
+             "bidirectional control or another invisible formatting character",
      .Kind = Text, .Target = &TOptions::Serial, .AppliesTo = Certificate | Curve | Dial,
      .Scope = "applies to the certificate, the curve and the dial"},
     {.Name = "--fill-limit", .ValueName = "PCT", .Group = Output,
@@ -240,7 +241,7 @@ constexpr TOptionEntry Table[] = {
              "litres, and the level and litres at the filling limit; with --output, a workbook of the summary "
              "and one sheet per model instead (or one long sheet, --workbook-layout long); with --pdf, one "
              "certificate per model as well, the model's name "
-             "as its serial",
+             "as its serial (so at most 100 characters, as --serial takes)",
      .Kind = File, .Asks = TQuestion::ProductLine, .Target = &TOptions::BatchPath, .AppliesTo = LineOutputs},
     {.Name = "--workbook-layout", .ValueName = "LAYOUT", .Group = ProductLine,
      .Help = "where a product line's workbook puts the models' tables after the summary; a workbook of a sheet "

@@ -2,6 +2,7 @@
 
 #include "model/errors.h"
 #include "model/field_blame.h"
+#include "model/name_text.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,14 @@ TEST(Options, EveryOptionAppliesToWhatIsAskedOrIsRefused) {
   }
   for (const TOptionEntry& entry : OptionTable())
     EXPECT_TRUE(placed.contains(std::string(entry.Name))) << entry.Name << " has no row of combinations";
+}
+
+// The names' cap, stated where --help and the manual page state it.
+TEST(Options, HelpStatesTheCapOfNames) {
+  const std::string cap = "at most " + std::to_string(NameMaxCharacters) + " characters";
+  for (const TOptionEntry& entry : OptionTable())
+    if (entry.Name == "--serial" || entry.Name == "--batch")
+      EXPECT_NE(std::string(entry.Help).find(cap), std::string::npos) << entry.Name;
 }
 
 // A second value would silently replace the first: every option of the
