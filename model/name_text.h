@@ -21,7 +21,7 @@ inline constexpr std::size_t NameMaxCharacters = 100;
 // nothing. Refuses, in one pass over the text, a name longer than
 // NameMaxCharacters, and the invisible characters that change how the text
 // around them is shown: the bidirectional controls (U+202A–U+202E,
-// U+2066–U+2069, U+200E, U+200F, U+061C), which can show "TK-‮24/056" as
+// U+2066–U+2069, U+200E, U+200F, U+061C), which can show "TK-\u202e24/056" as
 // "TK-650/42", and the other invisible format characters (a zero-width space,
 // a soft hyphen, a word joiner, a byte-order mark, tags). The zero-width
 // joiner and non-joiner stay: Persian, the Indic scripts and emoji need them,
