@@ -88,5 +88,16 @@ TEST(WaterDrawFile, RefusesWithOneLineNamingTheLineAndColumn) {
   }
 }
 
+// A laboratory's draw has tens of points; millions would take minutes of
+// fitting and pages of certificate, so the file stops at its 10,001st.
+TEST(WaterDrawFile, RefusesMoreThanTenThousandPoints) {
+  std::string text = "level,litres\n";
+  for (std::size_t i = 0; i <= MaxWaterDrawPoints; ++i)
+    text += std::to_string(i) + ",0\n";
+  EXPECT_EQ(ErrorOf(text), "draw.csv:10002: a water draw has at most 10000 points");
+  text.resize(text.rfind("10000,"));
+  EXPECT_EQ(Read(text).Points.size(), MaxWaterDrawPoints);
+}
+
 } // namespace
 } // namespace torotare::line

@@ -101,5 +101,16 @@ TEST_F(CheckedWrites, AFileThatFitsIsWrittenWhole) {
   }
 }
 
+// A link whose file does not exist yet is written through, as spreadsheet
+// programs do: the link stays, and the file it names is made.
+TEST_F(CheckedWrites, ADanglingLinkIsWrittenThrough) {
+  fs::create_directory(Folder / "real");
+  fs::create_symlink("real/book.xlsx", Folder / "link.xlsx");
+  SaveFile((Folder / "link.xlsx").string(), Writers[0].Produce);
+  EXPECT_TRUE(fs::is_symlink(Folder / "link.xlsx"));
+  EXPECT_EQ(ReadBytes(Folder / "real" / "book.xlsx"), Content);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Folder / "real"), fs::directory_iterator()), 1);
+}
+
 } // namespace
 } // namespace torotare::save
