@@ -126,9 +126,11 @@ TEST(Options, EveryOptionAppliesToWhatIsAskedOrIsRefused) {
 // The names' cap, stated where --help and the manual page state it.
 TEST(Options, HelpStatesTheCapOfNames) {
   const std::string cap = "at most " + std::to_string(NameMaxCharacters) + " characters";
-  for (const TOptionEntry& entry : OptionTable())
-    if (entry.Name == "--serial" || entry.Name == "--batch")
+  for (const TOptionEntry& entry : OptionTable()) {
+    if (entry.Name == "--serial" || entry.Name == "--batch") {
       EXPECT_NE(std::string(entry.Help).find(cap), std::string::npos) << entry.Name;
+    }
+  }
 }
 
 // A second value would silently replace the first: every option of the
