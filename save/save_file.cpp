@@ -21,7 +21,6 @@
 namespace torotare::save {
 namespace {
 
-
 struct TPathParts {
   std::string Folder;
   std::string Name;
