@@ -15,7 +15,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -28,8 +27,6 @@ using namespace torotare;
 
 // Longer tables only repeat the rows' arithmetic at more levels.
 constexpr std::int64_t MaxRowsComputed = 2000;
-
-constexpr std::string_view Separators[] = {".", ",", "\xd9\xab"};
 
 void CheckModel(const line::TProductModel& model) {
   fuzz::Require(!model.Name.empty(), "a model without a name was accepted");
@@ -58,8 +55,7 @@ void CheckModel(const line::TProductModel& model) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0)
     return 0;
-  const std::string separator(Separators[data[0] % std::size(Separators)]);
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  auto [separator, in] = fuzz::FuzzFile(data, size);
 
   line::TSheetNames sheetNames;
   std::set<std::string> folded{line::FoldCase(line::SummarySheetName)};

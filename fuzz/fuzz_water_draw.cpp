@@ -8,16 +8,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 namespace {
 
 using namespace torotare;
-
-constexpr std::string_view Separators[] = {".", ",", "\xd9\xab"};
 
 void CheckFile(const line::TWaterDrawFile& file) {
   fuzz::Require(!file.Points.empty() || file.LineNumbers.empty(), "line numbers without points");
@@ -37,8 +33,7 @@ void CheckFile(const line::TWaterDrawFile& file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0)
     return 0;
-  const std::string separator(Separators[data[0] % std::size(Separators)]);
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  auto [separator, in] = fuzz::FuzzFile(data, size);
   static const TCavityProfile profile = ProfileOf(DefaultTank());
   try {
     const line::TWaterDrawFile file = line::ReadWaterDrawFile(in, "fuzz.csv", separator);
