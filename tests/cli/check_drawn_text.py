@@ -73,7 +73,10 @@ def open_files(base):
     ]
     # A workbook written first may itself meet the limit.
     starts = ("Too few files may be open", "No font could be loaded", "The file \"" + folder)
-    for files in (4, 5, 6, 7, 8, 10):
+    # The sanitizers' runtime probes memory through a pipe of its own: with
+    # fewer than three descriptors free it reports faults that are not there.
+    limits = (7, 8, 10) if os.environ.get("TOROTARE_SANITIZED") else (4, 5, 6, 7, 8, 10)
+    for files in limits:
         for name, args, written in outputs:
             check = f"{name} under ulimit -n {files}"
             for file in written:
