@@ -102,6 +102,15 @@ TWaterDrawFit FitWaterDrawFile(const TCavityProfile& profile, const TWaterDrawFi
       }
     }
     throw EWaterDrawFileError(file.FileName, line, column, e.what());
+  } catch (const EMathError& e) {
+    // Volumes beyond what the fit's sums hold: the largest one is to blame.
+    std::size_t largest = 0;
+    for (std::size_t i = 1; i < file.Points.size(); ++i)
+      if (std::fabs(file.Points[i].Litres) > std::fabs(file.Points[largest].Litres))
+        largest = i;
+    const int line = largest < file.LineNumbers.size() ? file.LineNumbers[largest] : 0;
+    throw EWaterDrawFileError(file.FileName, line, line > 0 ? NameOf(file.Weighed ? Kilograms : Litres) : "",
+                              e.GetMessage() + ": the volumes are too large to fit");
   }
 }
 

@@ -53,7 +53,8 @@ TWaterDrawFile ReadWaterDrawPath(const std::string& path, std::string_view decim
 
 // FitWaterDraw over the file's points, a fault of the points raised as
 // EWaterDrawFileError naming the point's line and column (a level outside
-// the cavity, litres that do not increase, no usable point). Raises what
+// the cavity, litres that do not increase, no usable point), and arithmetic
+// out of range as the same, blaming the largest volume. Raises what
 // FitWaterDraw raises otherwise.
 TWaterDrawFit FitWaterDrawFile(const TCavityProfile& profile, const TWaterDrawFile& file,
                                double maxDeviationPercent = DefaultMaxDeviationPercent);

@@ -88,6 +88,13 @@ TEST(WaterDrawFile, RefusesWithOneLineNamingTheLineAndColumn) {
   }
 }
 
+// Volumes too large for the fit's sums, found by fuzzing: the file's line of
+// the largest one, not an overflow that names nothing.
+TEST(WaterDrawFile, VolumesTooLargeForTheFitNameTheirLine) {
+  EXPECT_EQ(ErrorOf("level,litres\n0,0\n50,1e300\n100,1e308\n"),
+            "draw.csv:4: column 'litres': Floating point overflow: the volumes are too large to fit");
+}
+
 // A laboratory's draw has tens of points; millions would take minutes of
 // fitting and pages of certificate, so the file stops at its 10,001st.
 TEST(WaterDrawFile, RefusesMoreThanTenThousandPoints) {
