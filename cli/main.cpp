@@ -76,12 +76,9 @@ bool ExportWorkbook(const TVolumeCurve& curve, const cli::TOptions& options, con
 // line leaves stdout empty and writes no file. The summary goes into the
 // workbook with --output, and to stdout otherwise, beside any certificates.
 int RunBatch(const cli::TOptions& options, const std::string& separator) {
-  const bool standardInput = options.BatchPath == "-";
-  const std::string name = standardInput ? "standard input" : options.BatchPath;
-  std::ifstream file;
-  if (!standardInput)
-    file = line::OpenProductLineFile(name);
-  line::TProductLineReader reader(standardInput ? std::cin : file, name, separator);
+  const std::string name = line::CsvFileName(options.BatchPath);
+  std::ifstream file = line::OpenProductLineFile(options.BatchPath);
+  line::TProductLineReader reader(file, name, separator);
   const std::vector<line::TModelSummary> rows =
       line::SummarizeProductLine(reader, options.FillLimitPercent, cli::MountingOf(options));
 
@@ -111,12 +108,13 @@ bool IsPlainTable(const cli::TOptions& options, const TCalibration& calibration)
 }
 
 int Run(const cli::TOptions& options, const std::string& separator) {
+  // Written as every answer is, so that a full disk or a closed output fails.
   if (options.Help) {
-    std::fputs(cli::UsageText().c_str(), stdout);
+    tables::WriteText(stdout, cli::UsageText());
     return 0;
   }
   if (options.Version) {
-    std::printf("%s %s\n", ProgramName, TOROTARE_VERSION);
+    tables::WriteText(stdout, std::string(ProgramName) + " " + TOROTARE_VERSION + "\n");
     return 0;
   }
   if (options.Question == cli::TQuestion::ProductLine)

@@ -85,7 +85,12 @@ void Run(std::string_view separator, const std::vector<std::string_view>& args) 
     return;
   } catch (const EConvertError&) {
     return; // a number that does not read
+  } catch (const ENotATank&) {
+    return; // refused by every output
+  } catch (const EMathError&) {
+    return; // a tank beyond the double range, found while it was checked
   }
+  torotare::fuzz::Require(!TankFault(options.Tank), "a tank that is none was taken");
   torotare::fuzz::Require(options.Step.Quanta >= 1, "a level step of no length was accepted");
   // Every option given applies to something the run writes.
   torotare::fuzz::Require(options.Help || options.Version || cli::OutputsOf(options) != 0, "a run that writes nothing");

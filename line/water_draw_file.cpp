@@ -3,6 +3,8 @@
 #include "line/csv_records.h"
 #include "model/number_text.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace torotare::line {
@@ -51,11 +53,16 @@ TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, std::st
     double values[WaterDrawColumnNames.size()] = {};
     for (std::size_t i = 0; i < columns.size(); ++i) {
       const TCsvField& field = fields[i];
+      const std::string_view column = NameOf(static_cast<TColumn>(columns[i]));
+      long double value = 0;
       try {
-        values[columns[i]] = static_cast<double>(StrToFloat(field.Text, decimalSeparator));
-      } catch (const EConvertError& e) {
-        records.Fail(field.LineNumber, NameOf(static_cast<TColumn>(columns[i])), e.what());
+        value = StrToFloat(field.Text, decimalSeparator);
+      } catch (const EConvertError&) {
+        records.Fail(field.LineNumber, column, "'" + ShortText(field.Text) + "' is not a valid floating point value");
       }
+      if (!(fabsl(value) <= std::numeric_limits<double>::max()))
+        records.Fail(field.LineNumber, column, "'" + ShortText(field.Text) + "' is too large a number");
+      values[columns[i]] = static_cast<double>(value);
     }
     const int line = fields.front().LineNumber;
     TWaterDrawPoint point{values[Level], values[Litres]};
@@ -67,6 +74,8 @@ TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, std::st
         records.Fail(line, NameOf(temperature ? Temperature : Kilograms), e.what());
       }
     }
+    if (file.Points.size() == MaxWaterDrawPoints)
+      records.Fail(line, "", "a water draw has at most " + std::to_string(MaxWaterDrawPoints) + " points");
     file.Points.push_back(point);
     file.LineNumbers.push_back(line);
   }
@@ -93,6 +102,15 @@ TWaterDrawFit FitWaterDrawFile(const TCavityProfile& profile, const TWaterDrawFi
       }
     }
     throw EWaterDrawFileError(file.FileName, line, column, e.what());
+  } catch (const EMathError& e) {
+    // Volumes beyond what the fit's sums hold: the largest one is to blame.
+    std::size_t largest = 0;
+    for (std::size_t i = 1; i < file.Points.size(); ++i)
+      if (std::fabs(file.Points[i].Litres) > std::fabs(file.Points[largest].Litres))
+        largest = i;
+    const int line = largest < file.LineNumbers.size() ? file.LineNumbers[largest] : 0;
+    throw EWaterDrawFileError(file.FileName, line, line > 0 ? NameOf(file.Weighed ? Kilograms : Litres) : "",
+                              e.GetMessage() + ": the volumes are too large to fit");
   }
 }
 

@@ -21,6 +21,11 @@ public:
 
 inline constexpr std::array<std::string_view, 4> WaterDrawColumnNames = {"level", "litres", "kg", "temperature"};
 
+// A laboratory draws a tank in tens of steps, rarely hundreds; the fit and
+// the certificate's pages of points grow with their number, so a file of
+// millions is refused rather than worked through for minutes.
+inline constexpr std::size_t MaxWaterDrawPoints = 10000;
+
 // The points of a water draw as its file gives them, each with the line it
 // stands on.
 struct TWaterDrawFile {
@@ -38,7 +43,8 @@ struct TWaterDrawFile {
 // taken up to that reading, not what each step added. Raises
 // EWaterDrawFileError for the first fault: a column missing, unknown or
 // given with the other kind, a cell that is not a number, a mass or
-// temperature the water's conversion refuses.
+// temperature the water's conversion refuses, a number beyond a double's
+// range, more than MaxWaterDrawPoints points.
 TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, std::string_view decimalSeparator);
 
 // The water-draw file at `path`, read as ReadWaterDrawFile reads; a folder,
@@ -47,7 +53,8 @@ TWaterDrawFile ReadWaterDrawPath(const std::string& path, std::string_view decim
 
 // FitWaterDraw over the file's points, a fault of the points raised as
 // EWaterDrawFileError naming the point's line and column (a level outside
-// the cavity, litres that do not increase, no usable point). Raises what
+// the cavity, litres that do not increase, no usable point), and arithmetic
+// out of range as the same, blaming the largest volume. Raises what
 // FitWaterDraw raises otherwise.
 TWaterDrawFit FitWaterDrawFile(const TCavityProfile& profile, const TWaterDrawFile& file,
                                double maxDeviationPercent = DefaultMaxDeviationPercent);

@@ -33,12 +33,11 @@ struct TFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// Writes `produce`'s bytes to the save's new file, checking every write.
+// Writes `produce`'s bytes to the save's new file, through the save's
+// checked output, which names a failure in the disk's own terms.
 void SaveBytes(const std::string& path, const std::function<void(std::FILE*)>& produce) {
   save::SaveFile(path, [&](const save::TSaveSpace& space) {
-    std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(space.FilePath.c_str(), "wb"));
-    if (!file)
-      throw Exception("Cannot write \"" + path + "\"");
+    std::unique_ptr<std::FILE, TFileCloser> file(space.Output->OpenStream());
     produce(file.get());
     if (std::fflush(file.get()) != 0 || std::ferror(file.get()))
       throw Exception("Cannot write \"" + path + "\"");

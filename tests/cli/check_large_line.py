@@ -84,7 +84,7 @@ with tempfile.TemporaryDirectory() as folder:
         with open(target, "wb") as f:
             f.write(b"the user's old workbook")
         before = sorted(os.listdir(folder))
-        result = run(5, "--batch", "models.csv", "--output", "kept.xlsx", cwd=folder)
+        result = run(4, "--batch", "models.csv", "--output", "kept.xlsx", cwd=folder)
         lines = result.stderr.splitlines()
         expect("no file left to open: exit status 1", result.returncode == 1, str(result.returncode))
         expect("no file left to open: one line naming the cause",

@@ -88,5 +88,23 @@ TEST(WaterDrawFile, RefusesWithOneLineNamingTheLineAndColumn) {
   }
 }
 
+// Volumes too large for the fit's sums, found by fuzzing: the file's line of
+// the largest one, not an overflow that names nothing.
+TEST(WaterDrawFile, VolumesTooLargeForTheFitNameTheirLine) {
+  EXPECT_EQ(ErrorOf("level,litres\n0,0\n50,1e300\n100,1e308\n"),
+            "draw.csv:4: column 'litres': Floating point overflow: the volumes are too large to fit");
+}
+
+// A laboratory's draw has tens of points; millions would take minutes of
+// fitting and pages of certificate, so the file stops at its 10,001st.
+TEST(WaterDrawFile, RefusesMoreThanTenThousandPoints) {
+  std::string text = "level,litres\n";
+  for (std::size_t i = 0; i <= MaxWaterDrawPoints; ++i)
+    text += std::to_string(i) + ",0\n";
+  EXPECT_EQ(ErrorOf(text), "draw.csv:10002: a water draw has at most 10000 points");
+  text.resize(text.rfind("10000,"));
+  EXPECT_EQ(Read(text).Points.size(), MaxWaterDrawPoints);
+}
+
 } // namespace
 } // namespace torotare::line
