@@ -155,7 +155,7 @@ void CheckPoints(const TCavityProfile& profile, std::span<const TWaterDrawPoint>
 
 } // namespace
 
-double WeighedLitres(double kilograms, double temperatureC) {
+double WeighedLitres(double kilograms, double temperatureC, double airKgPerM3) {
   if (!std::isfinite(kilograms))
     throw EWaterDraw("The mass is not a number", std::nullopt, TWaterDrawColumn::Kilograms);
   if (kilograms < 0)
@@ -163,7 +163,7 @@ double WeighedLitres(double kilograms, double temperatureC) {
   if (!(temperatureC >= MinWaterTemperatureC && temperatureC <= MaxWaterTemperatureC))
     throw EWaterDraw("The water's temperature must be from 0 to 100 °C", std::nullopt,
                      TWaterDrawColumn::Temperature);
-  return LitresOfWaterWeighedInAir(kilograms, temperatureC);
+  return LitresOfWaterWeighedInAir(kilograms, temperatureC, airKgPerM3);
 }
 
 double FittedVolumeMm3(const TCavityProfile& profile, double volumeFactor, double zeroOffsetMm, double levelMm) {

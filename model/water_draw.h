@@ -44,7 +44,7 @@ struct TWaterDrawPoint {
 // LitresOfWaterWeighedInAir). Raises EWaterDraw, with no point (the reader
 // knows its line), blaming Kilograms for a negative mass or one that is not
 // a number and Temperature for a temperature outside 0 to 100 °C.
-double WeighedLitres(double kilograms, double temperatureC);
+double WeighedLitres(double kilograms, double temperatureC, double airKgPerM3 = 1.2);
 
 inline constexpr double DefaultMaxDeviationPercent = 0.4;
 
