@@ -1,6 +1,8 @@
 #include "model/air_density.h"
+#include "model/decision_rule.h"
 #include "model/draw_budget.h"
 #include "model/tank.h"
+#include "model/volume.h"
 #include "model/water.h"
 #include "model/water_draw.h"
 
@@ -174,6 +176,55 @@ TEST(DrawBudget, TwoPointsLeaveNoDegreesOfFreedom) {
   const TUncertaintyBudget u = budget.AtReading(100);
   ASSERT_EQ(u.Rows.size(), 1u);
   EXPECT_EQ(u.Rows[0].Source, TBudgetSource::LevelReading);
+}
+
+// The decision rules on one draw whose points deviate by known shares, each
+// point's U its level's from the budget: a point 0.3 % off with U 0.15 %
+// passes the simple rule and is conditional under the guarded one.
+TEST(DecisionRule, SimpleGuardedAndTheFitsThatProveNothing) {
+  const TCavityProfile profile = ProfileOf(DefaultTank());
+  TDrawMeasurement measurement;
+  const double shares[] = {0, 0.003, -0.002, 0.0015, -0.0025, 0.001};
+  for (int i = 0; i < 6; ++i) {
+    const double level = 30 + 25 * i;
+    measurement.Readings.push_back({level, VolumeAtLevel(profile, level) * 1e-6 * (1 + shares[i])});
+  }
+  TWaterDrawConditions conditions;
+  const TWaterDrawFit fit = FitWaterDraw(profile, DrawPoints(measurement, conditions), conditions);
+  const TWaterDrawUncertainty budget(profile, measurement, conditions, {.LevelResolutionMm = 0.5}, fit);
+  const TDrawVerdict simple = JudgeWaterDraw(fit, TDecisionRule::Simple, &budget);
+  const TDrawVerdict guarded = JudgeWaterDraw(fit, TDecisionRule::Guarded, &budget);
+  EXPECT_EQ(simple.Verdict, TVerdict::Pass);
+  ASSERT_EQ(guarded.Points.size(), 6u);
+  int conditional = 0;
+  for (const TPointVerdict& p : guarded.Points) {
+    SCOPED_TRACE(p.Point);
+    const double d = std::fabs(p.DeviationPercent), u = p.UncertaintyPercent;
+    EXPECT_GT(u, 0);
+    EXPECT_EQ(p.Verdict, d + u <= 0.4 ? TVerdict::Pass : d - u > 0.4 ? TVerdict::Fail : TVerdict::Conditional);
+    conditional += p.Verdict == TVerdict::Conditional;
+  }
+  EXPECT_GT(conditional, 0);
+  EXPECT_EQ(guarded.Verdict, TVerdict::Conditional);
+  // Without a budget the guarded rule is the simple one.
+  EXPECT_EQ(JudgeWaterDraw(fit, TDecisionRule::Guarded).Verdict, TVerdict::Pass);
+
+  // Two points, two parameters: "pass: 0 %" proves nothing.
+  TDrawMeasurement two;
+  two.Readings = {measurement.Readings[1], measurement.Readings[4]};
+  const TWaterDrawFit exact = FitWaterDraw(profile, DrawPoints(two, conditions), conditions);
+  EXPECT_EQ(JudgeWaterDraw(exact, TDecisionRule::Simple).Verdict, TVerdict::CannotDecide);
+
+  // A tank 62 % larger, read 34 mm low: the fit passes, the tank is not this one.
+  TDrawMeasurement larger;
+  for (int i = 0; i < 6; ++i) {
+    const double level = 20 + 25 * i;
+    larger.Readings.push_back({level, 1.62356 * VolumeAtLevel(profile, level - 34 > 0 ? level - 34 : 0) * 1e-6 + 0.01 * (i + 1)});
+  }
+  const TWaterDrawFit wrong = FitWaterDraw(profile, DrawPoints(larger, conditions), conditions);
+  const TDrawVerdict notThis = JudgeWaterDraw(wrong, TDecisionRule::Simple);
+  EXPECT_EQ(notThis.Verdict, TVerdict::NotThisTank);
+  EXPECT_TRUE(notThis.FactorImplausible);
 }
 
 } // namespace
