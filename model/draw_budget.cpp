@@ -181,13 +181,23 @@ TWaterDrawUncertainty::TWaterDrawUncertainty(const TCavityProfile& profile, cons
       air[r] += M[i][r] * perAir[i];
       for (std::size_t c = 0; c < p; ++c) {
         level[r][c] += M[i][r] * M[i][c] * areas[i] * areas[i];
-        for (std::size_t j = 0; j < n; ++j) {
-          const long double covariance =
-              measurement.Increments ? std::min(deliveries[i], deliveries[j]) : (i == j ? 1 : 0);
-          if (covariance != 0)
-            delivery[r][c] += M[i][r] * perQuantity[i] * covariance * perQuantity[j] * M[j][c];
-        }
+        if (!measurement.Increments)
+          delivery[r][c] += M[i][r] * perQuantity[i] * perQuantity[i] * M[i][c];
       }
+    }
+  }
+  if (measurement.Increments) {
+    // Σᵢⱼ xᵢ·min(nᵢ, nⱼ)·yⱼ with the counts rising along the points: each
+    // delivery k adds to every total from the first that holds it on, so
+    // the sum is Σₖ (nₖ − nₖ₋₁)·(Σ_{i≥k} xᵢ)·(Σ_{j≥k} yⱼ), in one pass back.
+    long double tail[2] = {};
+    for (std::size_t k = n; k-- > 0;) {
+      for (std::size_t r = 0; r < p; ++r)
+        tail[r] += M[k][r] * perQuantity[k];
+      const int added = deliveries[k] - (k > 0 ? deliveries[k - 1] : 0);
+      for (std::size_t r = 0; r < p; ++r)
+        for (std::size_t c = 0; c < p; ++c)
+          delivery[r][c] += added * tail[r] * tail[c];
     }
   }
   for (std::size_t r = 0; r < 2; ++r) {
