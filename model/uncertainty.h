@@ -93,9 +93,9 @@ std::string_view UncertaintyMethodText();
 // each side of the kink, interpolated between), the diameters and the
 // wall's effect on the radii stay linear, and the distribution of
 //   ΔV = c_D·ΔD + c_d·Δd + c_t·Δt + ψ(ΔHov − 2Δt)
-// is integrated over 256 strata of equal probability of w = ΔHov − 2Δt, the
-// rest given w a sum of rectangles in closed form (the wall's share given w
-// is a rectangle of its own).
+// is integrated over 32 strata of equal probability of w = ΔHov − 2Δt, the
+// rest given w a sum of rectangles in closed form: the diameters', the
+// wall's given w, and the result's own run across the stratum.
 //
 // A tilted tank's rows near its empty or full reading (where the gauge's
 // reading of some allowed tank's empty or full tank falls) take the
