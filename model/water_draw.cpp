@@ -194,6 +194,10 @@ TWaterDrawFit FitWaterDraw(const TCavityProfile& profile, std::span<const TWater
   // reference temperature.
   std::vector<double> factors(points.size(), 1.0);
   double lowest = 0, highest = 0;
+  // The draw's own temperature is the laboratory's setting, not a point's.
+  if (conditions.DrawTemperatureC)
+    CheckTemperature(TTemperatureQuantity::Draw, *conditions.DrawTemperatureC, MinWaterTemperatureC,
+                     MaxWaterTemperatureC);
   for (std::size_t i = 0; i < points.size(); ++i) {
     const double temperature = PointTemperatureC(points[i], conditions);
     if (!(temperature >= MinWaterTemperatureC && temperature <= MaxWaterTemperatureC))

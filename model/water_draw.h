@@ -129,8 +129,9 @@ TWaterDrawFit FitWaterDraw(const TCavityProfile& profile, std::span<const TWater
 // with the shell, the readings stand) before the fit, and the fitted litres
 // are stated back at T, beside the measured ones. At the reference
 // temperature f = 1 and this is the fit above, bit for bit. Raises as the
-// fit above, and ETemperatureOutOfRange (Draw) for a temperature outside 0
-// to 100 °C (the water's range).
+// fit above, ETemperatureOutOfRange (Draw) for a draw's temperature outside
+// 0 to 100 °C (the water's range), and EWaterDraw naming the point and its
+// Temperature column for a point's own temperature outside it.
 TWaterDrawFit FitWaterDraw(const TCavityProfile& profile, std::span<const TWaterDrawPoint> points,
                            const TWaterDrawConditions& conditions);
 

@@ -68,6 +68,9 @@ TEST(WaterDraw, ReducesTheDrawToTheReferenceTemperature) {
   // Without the draw's temperature the shell's contraction stays in K.
   EXPECT_NEAR(FitWaterDraw(tank, points).VolumeFactor, k * grown(5), 1e-7);
   cold.DrawTemperatureC = 101;
+  EXPECT_THROW(FitWaterDraw(tank, points, cold), ETemperatureOutOfRange);
+  points[3].TemperatureC = -1;
+  cold.DrawTemperatureC.reset();
   EXPECT_THROW(FitWaterDraw(tank, points, cold), EWaterDraw);
 }
 
