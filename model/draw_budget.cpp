@@ -56,6 +56,16 @@ double DrawAirDensityKgPerM3(const TDrawUncertainties& uncertainties) {
   return uncertainties.Air ? MoistAirDensityKgPerM3(*uncertainties.Air) : AirDensityKgPerM3;
 }
 
+std::string_view DrawBudgetMethodText() {
+  return "The uncertainty of each volume follows the GUM (JCGM 100:2008): every input of the water draw (the "
+         "levels read, the volumes delivered or the masses weighed, the water's temperature, the air's density) "
+         "is propagated through the least-squares fit of the volume factor K and the gauge's zero offset to the "
+         "volume at the level, beside the fit's own scatter (type A, with n - 2 degrees of freedom) and the "
+         "resolution of reading the level at the row itself. Deliveries summed from increments keep their "
+         "errors in every later total. The expanded uncertainty is U = k u with k = 2. Volumes are stated at "
+         "the reference temperature, the shell's expansion at the water's temperature taken out.";
+}
+
 std::string_view BudgetSourceName(TBudgetSource source) {
   switch (source) {
   case TBudgetSource::FitScatter: return "scatter of the points about the fit";

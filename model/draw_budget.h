@@ -151,6 +151,9 @@ private:
   double DeliveredTotal = 0, MeanTemperatureC = 0;
 };
 
+// How a draw's budget is found, in one English paragraph for a certificate.
+std::string_view DrawBudgetMethodText();
+
 // The source's name in one English line, for a budget's page and JSON.
 std::string_view BudgetSourceName(TBudgetSource source);
 
