@@ -59,7 +59,7 @@ struct TDrawUncertainties {
   // The thermometer's, °C: one error common to every reading of the draw.
   double ThermometerC = 0;
   // The air weighed in; none: 1.2 kg/m³ taken as a rectangle of ±0.1.
-  std::optional<TAirConditions> Air;
+  std::optional<TAirConditions> Air = std::nullopt;
   // The standard uncertainties of the air's readings, where Air is given,
   // and of the formula itself (22·10⁻⁶ of ρ).
   double BarometerHPa = 0.5, AirThermometerC = 0.2, HygrometerPercent = 2;
