@@ -208,6 +208,11 @@ bool TCsvRecords::ReadFields(std::vector<TCsvField>& fields) {
   }
 }
 
+void TCsvRecords::SetDelimiter(char delimiter) {
+  FieldDelimiter = delimiter;
+  AtStart = false;
+}
+
 std::vector<std::size_t> TCsvRecords::ReadHeader(std::span<const std::string_view> names, std::string_view fileKind) {
   std::vector<TCsvField> header;
   if (!ReadFields(header))

@@ -61,6 +61,12 @@ public:
   // `decimalSeparator` is one and so is the delimiter.
   bool ReadRecord(std::vector<TCsvField>& fields, std::string_view decimalSeparator);
 
+  // For a file whose first row may be a header or data (an existing table):
+  // the delimiter set beforehand, and each record read as it stands, with
+  // no header to check it against.
+  void SetDelimiter(char delimiter);
+  bool ReadAnyRecord(std::vector<TCsvField>& fields) { return ReadFields(fields); }
+
   // The header's line: where a column is missing from it.
   int HeaderLine() const { return HeaderLineNumber; }
   const std::string& FileName() const { return File; }
