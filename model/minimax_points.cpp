@@ -389,7 +389,10 @@ std::vector<TLevelVolume> MinimaxPoints(const TCavityProfile& profile, const TSa
   high = high * (1 + 1e-12) + 1e-12 * up.Total;
   std::vector<TKnot> knots;
   if (count > 2) {
-    knots = *Placement(up, down, high, count);
+    // The straight line fits its own gap; should rounding say otherwise, the
+    // points are split along it below.
+    if (std::optional<std::vector<TKnot>> found = Placement(up, down, high, count))
+      knots = std::move(*found);
     double low = 0;
     for (int i = 0; i < 100 && high - low > 1e-10 * high; ++i) {
       const double middle = low + (high - low) / 2;

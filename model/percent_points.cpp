@@ -155,7 +155,7 @@ TPercentChoice BestPercentPoints(const TCavityProfile& profile, int count, bool 
   // within a few tenths of a step of the error points free of the grid reach.
   double band = std::max(lowerBoundMm3, 0.0) * 1.25 + 0.003 * total;
   std::vector<TNode> path;
-  for (;;) {
+  for (int round = 0;; ++round) {
     path = BestPath(grid, grid.Interior(band, freeVolumes), count);
     double worst = 0;
     for (std::size_t i = 0; i + 1 < path.size(); ++i)
@@ -163,7 +163,10 @@ TPercentChoice BestPercentPoints(const TCavityProfile& profile, int count, bool 
     // A path found within the band is the optimum: any better one lies in it.
     if (!path.empty() && worst <= band)
       break;
-    if (band >= total) {
+    // The band widens to the error found, within which the next path lies,
+    // or doubles up to the total: a few dozen rounds at most, unless the
+    // numbers are not numbers.
+    if (band >= total || round > 64 || !std::isfinite(worst)) {
       if (path.empty())
         throw EPointCount("Whole percentages of the height and of the volume, both rising, cannot hold " +
                           std::to_string(count) + " points on this tank; choose fewer points");
