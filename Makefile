@@ -68,7 +68,7 @@ fuzz:
 	@scripts/setup build run sanitize
 	cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DTOROTARE_FUZZ=ON -DBUILD_TESTING=OFF \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g"
-	cmake --build $(FUZZ_BUILD_DIR) -j$(JOBS) --target fuzz_number_text fuzz_cli_options fuzz_product_line fuzz_spreadsheet_server
+	cmake --build $(FUZZ_BUILD_DIR) -j$(JOBS) --target fuzz_number_text fuzz_cli_options fuzz_product_line fuzz_water_draw fuzz_spreadsheet_server
 	scripts/run-fuzzers $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer over every test.

@@ -4,6 +4,8 @@
 
 #include "line/water_draw_file.h"
 #include "model/calibration.h"
+#include "model/draw_budget.h"
+#include "model/number_text.h"
 #include "model/tank.h"
 #include "model/volume.h"
 #include "tables/model_tables.h"
@@ -74,6 +76,45 @@ void BM_WaterDrawFile(benchmark::State& state) {
   state.counters["points"] = static_cast<double>(count);
 }
 BENCHMARK(BM_WaterDrawFile)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A water draw of N deliveries from a standard measure (an increments file,
+// K = 1.012, δ = 1.5 mm, ±0.01 % on alternate points) read from its text,
+// fitted, its budget made (level, measure, thermometer, the fit's scatter)
+// and each point's budget written as text: goal 50 ms for 1,000.
+void BM_WaterDrawBudget(benchmark::State& state) {
+  const TCavityProfile profile = ProfileOf(DefaultTank());
+  const auto count = state.range(0);
+  std::string text = "level;increment\n";
+  double previous = 0;
+  for (std::int64_t i = 1; i <= count; ++i) {
+    const double level = 190.0 * static_cast<double>(i) / static_cast<double>(count);
+    const double litres = 1.012 * VolumeAtLevel(profile, level + 1.5) * 1e-6 * (i % 2 ? 1.0001 : 0.9999);
+    char line[64];
+    std::snprintf(line, sizeof line, "%.6f;%.6f\n", level, litres - previous);
+    previous = litres;
+    text += line;
+  }
+  const TDrawUncertainties uncertainties{.LevelResolutionMm = 1, .MeasureLitres = 0.002, .ThermometerC = 0.1};
+  for (auto _ : state) {
+    std::istringstream in(text);
+    const line::TWaterDrawFile file = line::ReadWaterDrawFile(in, "draw.csv", ".");
+    const TWaterDrawConditions conditions;
+    const TWaterDrawFit fit = line::FitWaterDrawFile(profile, file, conditions);
+    const TWaterDrawUncertainty budget(profile, file.Measurement, conditions, uncertainties, fit);
+    std::string written;
+    for (const TWaterDrawResidual& point : fit.Points) {
+      const TUncertaintyBudget row = budget.AtReading(point.LevelMm);
+      for (const TBudgetRow& line : row.Rows)
+        written += std::string(BudgetSourceName(line.Source)) + ";" + FloatToStr(line.Value, ".") + ";" +
+                   FloatToStr(line.StandardUncertainty, ".") + ";" + FloatToStr(line.Sensitivity, ".") + ";" +
+                   FloatToStr(line.ContributionLitres, ".") + "\n";
+      written += FloatToStr(row.ExpandedLitres, ".") + "\n";
+    }
+    benchmark::DoNotOptimize(written);
+  }
+  state.counters["points"] = static_cast<double>(count);
+}
+BENCHMARK(BM_WaterDrawBudget)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -162,6 +162,27 @@ void BM_TareTableWithUncertainty(benchmark::State& state) {
 }
 BENCHMARK(BM_TareTableWithUncertainty)->Unit(benchmark::kMicrosecond);
 
+// The same with the height's tolerance 2 mm: the rows from 194.8 mm up lie
+// within the cavity height's tolerance of the roof, where the volume along
+// the height is computed as it is (the 195 mm row here), the rest linear.
+// Against BM_TareTable/202; goal 10 times.
+void BM_TareTableWithUncertaintyAtTheEnds(benchmark::State& state) {
+  const TTank tank = DefaultTank();
+  const TCavityProfile profile = ProfileOf(tank);
+  const TTolerances tolerances{0.5, 0.4, 2, 0.1};
+  for (auto _ : state) {
+    const TUncertaintyPropagation propagation(tank, tolerances);
+    TTareTable table(profile);
+    while (!table.Done()) {
+      const TTareRow row = table.Next();
+      benchmark::DoNotOptimize(row);
+      benchmark::DoNotOptimize(propagation.AtLevel(row.LevelMm));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 41);
+}
+BENCHMARK(BM_TareTableWithUncertaintyAtTheEnds)->Unit(benchmark::kMicrosecond);
+
 // The same of the tank tilted 5 degrees: every moved tank mounted, and each
 // of its volumes a tilted one. Against BM_TareTableWithUncertainty.
 void BM_TiltedTareTableWithUncertainty(benchmark::State& state) {

@@ -20,14 +20,37 @@ namespace {
 
 using namespace torotare;
 
-// --points N on the default tank: the grid's optimum, the refinement off the
-// grid, and the exact error of the shown points.
+// --points N on the default tank, free volumes (the default): the minimax
+// search on 8,192 samples of the curve, the fit of the volumes to the shown
+// levels, the polish on the shown digits, and all of it again for N − 1
+// points with one added; the exact error of the shown points.
 void BM_OptimalSenderTable(benchmark::State& state) {
   const TCavityProfile profile = ProfileOf(DefaultTank());
   for (auto _ : state)
     benchmark::DoNotOptimize(OptimalSenderTable(profile, static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_OptimalSenderTable)->Arg(9)->Arg(32)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The same with the points on the curve: the grid's optimum and its
+// refinement off the grid, twice (N and N − 1).
+void BM_OnCurveSenderTable(benchmark::State& state) {
+  const TCavityProfile profile = ProfileOf(DefaultTank());
+  const TSenderRequest request{static_cast<int>(state.range(0)), {}, TPointReader::Decimals,
+                               TPointPlacement::OnCurve};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(SenderTable(profile, request));
+}
+BENCHMARK(BM_OnCurveSenderTable)->Arg(9)->Arg(32)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Victron's string: the free search for a lower bound, then the exact
+// bottleneck path on the grid of whole percentages.
+void BM_WholePercentSenderTable(benchmark::State& state) {
+  const TCavityProfile profile = ProfileOf(DefaultTank());
+  const TSenderRequest request{static_cast<int>(state.range(0)), {}, TPointReader::WholePercent};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(SenderTable(profile, request));
+}
+BENCHMARK(BM_WholePercentSenderTable)->Arg(4)->Arg(9)->Arg(11)->Unit(benchmark::kMillisecond);
 
 // One row of a 20,001-row tare table (100 m cavity) as the plain table forms
 // it (mm, litres), and in inches and US gallons with the mass of propane at

@@ -53,12 +53,9 @@ void Note(const std::string& message) { std::fprintf(stderr, "%s: %s\n", Program
 // workbook with --output, and to stdout otherwise, beside any certificates.
 int RunBatch(const cli::TOptions& options) {
   const TNumberFormat& numbers = options.Numbers;
-  const bool standardInput = options.BatchPath == "-";
-  const std::string name = standardInput ? "standard input" : options.BatchPath;
-  std::ifstream file;
-  if (!standardInput)
-    file = line::OpenProductLineFile(name);
-  line::TProductLineReader reader(standardInput ? std::cin : file, name, numbers);
+  const std::string name = line::CsvFileName(options.BatchPath);
+  std::ifstream file = line::OpenProductLineFile(options.BatchPath);
+  line::TProductLineReader reader(file, name, numbers);
   const std::vector<line::TModelSummary> rows =
       line::SummarizeProductLine(reader, options.FillLimitPercent, options.Mounting());
 
@@ -76,12 +73,13 @@ int RunBatch(const cli::TOptions& options) {
 }
 
 int Run(const cli::TOptions& options) {
+  // Written as every answer is, so that a full disk or a closed output fails.
   if (options.Help) {
-    std::fputs(cli::UsageText().c_str(), stdout);
+    tables::WriteText(stdout, cli::UsageText());
     return 0;
   }
   if (options.Version) {
-    std::printf("%s %s\n", ProgramName, TOROTARE_VERSION);
+    tables::WriteText(stdout, std::string(ProgramName) + " " + TOROTARE_VERSION + "\n");
     return 0;
   }
   if (options.Question == cli::TQuestion::ProductLine)

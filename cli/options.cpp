@@ -4,6 +4,7 @@
 #include "model/number_text.h"
 #include "model/stop_valve.h"
 #include "model/sender_points.h"
+#include "model/tank.h"
 #include "model/tank_inputs.h"
 #include "model/tilted_volume.h"
 #include "model/volume_tables.h"
@@ -111,7 +112,8 @@ constexpr TOptionEntry Table[] = {
              "whole tare table",
      .Kind = File, .Target = &TOptions::PdfPath, .AppliesTo = Certificate | LineCertificates,
      .Scope = "writes the certificate, which holds the tare table"},
-    {.Name = "--serial", .ValueName = "TEXT", .Group = Output, .Help = "the tank's serial number, shown in the title",
+    {.Name = "--serial", .ValueName = "TEXT", .Group = Output, .Help = "the tank's serial number, shown in the title: at most 100 characters, none of them a "
+             "bidirectional control or another invisible formatting character",
      .Kind = Text, .Target = &TOptions::Serial, .AppliesTo = Certificate | Curve | Dial,
      .Scope = "applies to the certificate, the curve and the dial"},
     {.Name = "--fill-limit", .ValueName = "PCT", .Group = Output,
@@ -238,7 +240,7 @@ constexpr TOptionEntry Table[] = {
              "litres, and the level and litres at the filling limit; with --output, a workbook of the summary "
              "and one sheet per model instead (or one long sheet, --workbook-layout long); with --pdf, one "
              "certificate per model as well, the model's name "
-             "as its serial",
+             "as its serial (so at most 100 characters, as --serial takes)",
      .Kind = File, .Asks = TQuestion::ProductLine, .Target = &TOptions::BatchPath, .AppliesTo = LineOutputs},
     {.Name = "--workbook-layout", .ValueName = "LAYOUT", .Group = ProductLine,
      .Help = "where a product line's workbook puts the models' tables after the summary; a workbook of a sheet "
@@ -413,11 +415,13 @@ TOptions TParser::Parse(std::span<const std::string_view> args) {
         throw EUsageError("option " + std::string(name) + " needs a value");
       value = args[++i];
     }
+    // A second value would silently take the first one's place.
+    if (IsGiven(*entry))
+      throw EUsageError("option " + std::string(name) + " is given twice: give it once");
     Store(*entry, value);
     if (entry->Asks)
       Ask(*entry);
-    if (!IsGiven(*entry))
-      Given.push_back(entry);
+    Given.push_back(entry);
   }
   if (Options.Help || Options.Version)
     return Options;
@@ -488,7 +492,7 @@ void TParser::ResolveStep() {
   }
   const TOptionEntry& entry = *Find("--step");
   if (unit == TLengthUnit::Millimetre) {
-    const std::optional<int> value = tables::ReadWhole(*StepText, entry.Rule);
+    const std::optional<int> value = tables::ReadWhole(*StepText, entry.Rule, Format);
     if (!value)
       throw EUsageError(std::string(entry.Name) + " " + tables::TakesNot(entry.Rule, *StepText, Format));
     Options.Step = {unit, *value};
@@ -519,15 +523,33 @@ void TParser::ResolveStep() {
 void TParser::ReadTankInUnit() {
   Options.Tank = ReadTank(TankTexts, Format);
   const TLengthUnit unit = Options.Numbers.Units.Length;
-  if (unit == TLengthUnit::Millimetre)
-    return;
-  const auto mm = [&](std::string_view option, std::string_view text) {
-    const long double value = Format.Read(text);
-    return IsGiven(*Find(option)) ? LengthToMm(value, unit) : value;
-  };
-  Options.Tank = MakeTank(mm("--outer", TankTexts.OuterDiameter), mm("--inner", TankTexts.InnerDiameter),
-                          mm("--height", TankTexts.OverallHeight), mm("--wall", TankTexts.WallThickness),
-                          TankTexts.ShapePosition, TankTexts.FullnessPosition);
+  if (unit != TLengthUnit::Millimetre) {
+    const auto mm = [&](std::string_view option, std::string_view text) {
+      const long double value = Format.Read(text);
+      return IsGiven(*Find(option)) ? LengthToMm(value, unit) : value;
+    };
+    Options.Tank = MakeTank(mm("--outer", TankTexts.OuterDiameter), mm("--inner", TankTexts.InnerDiameter),
+                            mm("--height", TankTexts.OverallHeight), mm("--wall", TankTexts.WallThickness),
+                            TankTexts.ShapePosition, TankTexts.FullnessPosition);
+  }
+  // Every output refuses a tank that is none, named by the options that make it so.
+  if (const std::optional<TTankFault> fault = TankFault(Options.Tank)) {
+    const auto shown = [&](TTankField field) {
+      const std::string& text = field == TTankField::OuterDiameter   ? TankTexts.OuterDiameter
+                                : field == TTankField::InnerDiameter ? TankTexts.InnerDiameter
+                                : field == TTankField::OverallHeight ? TankTexts.OverallHeight
+                                                                     : TankTexts.WallThickness;
+      const auto entry = std::ranges::find_if(Table, [&](const TOptionEntry& e) {
+        const auto* target = std::get_if<TTankField>(&e.Target);
+        return target && *target == field;
+      });
+      return std::string(entry->Name) + " " + text;
+    };
+    std::string options = shown(fault->Field);
+    if (fault->Kind == TTankFaultKind::InnerNotBelowOuter)
+      options = shown(TTankField::OuterDiameter) + ", " + options;
+    throw ENotATank(*fault, fault->What + " (" + options + ")");
+  }
 }
 
 // Every length option in mm and every volume option in litres, from the
@@ -574,7 +596,7 @@ void TParser::Store(const TOptionEntry& entry, std::string_view text) {
           case TTankField::WallThickness: TankTexts.WallThickness = text; break;
           case TTankField::Shape:
           case TTankField::Fullness: {
-            const std::optional<int> position = tables::ReadWhole(text, entry.Rule);
+            const std::optional<int> position = tables::ReadWhole(text, entry.Rule, Format);
             if (!position)
               refuse();
             (target == TTankField::Shape ? TankTexts.ShapePosition : TankTexts.FullnessPosition) = *position;
@@ -582,7 +604,7 @@ void TParser::Store(const TOptionEntry& entry, std::string_view text) {
           }
           }
         } else if constexpr (std::is_same_v<T, int TOptions::*>) {
-          const std::optional<int> value = tables::ReadWhole(text, entry.Rule);
+          const std::optional<int> value = tables::ReadWhole(text, entry.Rule, Format);
           if (!value)
             refuse();
           Options.*target = *value;

@@ -1,6 +1,7 @@
 #include "cli/report_output.h"
 
 #include "report/line_certificates.h"
+#include "platform/open_files.h"
 #include "platform/translations.h"
 #include "platform/user_locale.h"
 #include "report/dial.h"
@@ -22,6 +23,7 @@ namespace {
 std::unique_ptr<QGuiApplication> StartFonts() {
   if (QGuiApplication::instance())
     return nullptr;
+  platform::CheckRoomToDraw();
   // Standard error carries the program's one line on failure; Qt's own notes
   // (a missing runtime folder and the like) would only confuse it.
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {

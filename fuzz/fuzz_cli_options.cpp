@@ -16,6 +16,7 @@
 #include "model/fill_level.h"
 #include "model/level_for_volume.h"
 #include "model/number_text.h"
+#include "model/setting_errors.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
 #include "model/volume_tables.h"
@@ -41,11 +42,20 @@ std::FILE* Discard() {
   return sink;
 }
 
+// The run's pieces, its water draw left out: the water-draw reader has a
+// fuzzer of its own, and a path the fuzzer makes up ("-", a device) is no
+// file to read here.
+run::TAssembly Pieces(const cli::TOptions& options) {
+  run::TRun run = options;
+  run.WaterDrawPath.clear();
+  return run::TAssembly(run);
+}
+
 // Refusals (a volume out of range, a cavity that holds nothing, a table too
 // long or too fine) are answers too; a hang or a crash is not.
 void AnswerRequest(const TCavityProfile& profile, const cli::TOptions& options) {
   try {
-    const run::TAssembly pieces(options);
+    const run::TAssembly pieces = Pieces(options);
     switch (options.Question) {
     case cli::TQuestion::Total:
       if (TareRowCount(profile.Height, options.Step) <= MaxRowsWritten)
@@ -89,7 +99,12 @@ void Run(std::string_view separator, const std::vector<std::string_view>& args) 
     return;
   } catch (const EConvertError&) {
     return; // a number that does not read
+  } catch (const ENotATank&) {
+    return; // refused by every output
+  } catch (const EMathError&) {
+    return; // a tank beyond the double range, found while it was checked
   }
+  torotare::fuzz::Require(!TankFault(options.Tank), "a tank that is none was taken");
   torotare::fuzz::Require(options.Step.Quanta >= 1, "a level step of no length was accepted");
   // Every option given applies to something the run writes.
   torotare::fuzz::Require(options.Help || options.Version || cli::OutputsOf(options) != 0, "a run that writes nothing");
@@ -107,12 +122,24 @@ void Run(std::string_view separator, const std::vector<std::string_view>& args) 
   }
   if (TareRowCount(profile.Height, options.Step) > MaxRowsWritten)
     return;
+  const run::TAssembly pieces = Pieces(options);
   try {
-    const run::TAssembly pieces(options);
+    (void)pieces.Calibration();
+    (void)pieces.Uncertainty();
+  } catch (const Exception&) {
+    // A temperature or an expansion the shell's law refuses, tolerances the
+    // tank cannot take: refused before any table, as the command line does.
+    return;
+  }
+  try {
     run::WriteRunTable(Discard(), run::TTableKind::Tare, run::EntryOf(run::TTableKind::Tare).Make(pieces), pieces,
                        options.OutputFormat);
   } catch (const EMathError&) {
     // A volume beyond the double range, or beyond whole millilitres.
+  } catch (const ESettingOutOfRange&) {
+    // A gauge or a tilt the tank as mounted cannot take, refused as the command line refuses it.
+  } catch (const EEmptyCavity&) {
+    // A tank that holds nothing mounted, tilted or level.
   }
 }
 

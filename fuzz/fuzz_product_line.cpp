@@ -9,12 +9,13 @@
 #include "save/save_error.h"
 #include "workbook/sheet_checks.h"
 #include "fuzz/fuzz_support.h"
+#include "model/name_text.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
 
 #include <cmath>
 #include <cstdint>
-#include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,8 +27,6 @@ using namespace torotare;
 
 // Longer tables only repeat the rows' arithmetic at more levels.
 constexpr std::int64_t MaxRowsComputed = 2000;
-
-constexpr std::string_view Separators[] = {".", ",", "\xd9\xab"};
 
 void CheckModel(const line::TProductModel& model) {
   fuzz::Require(!model.Name.empty(), "a model without a name was accepted");
@@ -41,6 +40,13 @@ void CheckModel(const line::TProductModel& model) {
                     model.Tank.FullnessPosition >= 0 && model.Tank.FullnessPosition <= SliderMaximum,
                 "a slider position out of range was accepted");
   fuzz::Require(model.LevelStepMm >= 1, "a level step below 1 mm was accepted");
+  fuzz::Require(!NameFault(model.Name), "a name that cannot stand on a certificate was accepted", model.Name);
+  // The tolerance columns are read as --tol-outer and its kin are.
+  for (const std::optional<double>& tolerance :
+       {model.Tolerances.OuterDiameterMm, model.Tolerances.InnerDiameterMm, model.Tolerances.OverallHeightMm,
+        model.Tolerances.WallThicknessMm})
+    fuzz::Require(!tolerance || (std::isfinite(*tolerance) && *tolerance >= 0),
+                  "a tolerance that is not a finite number of at least 0 was accepted");
 }
 
 } // namespace
@@ -49,8 +55,7 @@ void CheckModel(const line::TProductModel& model) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0)
     return 0;
-  const std::string separator(Separators[data[0] % std::size(Separators)]);
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  auto [separator, in] = fuzz::FuzzFile(data, size);
 
   line::TSheetNames sheetNames;
   std::set<std::string> folded{line::FoldCase(line::SummarySheetName)};
@@ -72,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       } catch (const EMathError&) {
       }
       (void)line::SummarizeModel(*model, "fuzz.csv", 80);
+      fuzz::Require(!TankFault(model->Tank), "a tank that is none was summarized");
     }
   } catch (const line::EProductLineError&) {
   }

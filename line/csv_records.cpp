@@ -1,12 +1,17 @@
 #include "line/csv_records.h"
 
 #include "model/errors.h"
+#include "save/save_error.h"
 #include "tables/text_output.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 
 namespace torotare::line {
@@ -38,6 +43,16 @@ std::string FileLineMessage(std::string_view fileName, int lineNumber, std::stri
                          std::string(what));
 }
 
+std::string ShortText(std::string_view text) {
+  constexpr std::size_t Shown = 40;
+  std::size_t at = 0;
+  for (std::size_t characters = 0; at < text.size() && characters < Shown; ++characters) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at; // within a character
+  }
+  return at == text.size() ? std::string(text) : std::string(text.substr(0, at)) + "…";
+}
+
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.front()))
     text.remove_prefix(1);
@@ -52,25 +67,42 @@ TCsvRecords::TCsvRecords(std::istream& in, std::string fileName, TRaise raise)
   static constexpr char Bom[] = "\xEF\xBB\xBF";
   std::streambuf& buffer = *In.rdbuf();
   int matched = 0;
-  while (matched < 3 && buffer.sgetc() == static_cast<unsigned char>(Bom[matched])) {
-    buffer.sbumpc();
-    ++matched;
+  try {
+    while (matched < 3 && buffer.sgetc() == static_cast<unsigned char>(Bom[matched])) {
+      buffer.sbumpc();
+      ++matched;
+    }
+  } catch (const std::ios_base::failure& e) {
+    FailToRead(e);
   }
   if (matched != 0 && matched != 3)
     Fail(1, "", "the file is not UTF-8 text");
 }
 
+std::string CsvFileName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
 std::ifstream OpenCsvFile(const std::string& path, TCsvRecords::TRaise raise) {
+  const std::string name = CsvFileName(path);
   const auto fail = [&](const std::string& what) {
-    raise(path, 0, "", what);
-    throw Exception(FileLineMessage(path, 0, "", what)); // a raise that returned
+    raise(name, 0, "", what);
+    throw Exception(FileLineMessage(name, 0, "", what)); // a raise that returned
   };
+  // Standard input is opened anew, so that a read that fails says so, where
+  // the C library's stream would end as if the file had.
+  std::string opened = path;
+  if (path == "-") {
+    struct stat info {};
+    if (::fstat(STDIN_FILENO, &info) != 0)
+      fail("cannot read it: " + save::FailureReason(errno));
+    opened = "/dev/stdin";
+  }
   std::error_code error;
-  if (std::filesystem::is_directory(path, error))
+  if (std::filesystem::is_directory(opened, error))
     fail("a folder, not a file");
-  std::ifstream file(path, std::ios::binary);
+  errno = 0;
+  std::ifstream file(opened, std::ios::binary);
   if (!file)
-    fail(std::string("cannot open the file: ") + std::strerror(errno));
+    fail("cannot open the file: " + save::FailureReason(errno != 0 ? errno : EIO));
   return file;
 }
 
@@ -84,17 +116,26 @@ std::string_view TCsvRecords::ColumnOf(std::size_t index) const {
 }
 
 int TCsvRecords::GetChar() {
-  const int c = In.rdbuf()->sbumpc();
-  if (c == '\n') {
-    ++LineNumber;
-  } else if (c == '\r') {
+  try {
+    const int c = In.rdbuf()->sbumpc();
+    if (c != '\n' && c != '\r')
+      return c;
     // CRLF ends one line; a lone CR ends one too.
-    if (In.rdbuf()->sgetc() == '\n')
+    if (c == '\r' && In.rdbuf()->sgetc() == '\n')
       In.rdbuf()->sbumpc();
+    if (LineNumber == std::numeric_limits<int>::max())
+      Fail(0, "", "the file has more lines than the program counts (" + std::to_string(LineNumber) + ")");
     ++LineNumber;
     return '\n';
+  } catch (const std::ios_base::failure& e) {
+    FailToRead(e);
   }
-  return c;
+}
+
+// The C++ library's own words name neither the file nor the cause.
+void TCsvRecords::FailToRead(const std::ios_base::failure& failure) const {
+  const int error = failure.code().value();
+  Fail(0, "", "cannot read the file: " + save::FailureReason(error != 0 ? error : EIO));
 }
 
 // One record: fields up to the end of a line outside quotes. Blank lines,
@@ -167,12 +208,18 @@ bool TCsvRecords::ReadFields(std::vector<TCsvField>& fields) {
   }
 }
 
+void TCsvRecords::SetDelimiter(char delimiter) {
+  FieldDelimiter = delimiter;
+  AtStart = false;
+}
+
 std::vector<std::size_t> TCsvRecords::ReadHeader(std::span<const std::string_view> names, std::string_view fileKind) {
   std::vector<TCsvField> header;
   if (!ReadFields(header))
     Fail(0, "", "the file is empty: its first line names the columns (" + NameList(names) + ")");
   AtStart = false;
   HeaderLineNumber = header.front().LineNumber;
+  HeaderWidth = header.size();
 
   // Spreadsheets write empty columns after the last one as empty fields.
   while (header.size() > 1 && Trimmed(header.back().Text).empty())
@@ -207,15 +254,23 @@ bool TCsvRecords::ReadRecord(std::vector<TCsvField>& fields, const TNumberFormat
                             std::to_string(Names.size());
   if (fields.size() < Names.size())
     Fail(recordLine, Names[fields.size()], "missing: " + count);
-  // Fields past the header's columns may only be blank, as a spreadsheet
-  // writes them; the first one that is not is named.
-  for (std::size_t extra = Names.size(); extra < fields.size(); ++extra) {
-    if (Trimmed(fields[extra].Text).empty())
-      continue;
-    std::string what = "field " + std::to_string(extra + 1) + ": " + count;
+  // Fields past the header's columns may only be blank, under the header's
+  // own empty fields, as a spreadsheet writes them. The first one that is
+  // not blank is named; failing one, the first past the header's fields, a
+  // delimiter too many (a decimal comma between two fields, say).
+  if (fields.size() <= Names.size())
+    return true;
+  std::size_t culprit = fields.size();
+  for (std::size_t extra = Names.size(); extra < fields.size() && culprit == fields.size(); ++extra)
+    if (!Trimmed(fields[extra].Text).empty())
+      culprit = extra;
+  if (culprit == fields.size() && fields.size() > HeaderWidth)
+    culprit = HeaderWidth;
+  if (culprit < fields.size()) {
+    std::string what = "field " + std::to_string(culprit + 1) + ": " + count;
     if (FieldDelimiter == ',' && numbers.DecimalSeparator == ",")
       what += " (a number with a decimal comma goes in quotes, or use ';' between fields)";
-    Fail(fields[extra].LineNumber, "", what);
+    Fail(fields[culprit].LineNumber, "", what);
   }
   return true;
 }

@@ -17,6 +17,10 @@ namespace torotare::line {
 // characters of the file's own texts written as C writes them.
 std::string FileLineMessage(std::string_view fileName, int lineNumber, std::string_view column, std::string_view what);
 
+// A cell's text as a message quotes it: cut after its first 40 characters
+// (a cell may hold megabytes), with "…" where it was cut.
+std::string ShortText(std::string_view text);
+
 // Blanks (spaces and tabs) around a field dropped.
 std::string_view Trimmed(std::string_view text);
 
@@ -52,11 +56,18 @@ public:
   std::vector<std::size_t> ReadHeader(std::span<const std::string_view> names, std::string_view fileKind);
 
   // The next record, or false after the last. Its field count is checked
-  // against the header's: fewer is "missing", more may only be blank (a
-  // spreadsheet's empty columns); the first field past the header that is
-  // not is named, with the hint about quoting a decimal comma when
-  // `numbers` writes one and the delimiter is one too.
+  // against the header's: fewer is "missing"; more may only stand under the
+  // header's own empty fields after its last column (a spreadsheet's empty
+  // columns) and be blank there. The first field that is past them or not
+  // blank is named, with the hint about quoting a decimal comma when
+  // `numbers` writes one and so is the delimiter.
   bool ReadRecord(std::vector<TCsvField>& fields, const TNumberFormat& numbers);
+
+  // For a file whose first row may be a header or data (an existing table):
+  // the delimiter set beforehand, and each record read as it stands, with
+  // no header to check it against.
+  void SetDelimiter(char delimiter);
+  bool ReadAnyRecord(std::vector<TCsvField>& fields) { return ReadFields(fields); }
 
   // The header's line: where a column is missing from it.
   int HeaderLine() const { return HeaderLineNumber; }
@@ -70,6 +81,7 @@ public:
 private:
   bool ReadFields(std::vector<TCsvField>& fields);
   int GetChar();
+  [[noreturn]] void FailToRead(const std::ios_base::failure& failure) const;
 
   std::istream& In;
   std::string File;
@@ -77,12 +89,18 @@ private:
   char FieldDelimiter = ',';
   int LineNumber = 1;  // of the next character to read
   int HeaderLineNumber = 0;
+  std::size_t HeaderWidth = 0; // the header's fields, its empty ones after the last column included
   bool AtStart = true; // before the header: the delimiter is not known yet
   std::vector<std::string> Names; // of each column of the header, in file order
 };
 
-// The CSV file at `path`, opened to be read. A folder, or a file that does
-// not open, is raised through `raise` naming the file, as its faults are.
+// The CSV file at `path` ("-": standard input), opened to be read. A folder,
+// a closed standard input, or a file that does not open, is raised through
+// `raise` naming the file ("standard input"), as its faults are; so is a
+// read that fails later (TCsvRecords).
 std::ifstream OpenCsvFile(const std::string& path, TCsvRecords::TRaise raise);
+
+// How messages name the file at `path`: "standard input" for "-".
+std::string CsvFileName(const std::string& path);
 
 } // namespace torotare::line

@@ -47,19 +47,6 @@ TLineColumn LargestLength(const TLengths& lengths) {
   return inner >= height ? TLineColumn::Inner : TLineColumn::Height;
 }
 
-// Which input leaves no room for liquid, and why, in the user's terms.
-std::pair<TLineColumn, std::string> WhyEmpty(const TCavityProfile& profile, const TLengths& lengths) {
-  const std::string empty = EEmptyCavity(0).GetMessage();
-  if (!(profile.Height > 0))
-    return lengths.Height > 0 ? std::pair(TLineColumn::Wall, empty + ": the wall takes the whole height")
-                              : std::pair(TLineColumn::Height, empty + ": the height is not above 0");
-  if (!(profile.OuterRadius > profile.InnerRadius))
-    return lengths.Outer > lengths.Inner ? std::pair(TLineColumn::Wall, empty + ": the walls take the whole width")
-                                         : std::pair(TLineColumn::Inner, empty + ": the inner diameter is not "
-                                                                                 "below the outer one");
-  return {TLineColumn::Height, empty};
-}
-
 } // namespace
 
 TVolumeCurve CurveOf(const TModelSummary& model) {
@@ -88,6 +75,10 @@ TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileNa
     const std::optional<TTankField> blamed = BlamedField(e);
     fail(blamed ? ColumnOf(*blamed) : LargestLength(lengths), e.what());
   }
+  // No tank, however its numbers come out: a negative wall gives litres
+  // that no cavity holds.
+  if (const std::optional<TTankFault> fault = TankFault(model.Tank))
+    fail(ColumnOf(fault->Field), fault->What);
 
   TTareRow last;
   try {
@@ -96,9 +87,9 @@ TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileNa
   } catch (const ESettingOutOfRange& e) {
     // The command line's setting, not a cell of the file: the line alone is named.
     throw EProductLineError(fileName, model.LineNumber, "", SettingRangeMessage(e, numbers));
-  } catch (const EEmptyCavity&) {
-    const auto [column, why] = WhyEmpty(summary.Profile, lengths);
-    fail(column, why);
+  } catch (const EEmptyCavity& e) {
+    // A tank too small for a millilitre: TankFault found nothing wrong with it.
+    fail(TLineColumn::Height, e.GetMessage());
   } catch (const EMathError& e) {
     fail(LargestLength(lengths), e.what());
   }
@@ -130,9 +121,9 @@ TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileNa
     const TFillLevel fill = FillLevelAtPercent(curve, fillLimitPercent);
     summary.FillLevelMm = fill.LevelMm;
     summary.FillLitres = fill.Litres;
-  } catch (const EEmptyCavity&) {
-    const auto [column, why] = WhyEmpty(summary.Profile, lengths);
-    fail(column, why);
+  } catch (const EEmptyCavity& e) {
+    // A tank too small for a millilitre: TankFault found nothing wrong with it.
+    fail(TLineColumn::Height, e.GetMessage());
   } catch (const EMathError& e) {
     fail(LargestLength(lengths), e.what());
   }

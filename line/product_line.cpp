@@ -3,6 +3,7 @@
 #include "tables/text_output.h"
 #include "tables/value_rules.h"
 #include "workbook/utf8_text.h"
+#include "model/name_text.h"
 #include "model/number_text.h"
 
 #include <algorithm>
@@ -74,16 +75,17 @@ void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColu
   const auto whole = [&](int& target, const tables::TValueRule& rule) {
     if (text.empty())
       return; // the default
-    const std::optional<int> value = tables::ReadWhole(text, rule);
+    const std::optional<int> value = tables::ReadWhole(text, rule, Format);
     if (!value)
-      Fail(field.LineNumber, name, tables::TakesNot(rule, text, Format));
+      Fail(field.LineNumber, name, tables::TakesNot(rule, ShortText(text), Format));
     target = *value;
   };
   const auto length = [&] {
     try {
       return Format.Read(field.Text);
-    } catch (const EConvertError& e) {
-      Fail(field.LineNumber, name, e.what());
+    } catch (const EConvertError&) {
+      // The cell's own text, however long, and whatever NULs it holds.
+      Fail(field.LineNumber, name, "'" + ShortText(field.Text) + "' is not a valid floating point value");
     }
   };
 
@@ -93,7 +95,7 @@ void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColu
       return;
     const long double value = length();
     if (!tables::ToleranceRule.Range.Contains(value))
-      Fail(field.LineNumber, name, tables::TakesNot(tables::ToleranceRule, text, Format));
+      Fail(field.LineNumber, name, tables::TakesNot(tables::ToleranceRule, ShortText(text), Format));
     target = static_cast<double>(value);
   };
 
@@ -105,6 +107,8 @@ void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColu
       Fail(field.LineNumber, name, "the name is not UTF-8 text");
     if (HasControlCharacter(text))
       Fail(field.LineNumber, name, "the name holds a line break, tab or other control character");
+    if (const std::optional<std::string> fault = NameFault(text))
+      Fail(field.LineNumber, name, "the name " + *fault);
     model.Name = text;
     break;
   case TLineColumn::Outer: cells.Outer = length(); break;

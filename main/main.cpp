@@ -6,6 +6,7 @@
 #include "main/entry_point.h"
 #include "platform/translations.h"
 #include "platform/user_locale.h"
+#include "save/save_file.h"
 
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@ int main(int, char* argv[]) {
   using namespace torotare;
   using namespace torotare::window;
 
+  // A signal that ends the window during a save leaves no file of ours behind.
+  save::RemoveUnfinishedSavesOnTermination();
   // The program takes no arguments: Qt's own options are not read either.
   static int argumentCount = 1;
   static char* arguments[] = {argv[0], nullptr};

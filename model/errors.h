@@ -3,8 +3,37 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace torotare {
+
+// `text` on one line, as a message shows a name or a value the user gave: a
+// line break as \n, a carriage return as \r, a tab as \t, a NUL or any other
+// control byte as \xNN, so that one text reads the same in every message and
+// never cuts or splits it.
+inline std::string OneLineText(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      line += c;
+      continue;
+    }
+    switch (c) {
+    case '\n': line += "\\n"; break;
+    case '\r': line += "\\r"; break;
+    case '\t': line += "\\t"; break;
+    default: {
+      constexpr char Hex[] = "0123456789abcdef";
+      line += "\\x";
+      line += Hex[byte >> 4];
+      line += Hex[byte & 0xF];
+    }
+    }
+  }
+  return line;
+}
 
 // Root of every failure the program reports to the user. The message is the
 // text the user sees (the report adds the closing full stop).

@@ -2,6 +2,8 @@
 
 #include "model/angles.h"
 #include "model/float_guard.h"
+#include "model/fill_level.h"
+#include "model/number_text.h"
 #include "model/level_for_volume.h"
 #include "model/setting_errors.h"
 #include "model/tare_table.h"
@@ -34,22 +36,52 @@ double FloorAt(const TCavityProfile& p, double rho) {
   return c - c * std::sqrt(1 - u * u);
 }
 
-// The pivot and arm in the arm's plane, with the distance of a point to the
-// cavity's outline there: positive inside.
+// The seat's lean: the arm's downward direction in its plane is
+// (sin β, 0, −cos β).
+struct TSeat {
+  double Sin = 0;
+  double Cos = 1;
+};
+
+TSeat SeatOf(double seatDeg) { return seatDeg == 0 ? TSeat{} : TSeat{SinDeg(seatDeg), CosDeg(seatDeg)}; }
+
+// A point of the arm's plane, `along` down the plane's downward direction
+// from the pivot and `sideways` along the tangent, in tank coordinates (x
+// from the axis through the gauge).
+struct TPlanePoint {
+  double X;
+  double Y;
+  double Z;
+};
+
+TPlanePoint InPlane(double gaugeRadius, double pivot, TSeat seat, double along, double sideways) {
+  return {gaugeRadius + along * seat.Sin, sideways, pivot - along * seat.Cos};
+}
+
+// The distance of a point to the cavity's outline, positive inside: the
+// walls, the floor and the roof at its radius.
+double MarginAt(const TCavityProfile& profile, TPlanePoint point) {
+  const double rho = std::hypot(point.X, point.Y);
+  const double wall = profile.OuterRadius - rho;
+  if (wall < 0)
+    return wall;
+  const double floor = FloorAt(profile, rho);
+  return std::min({wall, rho - profile.InnerRadius, point.Z - floor, profile.Height - floor - point.Z});
+}
+
+// The pivot and arm in the arm's plane, with the distance of the float's
+// centre at an angle to the cavity's outline there: positive inside.
 struct TArmPlane {
   const TCavityProfile& Profile;
   double GaugeRadius;
   TFloatArm Arm;
+  TSeat Seat;
 
-  double Margin(double angle) const {
-    const double sideways = Arm.ArmMm * std::sin(angle);
-    const double rho = std::hypot(GaugeRadius, sideways), z = Arm.PivotMm - Arm.ArmMm * std::cos(angle);
-    const double wall = Profile.OuterRadius - rho;
-    if (wall < 0)
-      return wall;
-    const double floor = FloorAt(Profile, rho);
-    return std::min({wall, z - floor, Profile.Height - floor - z});
+  TPlanePoint Centre(double angle) const {
+    return InPlane(GaugeRadius, Arm.PivotMm, Seat, Arm.ArmMm * std::cos(angle), Arm.ArmMm * std::sin(angle));
   }
+
+  double Margin(double angle) const { return MarginAt(Profile, Centre(angle)); }
 };
 
 // The angle in [lo, hi] where the margin changes sign, `insideAtHi` saying on
@@ -67,16 +99,58 @@ double Crossing(const TArmPlane& plane, double lo, double hi, bool insideAtHi) {
 
 // The farthest the float's centre could be from the pivot and still be in the
 // cavity on the arm's side of the plane: the farthest point of the outline.
-double LongestArm(const TCavityProfile& p, double gaugeRadius, double pivot) {
-  const double reach = std::sqrt(std::max(0.0, p.OuterRadius * p.OuterRadius - gaugeRadius * gaugeRadius));
-  double longest = 0;
+double LongestArm(const TCavityProfile& p, double gaugeRadius, double pivot, TSeat seat) {
   constexpr int samples = 4000;
+  double longest = 0;
+  if (seat.Sin == 0) {
+    // The vertical plane: the floor and the roof straight above and below
+    // each sideways offset.
+    const double reach = std::sqrt(std::max(0.0, p.OuterRadius * p.OuterRadius - gaugeRadius * gaugeRadius));
+    for (int i = 0; i <= samples; ++i) {
+      const double y = reach * i / samples;
+      const double floor = FloorAt(p, std::min(std::hypot(gaugeRadius, y), p.OuterRadius));
+      longest = std::max({longest, std::hypot(y, pivot - floor), std::hypot(y, p.Height - floor - pivot)});
+    }
+    return longest;
+  }
+  // A leaning plane: along each direction of the arm's half-plane, the last
+  // distance still inside, by steps and then halving.
+  const double far = 2 * std::hypot(2 * p.OuterRadius, p.Height);
+  constexpr int steps = 400;
   for (int i = 0; i <= samples; ++i) {
-    const double y = reach * i / samples;
-    const double floor = FloorAt(p, std::min(std::hypot(gaugeRadius, y), p.OuterRadius));
-    longest = std::max({longest, std::hypot(y, pivot - floor), std::hypot(y, p.Height - floor - pivot)});
+    const double angle = Pi * i / samples, down = std::cos(angle), side = std::sin(angle);
+    auto inside = [&](double r) { return MarginAt(p, InPlane(gaugeRadius, pivot, seat, r * down, r * side)) >= 0; };
+    double last = -1;
+    for (int k = steps; k >= 1 && last < 0; --k)
+      if (inside(far * k / steps))
+        last = far * k / steps;
+    if (last < 0)
+      continue;
+    double out = std::min(far, last + far / steps);
+    for (int halving = 0; halving < 50 && !inside(out); ++halving) {
+      const double middle = (last + out) / 2;
+      (inside(middle) ? last : out) = middle;
+    }
+    longest = std::max(longest, last);
   }
   return longest;
+}
+
+// The tilted surface through the float's centre meets the gauge's vertical
+// at h = P − L·(a·cos α + b·sin α), with a = cos β + tan θ·sin β·cos t and
+// b = tan θ·sin t.
+struct TRise {
+  double A = 1;
+  double B = 0;
+};
+
+TRise RiseOf(const TTiltSetting& setting, TSeat seat) {
+  const double T = TanDeg(setting.TiltDeg);
+  TRise rise;
+  rise.B = T * SinDeg(setting.TowardDeg);
+  if (seat.Sin != 0)
+    rise.A = seat.Cos + T * seat.Sin * CosDeg(setting.TowardDeg);
+  return rise;
 }
 
 // A computed bound rounded inward to 0.01 for a message: every value inside
@@ -88,13 +162,16 @@ double UpToHundredth(double x) { return std::ceil(x * 100) / 100; }
 
 TFloatSwing FloatSwing(const TCavityProfile& profile, const TTiltSetting& setting, const TFloatArm& arm) {
   CheckTiltSetting(profile, setting);
+  if (!(arm.SeatDeg >= -MaxFloatSeatDeg && arm.SeatDeg <= MaxFloatSeatDeg))
+    throw ESettingOutOfRange(TSetting::FloatSeat, arm.SeatDeg, -MaxFloatSeatDeg, MaxFloatSeatDeg);
   const double floor = FloorAt(profile, setting.GaugeRadiusMm), roof = profile.Height - floor;
   if (!(arm.PivotMm >= floor && arm.PivotMm <= roof))
     throw ESettingOutOfRange(TSetting::FloatPivot, arm.PivotMm, UpToHundredth(floor), DownToHundredth(roof));
-  const TArmPlane plane{profile, setting.GaugeRadiusMm, arm};
+  const TSeat seat = SeatOf(arm.SeatDeg);
+  const TArmPlane plane{profile, setting.GaugeRadiusMm, arm, seat};
   const auto tooLong = [&] {
     return ESettingOutOfRange(TSetting::FloatArm, arm.ArmMm, 0,
-                              DownToHundredth(LongestArm(profile, setting.GaugeRadiusMm, arm.PivotMm)), true);
+                              DownToHundredth(LongestArm(profile, setting.GaugeRadiusMm, arm.PivotMm, seat)), true);
   };
   if (!(arm.ArmMm > 0 && std::isfinite(arm.ArmMm)))
     throw tooLong();
@@ -115,7 +192,8 @@ TFloatSwing FloatSwing(const TCavityProfile& profile, const TTiltSetting& settin
   swing.ReachLowestDeg = DegreesOf(lowest);
   swing.ReachHighestDeg = DegreesOf(highest);
   // + 0.0: a level tank gauged toward 270° hangs at 0, not at −0.
-  const double hang = std::atan(TanDeg(setting.TiltDeg) * SinDeg(setting.TowardDeg)) + 0.0;
+  const TRise rise = RiseOf(setting, seat);
+  const double hang = std::atan(rise.B / rise.A) + 0.0;
   swing.HangDeg = DegreesOf(hang);
   const double from = std::clamp(hang, lowest, highest);
   swing.LowestDeg = DegreesOf(from);
@@ -140,18 +218,22 @@ TFloatGauge FloatGauge(const TCavityProfile& profile, const TTiltSetting& settin
 
   const double T = TanDeg(setting.TiltDeg), sideways = SinDeg(setting.TowardDeg);
   const double lowest = gauge.Swing.LowestDeg, highest = gauge.Swing.HighestDeg;
+  const TSeat seat = SeatOf(arm.SeatDeg);
   const TFloatGuard guard;
   const auto rowAt = [&](double angleDeg) {
     TFloatRow row;
     row.AngleDeg = angleDeg;
     const double angle = RadiansOf(angleDeg);
-    const double y = arm.ArmMm * std::sin(angle);
-    row.FloatHeightMm = arm.PivotMm - arm.ArmMm * std::cos(angle);
-    row.FloatRadiusMm = std::hypot(setting.GaugeRadiusMm, y);
-    row.FloatAzimuthDeg = DegreesOf(std::atan2(y, setting.GaugeRadiusMm));
+    const double along = arm.ArmMm * std::cos(angle), y = arm.ArmMm * std::sin(angle);
+    const double outward = along * seat.Sin, x = setting.GaugeRadiusMm + outward;
+    row.FloatHeightMm = arm.PivotMm - along * seat.Cos;
+    row.FloatRadiusMm = std::hypot(x, y);
+    row.FloatAzimuthDeg = DegreesOf(std::atan2(y, x));
     // The surface z = h + T·(x·cos t + y·sin t − ρ_g·cos t) through the
-    // float's centre (x = ρ_g): h = z_f − T·y·sin t.
+    // float's centre: h = z_f − T·y·sin t − T·(x − ρ_g)·cos t.
     row.GaugeLevelMm = row.FloatHeightMm - T * y * sideways;
+    if (outward != 0)
+      row.GaugeLevelMm -= T * outward * CosDeg(setting.TowardDeg);
     row.VolumeMm3 = TiltedVolumeAtLevel(profile, setting, row.GaugeLevelMm);
     row.Millilitres = MillilitresOf(row.VolumeMm3);
     row.Litres = LitresOf(row.Millilitres);
@@ -175,16 +257,19 @@ TFloatGauge FloatGauge(const TCavityProfile& profile, const TTiltSetting& settin
   }
   if (highest > lowest)
     gauge.Rows.push_back(rowAt(highest));
+  gauge.LowestPercent = gauge.Rows.front().Percent;
+  gauge.HighestPercent = gauge.Rows.back().Percent;
 
   // The needle's angle for a share: the gauge level holding it, then the
-  // angle putting the float's centre on that surface. With k = T·sin t,
-  // h = P − L·(cos α + k·sin α) = P − L·√(1 + k²)·cos(α − atan k), solved on
-  // the rising half-turn α − atan k ∈ [0, π].
-  const double k = T * sideways, hang = std::atan(k) + 0.0;
+  // angle putting the float's centre on that surface. With RiseOf's a and b,
+  // h = P − L·(a·cos α + b·sin α) = P − L·√(a² + b²)·cos(α − atan(b/a)),
+  // solved on the rising half-turn α − atan(b/a) ∈ [0, π].
+  const TRise rise = RiseOf(setting, seat);
+  const double hang = std::atan(rise.B / rise.A) + 0.0;
   for (double share : {0.0, 25.0, 50.0, 75.0, 100.0, fillLimitPercent}) {
     const double volume = share == 100 ? gauge.TotalMm3 : gauge.TotalMm3 * share / 100;
     const double level = TiltedLevelForVolume(profile, setting, volume);
-    const double cosine = (arm.PivotMm - level) / (arm.ArmMm * std::sqrt(1 + k * k));
+    const double cosine = (arm.PivotMm - level) / (arm.ArmMm * std::sqrt(rise.A * rise.A + rise.B * rise.B));
     TDialMark mark;
     mark.SharePercent = share;
     if (cosine > 1) {
@@ -200,6 +285,47 @@ TFloatGauge FloatGauge(const TCavityProfile& profile, const TTiltSetting& settin
   }
   guard.Check();
   return gauge;
+}
+
+TArmForShare ArmForShare(const TCavityProfile& profile, const TTiltSetting& setting, double pivotMm, double seatDeg,
+                         double sharePercent, double stopAngleDeg) {
+  // The pivot and the seat are checked with an arm that fits anywhere.
+  (void)FloatSwing(profile, setting, {pivotMm, 1e-3, seatDeg});
+  if (!(sharePercent > 0 && sharePercent < 100))
+    throw ESettingOutOfRange(TSetting::StopShare, sharePercent, 0, 100);
+  if (!(stopAngleDeg >= 0 && stopAngleDeg <= 180))
+    throw ESettingOutOfRange(TSetting::StopAngle, stopAngleDeg, 0, 180);
+  const TSeat seat = SeatOf(seatDeg);
+  const TRise rise = RiseOf(setting, seat);
+  TArmForShare answer;
+  answer.StopAngleDeg = stopAngleDeg;
+  answer.LevelMm = TiltedLevelForVolume(profile, setting, CavityTotal(profile) * sharePercent / 100);
+  const double angle = RadiansOf(stopAngleDeg);
+  // The float's drop below the pivot's height per mm of arm, at the stop.
+  const double drop = rise.A * std::cos(angle) + rise.B * std::sin(angle);
+  const double arm = (pivotMm - answer.LevelMm) / drop;
+  if (!(std::fabs(drop) > 1e-9) || !(arm > 0) || !std::isfinite(arm))
+    throw EArmForShare("No arm makes the stop close at that share: at " + FloatToStr(stopAngleDeg, ".") +
+                       " degrees the float stands " +
+                       (std::fabs(drop) > 1e-9 ? std::string(drop > 0 ? "below" : "above")
+                                               : std::string("level with")) +
+                       " the pivot, and the surface of that share " +
+                       (pivotMm > answer.LevelMm ? "below" : "above") + " it; choose another pivot height");
+  answer.Arm = {pivotMm, arm, seatDeg};
+  answer.FloatHeightMm = pivotMm - arm * std::cos(angle) * seat.Cos;
+  try {
+    answer.Swing = FloatSwing(profile, setting, answer.Arm);
+  } catch (const ESettingOutOfRange&) {
+    throw EArmForShare("The arm that would close the stop at that share, " + FloatToStr(RoundToHundredth(arm), ".") +
+                       " mm, reaches nowhere inside the cavity");
+  }
+  const double hair = 1e-9;
+  if (stopAngleDeg < answer.Swing.LowestDeg - hair || stopAngleDeg > answer.Swing.HighestDeg + hair)
+    throw EArmForShare("The arm that would close the stop at that share, " + FloatToStr(RoundToHundredth(arm), ".") +
+                       " mm, swings only from " + FloatToStr(RoundToHundredth(answer.Swing.LowestDeg), ".") +
+                       " to " + FloatToStr(RoundToHundredth(answer.Swing.HighestDeg), ".") +
+                       " degrees in the cavity: its float cannot reach the stop");
+  return answer;
 }
 
 } // namespace torotare

@@ -7,7 +7,7 @@
 
 namespace torotare {
 
-// The embedded table of saturated liquid densities covers these temperatures.
+// The embedded table of saturated densities covers these temperatures.
 inline constexpr double LpgTableMinCelsius = -40;
 inline constexpr double LpgTableMaxCelsius = 60;
 
@@ -38,12 +38,26 @@ public:
 double PropaneLiquidDensity(double celsius);
 double ButaneLiquidDensity(double celsius);
 
+// The saturated vapours' densities above those liquids, kg/l, from the same
+// equilibrium of the same equations, interpolated the same way. Raises as
+// the liquids'.
+double PropaneVapourDensity(double celsius);
+double ButaneVapourDensity(double celsius);
+
 // Ideal mixing of volumes: 1/ρ = w/ρ_propane + (1 − w)/ρ_butane, with w the
 // propane mass fraction.
 double MixtureDensity(double propaneMassFraction, double propaneDensity, double butaneDensity);
 
 // The product's liquid density at `celsius`, kg/l. Raises as the pure ones.
 double LiquidDensity(const TLpgProduct& product, double celsius);
+
+// The product's vapour density at `celsius`, kg/l, by the liquid's rule
+// with the liquid's propane fraction. The vapour over a mixture is richer
+// in propane than its liquid, so this counts its mass a little low for a
+// mixture (exactly for the pure products); it is a small term beside the
+// liquid's (0.3 K of propane's liquid-full temperature filled at −40 °C).
+// Raises as the pure ones.
+double VapourDensity(const TLpgProduct& product, double celsius);
 
 // The mass in kg of `volumeMm3` of a liquid of `densityKgPerL`. Raises
 // EProductInput for a density of 0 or less (or not a number).
@@ -57,9 +71,10 @@ std::int64_t GramsOf(double massKg);
 // A tank filled to `fillFraction` of its volume (0 < f ≤ 1, e.g. 0.8) with
 // liquid at `fillCelsius`: the temperature at which the warming liquid fills
 // it, where the density has fallen to fillFraction × the density at filling
-// (the vapour's mass is neglected). Nothing when that does not happen at or
-// below +60 °C, the table's end. Raises EProductInput for a filling
-// temperature outside the table or a fraction outside (0, 1].
+// (the vapour's mass and the shell's expansion are neglected: lpg_tank.h
+// counts both). Nothing when that does not happen at or below +60 °C, the
+// table's end. Raises EProductInput for a filling temperature outside the
+// table or a fraction outside (0, 1].
 std::optional<double> LiquidFullCelsius(const TLpgProduct& product, double fillCelsius, double fillFraction);
 
 } // namespace torotare

@@ -194,6 +194,17 @@ double GeneralFormatNumber(double value) {
   return number;
 }
 
+double TypedNumber(long double value) {
+  const double nearest = static_cast<double>(value);
+  if (!std::isfinite(nearest) || nearest == 0)
+    return nearest;
+  char text[64];
+  const std::to_chars_result written = std::to_chars(text, text + sizeof text, nearest, std::chars_format::scientific, 14);
+  double typed = nearest;
+  std::from_chars(text, written.ptr, typed);
+  return typed;
+}
+
 std::string IntToStr(std::int64_t value) {
   char buffer[24];
   return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);

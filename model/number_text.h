@@ -35,6 +35,12 @@ std::string FloatToStr(double value, std::string_view decimalSeparator);
 // and well inside double's range, as a table's litres and levels are.
 double GeneralFormatNumber(double value);
 
+// The double nearest `value` rounded to 15 significant digits: a value typed
+// in one unit and carried in another comes back as typed (an inch typed as
+// 0.098425197 is 2.500000004 mm, and 0.09842519699999999 in again), where
+// the conversions' last bits would otherwise show. No locale look-up.
+double TypedNumber(long double value);
+
 // "%i": a plain decimal integer.
 std::string IntToStr(std::int64_t value);
 

@@ -3,6 +3,8 @@
 #include "model/field_blame.h"
 #include "model/float_guard.h"
 
+#include <cmath>
+
 namespace torotare {
 
 namespace {
@@ -60,7 +62,10 @@ void StoreProfile(TDimensionSource& source, TCavityProfile& profile) {
   profile.InnerRadius = Blaming(InnerDiameter, [&] { return Store([&] { return innerDiameter * 0.5L + wall; }); });
 
   const long double overallHeight = Blaming(OverallHeight, [&] { return source.OverallHeight(); });
-  profile.Height = Blaming(OverallHeight, [&] { return Store([&] { return overallHeight - 2 * wall; }); });
+  // The larger term is the one out of range: a wall of 1e308 overflows
+  // whatever the height.
+  const TTankField heightTerm = fabsl(2 * wall) > fabsl(overallHeight) ? WallThickness : OverallHeight;
+  profile.Height = Blaming(heightTerm, [&] { return Store([&] { return overallHeight - 2 * wall; }); });
 
   const long double shape = Blaming(Shape, [&] { return source.Shape(); });
   const long double fullness = Blaming(Fullness, [&] { return source.Fullness(); });

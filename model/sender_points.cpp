@@ -3,22 +3,25 @@
 #include "model/fill_level.h"
 #include "model/float_guard.h"
 #include "model/level_for_volume.h"
+#include "model/minimax_points.h"
 #include "model/number_text.h"
+#include "model/percent_points.h"
+#include "model/single_precision.h"
 #include "model/volume.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
-#include <limits>
+#include <optional>
 #include <string>
 
 namespace torotare {
 
 namespace {
 
-// Steps of the grid the optimum is exact on: 0.19 mm on the default tank;
-// the refinement then moves each level off the grid.
-constexpr int GridSteps = 1024;
+// Samples of the volume curve the free search holds its lines against: the
+// levels it places lie on them, 0.024 mm apart on the default tank, where a
+// finer grid no longer lowers the error by a per cent.
+constexpr int SearchSamples = 8192;
 
 void CheckCount(int count) {
   if (count < MinSenderPoints || count > MaxSenderPoints)
@@ -26,333 +29,369 @@ void CheckCount(int count) {
                       std::to_string(MaxSenderPoints));
 }
 
-// ---- the grid -------------------------------------------------------------
+// ---- points on the grid of the shown decimals -------------------------------
 
-// The chords' error between grid indices i < j, in O(log n): with the steps
-// σ_m = V[m+1] − V[m] rising up to `peak` and falling after it, the gap
-// d_k = V[k] − chord(k) falls while σ < the chord's step, rises while σ is
-// above it and falls again, so its least value is where the rising σ first
-// reaches the chord's step and its greatest where the falling σ first drops
-// to it.
-class TGridErrors {
+// Points as shown to the table's digits: levels as counts of the last level
+// decimal, volumes as counts of the last volume decimal, and their errors.
+class TShownPoints {
 public:
-  explicit TGridErrors(std::span<const double> volumes) : Volumes(volumes) {
-    Steps.resize(volumes.size() - 1);
-    for (std::size_t m = 0; m + 1 < volumes.size(); ++m)
-      Steps[m] = volumes[m + 1] - volumes[m];
-    Peak = static_cast<int>(std::max_element(Steps.begin(), Steps.end()) - Steps.begin());
+  TShownPoints(const TCavityProfile& profile, TUnits units, TPointDigits digits)
+      : Profile(profile), Shape(ShapeOf(profile)), Units(units), Digits(digits) {
+    LevelUnit = 1;
+    for (int d = 0; d < digits.Level; ++d)
+      LevelUnit /= 10;
   }
 
-  double operator()(int i, int j) const {
-    const double step = (Volumes[j] - Volumes[i]) / (j - i);
-    auto gap = [&](int k) { return Volumes[k] - Volumes[i] - step * (k - i); };
-    // Rising part [i, min(j, Peak)): the first σ that reaches the chord's step.
-    const int risingEnd = std::min(j, Peak);
-    int low = i, high = std::max(i, risingEnd);
-    while (low < high) {
-      const int middle = low + (high - low) / 2;
-      if (Steps[middle] >= step)
-        high = middle;
-      else
-        low = middle + 1;
-    }
-    const double below = low < j ? gap(low) : 0;
-    // Falling part [max(i, Peak), j): the first σ that drops to the step.
-    low = std::max(i, Peak);
-    high = j;
-    while (low < high) {
-      const int middle = low + (high - low) / 2;
-      if (Steps[middle] <= step)
-        high = middle;
-      else
-        low = middle + 1;
-    }
-    const double above = low < j ? gap(low) : 0;
-    return std::max({-below, above, 0.0});
+  std::size_t Size() const { return Levels.size(); }
+
+  // A level as shown, in the length unit.
+  double LevelOf(double levelMm) const { return RoundedLevelTo(levelMm, Units.Length, Digits.Level); }
+  double LevelMmOf(double level) const { return static_cast<double>(LengthToMm(level, Units.Length)); }
+
+  void Add(double level, std::int64_t volumeCount) {
+    Levels.push_back(level);
+    Counts.push_back(volumeCount);
   }
 
-private:
-  std::span<const double> Volumes;
-  std::vector<double> Steps;
-  int Peak = 0;
-};
+  // The first level shown as the one before it, if any.
+  std::optional<double> RepeatedLevel() const {
+    for (std::size_t i = 1; i < Levels.size(); ++i)
+      if (!(Levels[i] > Levels[i - 1]))
+        return Levels[i];
+    return std::nullopt;
+  }
 
-} // namespace
+  double Level(std::size_t i) const { return Levels[i]; }
+  double LevelMm(std::size_t i) const { return LevelMmOf(Levels[i]); }
+  double Volume(std::size_t i) const { return VolumeOfCount(Counts[i], Digits.Volume); }
+  double VolumeMm3(std::size_t i) const { return static_cast<double>(VolumeToMm3(Volume(i), Units.Volume)); }
+  std::int64_t Count(std::size_t i) const { return Counts[i]; }
+  std::int64_t CountOf(double volumeMm3) const { return VolumeCountOf(volumeMm3, Units.Volume, Digits.Volume); }
 
-TGridChoice BestGridPoints(std::span<const double> volumes, int count) {
-  const int last = static_cast<int>(volumes.size()) - 1;
-  assert(count >= 2 && last >= count - 1);
-  const TGridErrors errorOf(volumes);
+  double SegmentErrorMm3(std::size_t i) const {
+    double error =
+        SegmentError(Profile, Shape, LevelMm(i), VolumeMm3(i), LevelMm(i + 1), VolumeMm3(i + 1)).Mm3;
+    // Past the last point a device holds its last volume.
+    if (i + 2 == Size() && LevelMm(i + 1) < Profile.Height)
+      error = std::max(error, SegmentError(Profile, Shape, LevelMm(i + 1), VolumeMm3(i + 1), Profile.Height,
+                                           VolumeMm3(i + 1))
+                                  .Mm3);
+    return error;
+  }
 
-  // Each pair's error is computed when a path first needs it and kept, the
-  // chords that end at j side by side: the paths below read each many times.
-  constexpr double NotYet = -1;
-  std::vector<double> errors(static_cast<std::size_t>(last) * (last + 1) / 2, NotYet);
-  auto chordsTo = [&](int j) { return errors.data() + static_cast<std::size_t>(j) * (j - 1) / 2; };
+  std::vector<double> SegmentErrors() const {
+    std::vector<double> errors;
+    for (std::size_t i = 0; i + 1 < Size(); ++i)
+      errors.push_back(SegmentErrorMm3(i));
+    return errors;
+  }
 
-  // worst[j] after s rounds: the least possible worst chord error of s chords
-  // from index 0 to index j (a bottleneck path with exactly s edges).
-  constexpr double Unreachable = std::numeric_limits<double>::infinity();
-  const int chords = count - 1;
-  std::vector<double> worst(last + 1, Unreachable), next(last + 1);
-  std::vector<int> from(static_cast<std::size_t>(chords) * (last + 1), -1);
-  worst[0] = 0;
-  for (int s = 1; s <= chords; ++s) {
-    std::fill(next.begin(), next.end(), Unreachable);
-    // Index j needs s chords before it and leaves room for the rest after it.
-    const int lowest = s, highest = s == chords ? last : last - (chords - s);
-    for (int j = lowest; j <= highest; ++j) {
-      double* column = chordsTo(j);
-      double best = Unreachable;
-      int bestFrom = -1;
-      // From the nearest start back: the best start is usually close, and a
-      // start whose own path is already worse than the best needs no chord.
-      for (int i = j - 1; i >= s - 1; --i) {
-        if (worst[i] >= best)
+  std::vector<TLevelVolume> Mm() const {
+    std::vector<TLevelVolume> points;
+    for (std::size_t i = 0; i < Size(); ++i)
+      points.push_back({LevelMm(i), VolumeMm3(i)});
+    return points;
+  }
+
+  // Moves each inner point a unit of the last digit, in volume (free points)
+  // or in level, wherever that lowers the larger error of its two segments,
+  // until no move does: the search on the values the device will hold. The
+  // worst error never rises.
+  void Polish(bool freeVolumes) {
+    std::vector<double> errors = SegmentErrors();
+    for (int sweep = 0; sweep < 12; ++sweep) {
+      bool moved = false;
+      for (std::size_t i = 1; i + 1 < Size(); ++i) {
+        const double before = std::max(errors[i - 1], errors[i]);
+        auto attempt = [&](double level, std::int64_t count) {
+          const double oldLevel = Levels[i];
+          const std::int64_t oldCount = Counts[i];
+          Levels[i] = level;
+          Counts[i] = count;
+          const double left = SegmentErrorMm3(i - 1), right = SegmentErrorMm3(i);
+          if (std::max(left, right) < before * (1 - 1e-12) && Levels[i] > Levels[i - 1] && Levels[i] < Levels[i + 1]) {
+            errors[i - 1] = left;
+            errors[i] = right;
+            return true;
+          }
+          Levels[i] = oldLevel;
+          Counts[i] = oldCount;
+          return false;
+        };
+        bool improved = false;
+        if (freeVolumes)
+          improved = attempt(Levels[i], Counts[i] + 1) || attempt(Levels[i], Counts[i] - 1);
+        for (int step : {1, -1}) {
+          if (improved)
+            break;
+          const double level = RoundedLevelTo(
+              static_cast<double>(LengthToMm(Levels[i] + step * LevelUnit, Units.Length)), Units.Length, Digits.Level);
+          improved = attempt(level, freeVolumes ? Counts[i] : CountOf(VolumeAtLevel(Profile, LevelMmOf(level))));
+        }
+        moved = moved || improved;
+      }
+      if (!moved)
+        break;
+    }
+  }
+
+  // One more point, where it lowers the worst error most: in a segment with
+  // room for a level between its ends, at its worst level or its middle, the
+  // volume free (the least of its two segments' errors, which are convex in
+  // it) or on the curve.
+  TShownPoints WithOneMore(bool freeVolumes) const {
+    const std::vector<double> errors = SegmentErrors();
+    std::vector<double> before(errors.size() + 1, 0), after(errors.size() + 1, 0);
+    for (std::size_t i = 0; i < errors.size(); ++i)
+      before[i + 1] = std::max(before[i], errors[i]);
+    for (std::size_t i = errors.size(); i-- > 0;)
+      after[i] = std::max(after[i + 1], errors[i]);
+    std::optional<TShownPoints> best;
+    double bestError = INFINITY;
+    for (std::size_t i = 0; i + 1 < Size(); ++i) {
+      const double others = std::max(before[i], after[i + 1]);
+      if (others >= bestError)
+        continue;
+      const double worstAt =
+          SegmentError(Profile, Shape, LevelMm(i), VolumeMm3(i), LevelMm(i + 1), VolumeMm3(i + 1)).LevelMm;
+      for (double at : {worstAt, (LevelMm(i) + LevelMm(i + 1)) / 2}) {
+        TShownPoints trial = *this;
+        const double level = RoundedLevelTo(at, Units.Length, Digits.Level);
+        if (!(level > Levels[i] && level < Levels[i + 1]))
           continue;
-        if (column[i] == NotYet)
-          column[i] = errorOf(i, j);
-        const double through = std::max(worst[i], column[i]);
-        if (through < best) {
-          best = through;
-          bestFrom = i;
+        trial.Levels.insert(trial.Levels.begin() + static_cast<std::ptrdiff_t>(i) + 1, level);
+        const double z = trial.LevelMm(i + 1);
+        const std::int64_t onLine =
+            CountOf(VolumeMm3(i) + (VolumeMm3(i + 1) - VolumeMm3(i)) * ((z - LevelMm(i)) / (LevelMm(i + 1) - LevelMm(i))));
+        trial.Counts.insert(trial.Counts.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                            freeVolumes ? onLine : CountOf(VolumeAtLevel(Profile, z)));
+        auto errorWith = [&](std::int64_t count) {
+          trial.Counts[i + 1] = count;
+          return std::max(trial.SegmentErrorMm3(i), trial.SegmentErrorMm3(i + 1));
+        };
+        std::int64_t chosen = trial.Counts[i + 1];
+        if (freeVolumes) {
+          // Ternary search over whole counts around the line's volume.
+          const double reach = std::max(errors[i], 1.0) * 2;
+          std::int64_t low = CountOf(static_cast<double>(VolumeToMm3(trial.Volume(i + 1), Units.Volume)) - reach);
+          std::int64_t high = CountOf(static_cast<double>(VolumeToMm3(trial.Volume(i + 1), Units.Volume)) + reach);
+          while (high - low > 2) {
+            const std::int64_t m1 = low + (high - low) / 3, m2 = high - (high - low) / 3;
+            (errorWith(m1) < errorWith(m2) ? high : low) = errorWith(m1) < errorWith(m2) ? m2 : m1;
+          }
+          for (std::int64_t c = low; c <= high; ++c)
+            if (errorWith(c) < errorWith(chosen))
+              chosen = c;
+        }
+        const double error = std::max(others, errorWith(chosen));
+        if (error < bestError) {
+          bestError = error;
+          best = trial;
         }
       }
-      next[j] = best;
-      from[static_cast<std::size_t>(s - 1) * (last + 1) + j] = bestFrom;
     }
-    worst.swap(next);
+    return best ? *best : *this;
   }
 
-  TGridChoice choice;
-  choice.WorstError = worst[last];
-  choice.Indices.resize(count);
-  int j = last;
-  for (int s = chords; s >= 1; --s) {
-    choice.Indices[s] = j;
-    j = from[static_cast<std::size_t>(s - 1) * (last + 1) + j];
-  }
-  choice.Indices[0] = j;
-  return choice;
-}
+  TCavityProfile Profile;
+  TSectionShape Shape;
+  TUnits Units;
+  TPointDigits Digits;
 
-namespace {
-
-// ---- the exact error of a segment ------------------------------------------
-
-// Where the section stops widening and starts narrowing: the straight walls.
-struct TSectionShape {
-  double Height;
-  double WideFrom; // the section's area rises below this level
-  double WideTo;   // and falls above this one
+private:
+  std::vector<double> Levels;
+  std::vector<std::int64_t> Counts;
+  double LevelUnit;
 };
 
-TSectionShape ShapeOf(const TCavityProfile& profile) {
-  const double c = std::clamp(profile.OuterCornerHeight, 0.0, profile.Height / 2);
-  return {profile.Height, c, profile.Height - c};
+// A device cannot take two points at one level (ESPHome refuses them, the
+// others divide by their distance).
+void CheckLevelsRise(const TShownPoints& shown, int count) {
+  if (const std::optional<double> level = shown.RepeatedLevel())
+    throw EPointCount("The cavity is too low for " + std::to_string(count) +
+                      " points: two of them would be shown at the same level, " + FloatToStr(*level, ".") + " " +
+                      std::string(UnitSymbol(shown.Units.Length)) + "; choose fewer points");
 }
 
-// The level in [low, high], where area − slope changes sign, by the Illinois
-// variant of regula falsi: a handful of area evaluations to reach 1e-9 mm.
-double Crossing(const TCavityProfile& profile, double slope, double low, double high) {
-  long double fLow = SectionArea(profile, low) - slope, fHigh = SectionArea(profile, high) - slope;
-  int side = 0;
-  for (int iteration = 0; iteration < 100 && high - low > 1e-9; ++iteration) {
-    double middle = static_cast<double>((low * fHigh - high * fLow) / (fHigh - fLow));
-    if (!(middle > low && middle < high))
-      middle = low + (high - low) / 2;
-    const long double f = SectionArea(profile, middle) - slope;
-    if ((f < 0) == (fLow < 0)) {
-      low = middle;
-      fLow = f;
-      if (side == -1)
-        fHigh /= 2;
-      side = -1;
-    } else {
-      high = middle;
-      fHigh = f;
-      if (side == 1)
-        fLow /= 2;
-      side = 1;
-    }
+struct TShownSearch {
+  TShownPoints Points;
+  double InterpolationErrorMm3;
+};
+
+// The points found free of any grid (or on the curve), shown to the digits
+// their error asks for, and polished on those digits.
+TShownSearch ShownSearch(const TCavityProfile& profile, const TSampledCurve& curve, const TSenderRequest& request,
+                         double total) {
+  const int count = request.Count;
+  const bool freeVolumes = request.Placement == TPointPlacement::Free;
+  std::vector<TLevelVolume> found;
+  if (freeVolumes) {
+    found = MinimaxPoints(profile, curve, count);
+  } else {
+    for (double level : OnCurveLevels(profile, count))
+      found.push_back({level, VolumeAtLevel(profile, level)});
+    found.back().VolumeMm3 = total;
   }
-  return low + (high - low) / 2;
-}
+  const double foundError = InterpolationError(profile, found).Mm3;
+  const TPointDigits digits = PointDigitsFor(profile, request.Units, foundError);
 
-// The largest |V(z) − line| for z in [a, b], the line through (a, va) and
-// (b, vb). Between the ends the gap's slope is the section's area less the
-// line's: it can turn only where the rising or the falling area meets the
-// line's slope, or along the straight walls where the area is constant.
-TInterpolationError SegmentError(const TCavityProfile& profile, const TSectionShape& shape, double a, double va,
-                                 double b, double vb) {
-  TInterpolationError worst;
-  auto consider = [&](double z) {
-    const double line = b > a ? va + (vb - va) * ((z - a) / (b - a)) : va;
-    const double gap = std::fabs(VolumeAtLevel(profile, z) - line);
-    if (gap > worst.Mm3) {
-      worst.Mm3 = gap;
-      worst.LevelMm = z;
-    }
-  };
-  consider(a);
-  consider(b);
-  if (!(b > a))
-    return worst;
-  const double slope = (vb - va) / (b - a);
-  auto searchBetween = [&](double low, double high) {
-    if (!(high > low))
-      return;
-    const long double fLow = SectionArea(profile, low) - slope, fHigh = SectionArea(profile, high) - slope;
-    if ((fLow < 0) != (fHigh < 0))
-      consider(Crossing(profile, slope, low, high));
-  };
-  const double top = std::min(b, shape.Height);
-  searchBetween(a, std::min(top, shape.WideFrom));
-  searchBetween(std::max(a, shape.WideTo), top);
-  for (double z : {shape.WideFrom, shape.WideTo, shape.Height})
-    if (z > a && z < b)
-      consider(z);
-  return worst;
-}
-
-// ---- the table as shown ----------------------------------------------------
-
-TSenderPoint ShownPoint(const TCavityProfile& profile, double levelMm, double totalMm3, TUnits units, bool full) {
-  TSenderPoint point;
-  point.Level = RoundedLevel(levelMm, units.Length);
-  point.LevelMm = static_cast<double>(LengthToMm(point.Level, units.Length));
   // The last point is the tank's total, as the tare table's last row is,
   // whatever the rounding of the height's text.
-  const double volume = full ? totalMm3 : GuardedValue<double>([&] { return VolumeAtLevel(profile, point.LevelMm); });
-  point.VolumeMm3 = volume;
-  point.VolumeThousandths = VolumeThousandthsOf(volume, units.Volume);
-  point.Volume = VolumeOfThousandths(point.VolumeThousandths);
-  // The shown height may round past the cavity's: the last point is 100 %.
-  point.LevelPercent = full ? 100 : RoundToHundredth(static_cast<double>(100.0L * point.LevelMm / profile.Height));
-  point.VolumePercent = PercentOfTotal(volume, totalMm3);
-  return point;
+  TShownPoints shown(profile, request.Units, digits);
+  std::vector<double> levels;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    shown.Add(shown.LevelOf(i + 1 == found.size() ? profile.Height : found[i].LevelMm), 0);
+    levels.push_back(shown.LevelMm(i));
+  }
+  CheckLevelsRise(shown, count);
+  const std::int64_t totalCount = shown.CountOf(total);
+  const double shownTotal =
+      static_cast<double>(VolumeToMm3(VolumeOfCount(totalCount, digits.Volume), request.Units.Volume));
+  std::vector<double> volumes;
+  if (freeVolumes) {
+    volumes = MinimaxVolumes(profile, curve, levels, shownTotal);
+  } else {
+    for (double level : levels)
+      volumes.push_back(VolumeAtLevel(profile, level));
+  }
+  TShownPoints rounded(profile, request.Units, digits);
+  for (std::size_t i = 0; i < shown.Size(); ++i)
+    rounded.Add(shown.Level(i), i + 1 == shown.Size() ? totalCount : shown.CountOf(volumes[i]));
+  if (freeVolumes)
+    rounded.Polish(true);
+  return {rounded, foundError};
 }
 
-TSenderTable ShownTable(const TCavityProfile& profile, const std::vector<double>& levelsMm, double totalMm3,
-                        TUnits units) {
+TSenderTable TableOf(const TCavityProfile& profile, const TSenderRequest& request, const TShownPoints& shown,
+                     double interpolationError, double total) {
   TSenderTable table;
-  table.Units = units;
-  table.TotalMm3 = totalMm3;
-  std::vector<TLevelVolume> shown;
-  for (std::size_t i = 0; i < levelsMm.size(); ++i) {
-    const bool full = i + 1 == levelsMm.size();
-    table.Points.push_back(ShownPoint(profile, levelsMm[i], totalMm3, units, full));
-    const TSenderPoint& point = table.Points.back();
-    // A device cannot take two points at one level (ESPHome refuses them,
-    // the others divide by their distance).
-    if (i != 0 && !(point.Level > table.Points[i - 1].Level))
-      throw EPointCount("The cavity is too low for " + std::to_string(levelsMm.size()) +
-                        " points: two of them would be shown at the same level, " + FloatToStr(point.Level, ".") +
-                        " " + std::string(UnitSymbol(units.Length)) + "; choose fewer points");
-    shown.push_back({point.LevelMm, static_cast<double>(VolumeToMm3(point.Volume, units.Volume))});
+  table.Profile = profile;
+  table.Request = request;
+  table.Units = request.Units;
+  table.Digits = shown.Digits;
+  table.TotalMm3 = total;
+  table.InterpolationErrorMm3 = interpolationError;
+  const bool onCurve = request.Placement == TPointPlacement::OnCurve;
+  for (std::size_t i = 0; i < shown.Size(); ++i) {
+    const bool full = i + 1 == shown.Size();
+    TSenderPoint point;
+    point.Level = shown.Level(i);
+    point.LevelMm = shown.LevelMm(i);
+    point.Volume = shown.Volume(i);
+    point.VolumeMm3 = shown.VolumeMm3(i);
+    // The shown height may round past the cavity's: the last point is 100 %.
+    point.LevelPercent = full ? 100 : RoundToHundredth(static_cast<double>(100.0L * point.LevelMm / profile.Height));
+    const double volume = full ? total : onCurve ? VolumeAtLevel(profile, point.LevelMm) : point.VolumeMm3;
+    point.VolumePercent = PercentOfTotal(volume, total);
+    table.Points.push_back(point);
   }
-  const TInterpolationError error = InterpolationError(profile, shown);
+  const TInterpolationError error = request.Reader == TPointReader::SinglePrecision
+                                        ? SinglePrecisionError(profile, table)
+                                        : InterpolationError(profile, shown.Mm());
   table.WorstErrorMm3 = error.Mm3;
   table.WorstErrorLevelMm = error.LevelMm;
-  table.WorstErrorThousandths = VolumeThousandthsOf(error.Mm3, units.Volume);
-  table.WorstError = VolumeOfThousandths(table.WorstErrorThousandths);
-  table.WorstErrorPercent = PercentOfTotal(error.Mm3, totalMm3);
+  table.WorstError = ShownWorstError(error.Mm3, request.Units.Volume, shown.Digits.Volume);
+  table.WorstErrorPercent = ShownPercent(error.Mm3, total);
   return table;
 }
 
-// Moves each inner level within a grid step either way to where the errors of
-// its two segments are equal, keeping a move only when it lowers the larger
-// of them: the grid's optimum taken off the grid. The worst error never rises.
-void Refine(const TCavityProfile& profile, const TSectionShape& shape, std::vector<double>& levels,
-            std::vector<double>& volumes, double gridStep) {
-  auto errorOf = [&](std::size_t i, double level, double volume, bool left) {
-    return left ? SegmentError(profile, shape, levels[i - 1], volumes[i - 1], level, volume).Mm3
-                : SegmentError(profile, shape, level, volume, levels[i + 1], volumes[i + 1]).Mm3;
-  };
-  for (int sweep = 0; sweep < 2; ++sweep) {
-    for (std::size_t i = 1; i + 1 < levels.size(); ++i) {
-      const double current = std::max(errorOf(i, levels[i], volumes[i], true), errorOf(i, levels[i], volumes[i], false));
-      double low = std::max(levels[i] - gridStep, levels[i - 1] + gridStep / 64);
-      double high = std::min(levels[i] + gridStep, levels[i + 1] - gridStep / 64);
-      auto balance = [&](double z) {
-        const double v = VolumeAtLevel(profile, z);
-        return errorOf(i, z, v, true) - errorOf(i, z, v, false);
-      };
-      if (!(high > low) || (balance(low) < 0) == (balance(high) < 0))
-        continue;
-      const bool risingAtLow = balance(low) < 0;
-      for (int halving = 0; halving < 24; ++halving) {
-        const double middle = low + (high - low) / 2;
-        ((balance(middle) < 0) == risingAtLow ? low : high) = middle;
-      }
-      const double level = low + (high - low) / 2, volume = VolumeAtLevel(profile, level);
-      const double moved = std::max(errorOf(i, level, volume, true), errorOf(i, level, volume, false));
-      if (moved < current) {
-        levels[i] = level;
-        volumes[i] = volume;
+TSenderTable DecimalTable(const TCavityProfile& profile, const TSenderRequest& request, double total) {
+  const TFloatGuard guard;
+  const TSampledCurve curve = SampleCurve(profile, std::max(SearchSamples, 4 * request.Count));
+  guard.Check();
+  const bool freeVolumes = request.Placement == TPointPlacement::Free;
+  TShownSearch direct = ShownSearch(profile, curve, request, total);
+  double directError = InterpolationError(profile, direct.Points.Mm()).Mm3;
+  if (request.Count > MinSenderPoints) {
+    // The table for one point fewer with the best point added: a point more
+    // must never make the error worse, and where the curve's symmetry makes
+    // it no better, the digits' rounding decides which is.
+    TSenderRequest fewer = request;
+    --fewer.Count;
+    const TShownSearch smaller = ShownSearch(profile, curve, fewer, total);
+    TShownPoints grown = smaller.Points.WithOneMore(freeVolumes);
+    if (grown.Size() == direct.Points.Size() && !grown.RepeatedLevel()) {
+      const double grownError = InterpolationError(profile, grown.Mm()).Mm3;
+      if (grownError < directError) {
+        direct = {grown, smaller.InterpolationErrorMm3};
+        directError = grownError;
       }
     }
   }
+  return TableOf(profile, request, direct.Points, direct.InterpolationErrorMm3, total);
+}
+
+TSenderTable PercentTable(const TCavityProfile& profile, const TSenderRequest& request, double total) {
+  const bool freeVolumes = request.Placement == TPointPlacement::Free;
+  double lowerBound = 0;
+  if (freeVolumes && request.Count > 2) {
+    const TFloatGuard guard;
+    const TSampledCurve curve = SampleCurve(profile, SearchSamples);
+    guard.Check();
+    lowerBound = InterpolationError(profile, MinimaxPoints(profile, curve, request.Count)).Mm3;
+  }
+  const TPercentChoice choice = BestPercentPoints(profile, request.Count, freeVolumes, lowerBound);
+  const TPointDigits digits = PointDigitsFor(profile, request.Units, choice.Error.Mm3);
+  TSenderTable table;
+  table.Profile = profile;
+  table.Request = request;
+  table.Units = request.Units;
+  table.Digits = digits;
+  table.TotalMm3 = total;
+  table.InterpolationErrorMm3 = choice.Error.Mm3;
+  for (const TPercentPoint& p : choice.Points) {
+    const TLevelVolume mm = PercentPointMm(profile, total, p);
+    TSenderPoint point;
+    point.LevelMm = mm.LevelMm;
+    point.VolumeMm3 = mm.VolumeMm3;
+    point.Level = RoundedLevelTo(mm.LevelMm, request.Units.Length, digits.Level);
+    point.Volume = VolumeOfCount(VolumeCountOf(mm.VolumeMm3, request.Units.Volume, digits.Volume), digits.Volume);
+    point.LevelPercent = p.Level;
+    point.VolumePercent = p.Volume;
+    table.Points.push_back(point);
+  }
+  table.WorstErrorMm3 = choice.Error.Mm3;
+  table.WorstErrorLevelMm = choice.Error.LevelMm;
+  table.WorstError = ShownWorstError(choice.Error.Mm3, request.Units.Volume, digits.Volume);
+  table.WorstErrorPercent = ShownPercent(choice.Error.Mm3, total);
+  return table;
 }
 
 } // namespace
 
-TInterpolationError InterpolationError(const TCavityProfile& profile, std::span<const TLevelVolume> points) {
-  const TSectionShape shape = ShapeOf(profile);
-  TInterpolationError worst;
-  auto keep = [&](const TInterpolationError& error) {
-    if (error.Mm3 > worst.Mm3)
-      worst = error;
-  };
-  const TFloatGuard guard;
-  for (std::size_t i = 0; i + 1 < points.size(); ++i)
-    keep(SegmentError(profile, shape, points[i].LevelMm, points[i].VolumeMm3, points[i + 1].LevelMm,
-                      points[i + 1].VolumeMm3));
-  // Past the last point a device holds its last volume.
-  const TLevelVolume& lastPoint = points.back();
-  if (lastPoint.LevelMm < profile.Height)
-    keep(SegmentError(profile, shape, lastPoint.LevelMm, lastPoint.VolumeMm3, profile.Height, lastPoint.VolumeMm3));
-  worst.Mm3 = Materialized(worst.Mm3);
-  guard.Check();
-  return worst;
+TSenderTable SenderTable(const TCavityProfile& profile, const TSenderRequest& request) {
+  CheckCount(request.Count);
+  const double total = CavityTotal(profile);
+  if (request.Reader == TPointReader::WholePercent)
+    return PercentTable(profile, request, total);
+  return DecimalTable(profile, request, total);
 }
 
 TSenderTable OptimalSenderTable(const TCavityProfile& profile, int count, TUnits units) {
-  CheckCount(count);
-  const double total = CavityTotal(profile);
-  const TSectionShape shape = ShapeOf(profile);
-  const long double height = profile.Height;
-
-  std::vector<double> gridVolumes(GridSteps + 1);
-  auto gridLevel = [&](int k) { return k == GridSteps ? profile.Height : static_cast<double>(height * k / GridSteps); };
-  GuardedValue<int>([&] {
-    for (int k = 0; k <= GridSteps; ++k)
-      gridVolumes[k] = VolumeAtLevel(profile, gridLevel(k));
-    return 0;
-  });
-  const TGridChoice choice = BestGridPoints(gridVolumes, count);
-
-  std::vector<double> levels, volumes;
-  for (int k : choice.Indices) {
-    levels.push_back(gridLevel(k));
-    volumes.push_back(gridVolumes[k]);
-  }
-  GuardedValue<int>([&] {
-    Refine(profile, shape, levels, volumes, static_cast<double>(height / GridSteps));
-    return 0;
-  });
-  return ShownTable(profile, levels, total, units);
+  return SenderTable(profile, {count, units});
 }
 
 TSenderTable EqualHeightSenderTable(const TCavityProfile& profile, int count, TUnits units) {
   CheckCount(count);
   const double total = CavityTotal(profile);
   const int divisions = count - 1;
-  std::vector<double> levels;
-  for (int i = 0; i <= divisions; ++i)
-    levels.push_back(i == divisions ? profile.Height
-                                    : static_cast<double>(static_cast<long double>(profile.Height) * i / divisions));
-  return ShownTable(profile, levels, total, units);
+  std::vector<TLevelVolume> found;
+  for (int i = 0; i <= divisions; ++i) {
+    const double level = i == divisions ? profile.Height
+                                        : static_cast<double>(static_cast<long double>(profile.Height) * i / divisions);
+    found.push_back({level, VolumeAtLevel(profile, level)});
+  }
+  found.back().VolumeMm3 = total;
+  const TSenderRequest request{count, units, TPointReader::Decimals, TPointPlacement::OnCurve};
+  const double error = InterpolationError(profile, found).Mm3;
+  TShownPoints shown(profile, units, PointDigitsFor(profile, units, error));
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const double level = shown.LevelOf(found[i].LevelMm);
+    const bool full = i + 1 == found.size();
+    shown.Add(level, shown.CountOf(full ? total : VolumeAtLevel(profile, shown.LevelMmOf(level))));
+  }
+  CheckLevelsRise(shown, count);
+  return TableOf(profile, request, shown, error, total);
 }
 
 } // namespace torotare

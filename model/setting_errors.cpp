@@ -31,6 +31,12 @@ TSettingWords WordsOf(TSetting setting) {
     return {"The float table's step", "degrees"};
   case TSetting::SenderOhms:
     return {"The sender's resistance", "ohms"};
+  case TSetting::FloatSeat:
+    return {"The float's seat", "degrees"};
+  case TSetting::StopAngle:
+    return {"The stop valve's angle", "degrees"};
+  case TSetting::StopShare:
+    return {"The stop valve's share", "%"};
   }
   return {"The setting", ""};
 }

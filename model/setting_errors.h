@@ -20,6 +20,9 @@ enum class TSetting {
   FloatArm,    // mm, pivot to the float's centre
   FloatStep,   // degrees between the float table's rows
   SenderOhms,  // ohms at either end of the float's swing
+  FloatSeat,   // degrees, the float arm's swing plane from the vertical
+  StopAngle,   // degrees, the float arm's angle where its stop valve closes
+  StopShare,   // percent of the total where the stop valve is to close
 };
 
 // A setting outside its range: the value and the range travel with the error,

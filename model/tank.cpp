@@ -38,6 +38,25 @@ private:
 
 } // namespace
 
+std::optional<TTankFault> TankFault(const TTank& tank) {
+  using enum TTankFaultKind;
+  const TTankDimensions& d = tank.Dimensions;
+  const std::string empty = "The cavity holds nothing";
+  if (d.WallThickness < 0) return TTankFault{NegativeWall, TTankField::WallThickness, "The wall thickness is negative"};
+  if (d.InnerDiameter < 0)
+    return TTankFault{NegativeInner, TTankField::InnerDiameter, "The inner diameter is negative"};
+  if (!(d.InnerDiameter < d.OuterDiameter))
+    return TTankFault{InnerNotBelowOuter, TTankField::InnerDiameter,
+                      empty + ": the inner diameter is not below the outer one"};
+  if (!(d.OverallHeight > 0)) return TTankFault{HeightNotAbove0, TTankField::OverallHeight, empty + ": the height is not above 0"};
+  const TCavityProfile profile = ProfileOf(tank);
+  if (!(profile.OuterRadius > profile.InnerRadius))
+    return TTankFault{WallsTakeTheWidth, TTankField::WallThickness, empty + ": the walls take the whole width"};
+  if (!(profile.Height > 0))
+    return TTankFault{WallsTakeTheHeight, TTankField::WallThickness, empty + ": the wall takes the whole height"};
+  return std::nullopt;
+}
+
 TTank DefaultTank() { return MakeTank(600, 160, 202, 2.5L, 77, 80); }
 
 TTank MakeTank(long double outerDiameter, long double innerDiameter, long double overallHeight,

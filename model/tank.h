@@ -1,10 +1,13 @@
 #pragma once
 
+#include "model/errors.h"
 #include "model/field_blame.h"
 #include "model/number_format.h"
 #include "model/profile.h"
 #include "model/tank_inputs.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace torotare {
@@ -58,5 +61,38 @@ TCavityProfile ProfileFromInputs(const TTankInputs& inputs, const TNumberFormat&
 // The cavity of `tank`, bit for bit as the window builds it from the same
 // texts. Raises what MakeCavityProfile raises, naming the input to blame.
 TCavityProfile ProfileOf(const TTank& tank);
+
+// Why a described tank is no tank: its walls leave the cavity no room, or a
+// length has a sign no tank has.
+enum class TTankFaultKind {
+  NegativeWall,       // a wall thinner than nothing
+  NegativeInner,      // a central hole narrower than nothing
+  InnerNotBelowOuter, // the hole as wide as the tank, or wider
+  WallsTakeTheWidth,  // the walls meet across the ring
+  HeightNotAbove0,    // the tank has no height
+  WallsTakeTheHeight, // the floor's and the roof's walls meet
+};
+
+struct TTankFault {
+  TTankFaultKind Kind;
+  TTankField Field; // the input to change
+  std::string What; // the refusal, in a sentence without its full stop
+};
+
+// The first reason `tank` is no tank that holds liquid, or nothing. The
+// window shows such a tank as it was typed, negative litres and all; the
+// command line and a product line refuse it, naming Field. Raises what
+// ProfileOf raises.
+std::optional<TTankFault> TankFault(const TTank& tank);
+
+// A tank TankFault refuses, named by its field (see BlamedField); the edge
+// that refuses it may word the message its own way.
+class ENotATank final : public Exception, public TFieldBlame {
+public:
+  explicit ENotATank(const TTankFault& fault) : ENotATank(fault, fault.What) {}
+  ENotATank(const TTankFault& fault, std::string message)
+      : Exception(std::move(message)), TFieldBlame(fault.Field), Kind(fault.Kind) {}
+  TTankFaultKind Kind;
+};
 
 } // namespace torotare

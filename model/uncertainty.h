@@ -4,30 +4,14 @@
 #include "model/mounting.h"
 #include "model/profile.h"
 #include "model/tank.h"
+#include "model/tolerances.h"
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace torotare {
-
-// The ± limits, in mm, of the four dimensions a tank's drawing tolerances; 0
-// takes a dimension as exact. The sliders shape the corners in proportion to
-// the dimensions and carry no tolerance of their own.
-struct TTolerances {
-  double OuterDiameterMm = 0;
-  double InnerDiameterMm = 0;
-  double OverallHeightMm = 0;
-  double WallThicknessMm = 0;
-
-  bool Any() const { return OuterDiameterMm > 0 || InnerDiameterMm > 0 || OverallHeightMm > 0 || WallThicknessMm > 0; }
-  bool operator==(const TTolerances&) const = default;
-};
-
-// Raises ECalibrationInput ("A tolerance cannot be negative", "A tolerance is
-// not a number" for a NaN or an infinity) for the first bad limit, in the
-// order of the fields above, naming its dimension (BlamedField).
-void CheckTolerances(const TTolerances& tolerances);
 
 // ∂V/∂x in litres per mm of each dimension. Only the toleranced dimensions'
 // are computed; the others stay 0.
@@ -38,16 +22,40 @@ struct TSensitivities {
   double WallThickness = 0;
 };
 
+// How a row's U was found (see TUncertaintyPropagation).
+enum class TUncertaintyMethod {
+  // The law of propagation (GUM 5.1) and the distribution of the sum of the
+  // rectangles it gives.
+  Linear,
+  // Within the height's tolerance of the level tank's roof, where a moved
+  // tank may be full below the row: the volume along the cavity's height
+  // computed as it is, the rest propagated.
+  CavityEnd,
+  // Near a tilted tank's empty or full reading: the volumes of a sample of
+  // the tanks the tolerances allow.
+  Sampled,
+};
+
 // What the tolerances do to the litres held at one level.
 struct TVolumeUncertainty {
-  // U = 2·√Σ(∂V/∂x · a/√3)²: the law of propagation of uncertainty (GUM) with
-  // each tolerance ±a a rectangular distribution, coverage factor k = 2.
+  // U: the half-width of the interval about the stated litres that holds 95 %
+  // (CoverageProbability) of the tanks the tolerances allow, each tolerance
+  // ±a a rectangular distribution. Never more than the worst case.
   double ExpandedLitres = 0;
-  // Σ|∂V/∂x|·a: every dimension at the end of its tolerance that moves the
-  // volume the same way.
+  // The largest difference any tank within the tolerances makes: Σ|∂V/∂x|·a
+  // on a linear row, every dimension at the end that moves the volume the
+  // same way.
   double WorstCaseLitres = 0;
+  // u: the standard deviation of that distribution, and k = U/u (1 when u
+  // is 0). A dominant rectangle gives k = 1.65, many alike tend to 1.96.
+  double StandardLitres = 0;
+  double CoverageFactor = 1;
+  TUncertaintyMethod Method = TUncertaintyMethod::Linear;
   TSensitivities LitresPerMm;
 };
+
+// How U is found, in one English paragraph for a certificate.
+std::string_view UncertaintyMethodText();
 
 // Propagates the tolerances of one tank to the litres of its tables.
 //
@@ -69,15 +77,36 @@ struct TVolumeUncertainty {
 // bends in that direction (the cavity's width for the diameters, its height
 // for the overall height, the smaller of the two for the wall): near the
 // cube root of the rounding of the volume, where truncation and rounding
-// errors meet, within 10⁻⁸ of the sensitivity on the default tank. Only
-// a row a few hundredths of a mm below the height, where the section's
-// square-root edge is that close, is good to no better than some 10⁻³.
+// errors meet, within 10⁻⁸ of the sensitivity on the default tank.
 //
-// A row costs two volumes per toleranced dimension (three near the top),
-// except that with all four toleranced the wall's sensitivity follows from
-// the other three by the chain rule (the cavity depends on the wall only
+// U on a smooth row is the 95 % half-width of the sum of the rectangles
+// ±|∂V/∂x|·a (RectangularSumCoverage): k = 2 would overstate a dominant
+// rectangle (2/√3·a, beyond the worst case a) and the normal 1.96 many.
+//
+// Within the tolerance of the cavity's height below the roof of a level
+// tank (H − a_H − 2a_t < level < H) some allowed tanks are full below the
+// level and hold their own total, others hold the level's volume: the volume
+// has a kink along the cavity's height that no derivative at the nominal
+// tank sees (a flat roof's row 1 mm below it has ∂V/∂H = 0, yet a tank 2 mm
+// lower is full and holds less). There the volume along the height,
+// ψ(w) = V(level; H + w) − V, is computed as it is (at Chebyshev nodes on
+// each side of the kink, interpolated between), the diameters and the
+// wall's effect on the radii stay linear, and the distribution of
+//   ΔV = c_D·ΔD + c_d·Δd + c_t·Δt + ψ(ΔHov − 2Δt)
+// is integrated over 32 strata of equal probability of w = ΔHov − 2Δt, the
+// rest given w a sum of rectangles in closed form: the diameters', the
+// wall's given w, and the result's own run across the stratum.
+//
+// A tilted tank's rows near its empty or full reading (where the gauge's
+// reading of some allowed tank's empty or full tank falls) take the
+// volumes of 2,048 tanks of a Halton sample of the tolerances' box
+// themselves, U the half-width holding 95.5 % of them.
+//
+// A smooth row costs two volumes per toleranced dimension (three near the
+// top), except that with all four toleranced the wall's sensitivity follows
+// from the other three by the chain rule (the cavity depends on the wall only
 // through the radii and the height): six volumes, some six times a tare
-// table's row.
+// table's row. A row at the cavity's end costs some twelve more.
 class TUncertaintyPropagation {
 public:
   // With a tilted `mounting`, each moved tank is mounted the same way and
@@ -118,13 +147,27 @@ private:
   long double Sensitivity(const TMovedDimension& dimension, double levelMm, bool full,
                           std::optional<double>& nominalMm3) const;
 
+  // The rows of Method CavityEnd and Sampled; `linear` holds the row's
+  // sensitivities, in mm³ per mm, and is completed.
+  void AtCavityEnd(double levelMm, const long double (&mm3PerMm)[4], TVolumeUncertainty& row) const;
+  void Sampled(double levelMm, TVolumeUncertainty& row) const;
+  bool NearTiltedEnd(double levelMm) const;
+
+  TTank Tank;
+  TTolerances Tolerances;
+  std::optional<TMounting> Mounting; // a tilted one; none on a level tank
   TCavityProfile Nominal;
   std::optional<TTiltSetting> NominalSetting; // a tilted tank's; none on a level one
   std::vector<TMovedDimension> Moved; // the toleranced dimensions moved on their own
+  // The diameters moved though untoleranced, for the wall's effect on the
+  // radii at the cavity's end.
+  std::vector<TMovedDimension> Radii;
   // With all four toleranced, the wall's sensitivity follows from the
   // others' (see the constructor).
   bool WallFromChainRule = false;
   double WallToleranceMm = 0;
+  // The tilted tank's readings of empty and full over the tolerances' box.
+  double EmptyLowMm = 0, EmptyHighMm = 0, FullLowMm = 0, FullHighMm = 0;
 };
 
 // The uncertainty of each level of a table (the tare table's rows, the table

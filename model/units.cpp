@@ -159,6 +159,37 @@ double RoundedLevel(double levelMm, TLengthUnit unit) {
 
 namespace {
 
+long double PowerOfTen(int decimals) {
+  long double power = 1;
+  for (int i = 0; i < decimals; ++i)
+    power *= 10;
+  return power;
+}
+
+} // namespace
+
+std::int64_t VolumeCountOf(double volumeMm3, TVolumeUnit unit, int decimals) {
+  const TRatio ratio = RatioOf(unit);
+  const long double rounded = volumeMm3 * (PowerOfTen(decimals) * ratio.Denominator / ratio.Numerator) + 0.5L;
+  constexpr long double Limit = 9223372036854775808.0L;
+  if (!(rounded > -Limit - 1 && rounded < Limit))
+    throw EInvalidOp();
+  return static_cast<std::int64_t>(rounded);
+}
+
+double VolumeOfCount(std::int64_t count, int decimals) {
+  return static_cast<double>(count * (1.0L / PowerOfTen(decimals)));
+}
+
+double RoundedLevelTo(double levelMm, TLengthUnit unit, int decimals) {
+  const TRatio ratio = RatioOf(unit);
+  const long double power = PowerOfTen(decimals);
+  return static_cast<double>(roundl(static_cast<long double>(levelMm) * ratio.Denominator * power / ratio.Numerator) /
+                             power);
+}
+
+namespace {
+
 // The quantum of a step in `unit`, as a count per unit: whole mm in mm (1) and
 // cm (10), hundredths in inches (100).
 long double QuantaPerUnit(TLengthUnit unit) {

@@ -55,6 +55,16 @@ double VolumeOfThousandths(std::int64_t thousandths);
 // RoundToHundredth bit for bit.
 double RoundedLevel(double levelMm, TLengthUnit unit);
 
+// The same rules for other numbers of decimals, where a table must show its
+// values more finely (a level sender's few points, whose error may be far
+// below the millilitre): the count of 10^−decimals of the unit, and that
+// count as the shown value; with 3 decimals VolumeThousandthsOf and
+// VolumeOfThousandths bit for bit, and RoundedLevelTo with 2 RoundedLevel.
+// Decimals from 0 to 15.
+std::int64_t VolumeCountOf(double volumeMm3, TVolumeUnit unit, int decimals);
+double VolumeOfCount(std::int64_t count, int decimals);
+double RoundedLevelTo(double levelMm, TLengthUnit unit, int decimals);
+
 // The tare table's level step. In mm and cm it is a whole number of mm, as
 // the table has always had; in inches a whole number of hundredths of an inch
 // (0.5 in = 50), so that 1/2 or 1/4 in steps stay exact.

@@ -32,10 +32,10 @@ double WaterDensityKgPerM3(double temperatureC) {
   return static_cast<double>(Kell(t) * (Tanaka(TanakaLimitC) / Kell(TanakaLimitC)));
 }
 
-double LitresOfWaterWeighedInAir(double kilograms, double temperatureC) {
+double LitresOfWaterWeighedInAir(double kilograms, double temperatureC, double airKgPerM3) {
   const long double water = WaterDensityKgPerM3(temperatureC);
   const long double cubicMetres =
-      kilograms * (1 - static_cast<long double>(AirDensityKgPerM3) / WeightDensityKgPerM3) / (water - AirDensityKgPerM3);
+      kilograms * (1 - static_cast<long double>(airKgPerM3) / WeightDensityKgPerM3) / (water - airKgPerM3);
   return static_cast<double>(cubicMetres * 1000);
 }
 

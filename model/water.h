@@ -30,11 +30,14 @@ double WaterDensityKgPerM3(double temperatureC);
 // The usual conditions of weighing in air: air of 1.2 kg/m³ and reference
 // weights of 8000 kg/m³ (the conventional mass of OIML R 111).
 inline constexpr double AirDensityKgPerM3 = 1.2;
+// The usual air stands for air of 1.1 to 1.3 kg/m³ (900 to 1050 hPa, 10 to
+// 35 °C): a rectangle of ±0.1 kg/m³ where the laboratory states none.
+inline constexpr double UsualAirHalfRangeKgPerM3 = 0.1;
 inline constexpr double WeightDensityKgPerM3 = 8000;
 
-// The litres of water that a balance read as `kilograms` in air, the water at
-// `temperatureC`: V = m·(1 − ρ_air/ρ_weights) / (ρ_water − ρ_air). Raises as
-// WaterDensityKgPerM3.
-double LitresOfWaterWeighedInAir(double kilograms, double temperatureC);
+// The litres of water that a balance read as `kilograms` in air of
+// `airKgPerM3`, the water at `temperatureC`: V = m·(1 − ρ_air/ρ_weights) /
+// (ρ_water − ρ_air). Raises as WaterDensityKgPerM3.
+double LitresOfWaterWeighedInAir(double kilograms, double temperatureC, double airKgPerM3 = AirDensityKgPerM3);
 
 } // namespace torotare

@@ -155,7 +155,7 @@ void CheckPoints(const TCavityProfile& profile, std::span<const TWaterDrawPoint>
 
 } // namespace
 
-double WeighedLitres(double kilograms, double temperatureC) {
+double WeighedLitres(double kilograms, double temperatureC, double airKgPerM3) {
   if (!std::isfinite(kilograms))
     throw EWaterDraw("The mass is not a number", std::nullopt, TWaterDrawColumn::Kilograms);
   if (kilograms < 0)
@@ -163,7 +163,7 @@ double WeighedLitres(double kilograms, double temperatureC) {
   if (!(temperatureC >= MinWaterTemperatureC && temperatureC <= MaxWaterTemperatureC))
     throw EWaterDraw("The water's temperature must be from 0 to 100 °C", std::nullopt,
                      TWaterDrawColumn::Temperature);
-  return LitresOfWaterWeighedInAir(kilograms, temperatureC);
+  return LitresOfWaterWeighedInAir(kilograms, temperatureC, airKgPerM3);
 }
 
 double FittedVolumeMm3(const TCavityProfile& profile, double volumeFactor, double zeroOffsetMm, double levelMm) {
@@ -171,12 +171,44 @@ double FittedVolumeMm3(const TCavityProfile& profile, double volumeFactor, doubl
   return static_cast<double>(volumeFactor * static_cast<long double>(VolumeAtLevel(profile, level)));
 }
 
+double PointTemperatureC(const TWaterDrawPoint& point, const TWaterDrawConditions& conditions) {
+  return point.TemperatureC.value_or(conditions.DrawTemperatureC.value_or(conditions.Shell.ReferenceTemperatureC));
+}
+
 TWaterDrawFit FitWaterDraw(const TCavityProfile& profile, std::span<const TWaterDrawPoint> points,
                            double maxDeviationPercent) {
+  TWaterDrawConditions conditions;
+  conditions.MaxDeviationPercent = maxDeviationPercent;
+  return FitWaterDraw(profile, points, conditions);
+}
+
+TWaterDrawFit FitWaterDraw(const TCavityProfile& profile, std::span<const TWaterDrawPoint> points,
+                           const TWaterDrawConditions& conditions) {
+  const double maxDeviationPercent = conditions.MaxDeviationPercent;
   if (std::isnan(maxDeviationPercent) || maxDeviationPercent < 0)
     throw ECalibrationInput("The maximum deviation cannot be negative");
   CavityTotal(profile);
   CheckPoints(profile, points);
+
+  // Each point's shell factor at its water's temperature; 1 exactly at the
+  // reference temperature.
+  std::vector<double> factors(points.size(), 1.0);
+  double lowest = 0, highest = 0;
+  // The draw's own temperature is the laboratory's setting, not a point's.
+  if (conditions.DrawTemperatureC)
+    CheckTemperature(TTemperatureQuantity::Draw, *conditions.DrawTemperatureC, MinWaterTemperatureC,
+                     MaxWaterTemperatureC);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const double temperature = PointTemperatureC(points[i], conditions);
+    if (!(temperature >= MinWaterTemperatureC && temperature <= MaxWaterTemperatureC))
+      throw EWaterDraw(ETemperatureOutOfRange(TTemperatureQuantity::Draw, temperature, MinWaterTemperatureC,
+                                              MaxWaterTemperatureC)
+                           .GetMessage(),
+                       i, TWaterDrawColumn::Temperature);
+    factors[i] = ShellVolumeFactor(conditions.Shell, temperature);
+    lowest = i == 0 ? temperature : std::min(lowest, temperature);
+    highest = i == 0 ? temperature : std::max(highest, temperature);
+  }
 
   std::vector<double> levels, litres;
   std::size_t firstUsed = 0;
@@ -185,7 +217,8 @@ TWaterDrawFit FitWaterDraw(const TCavityProfile& profile, std::span<const TWater
       if (levels.empty())
         firstUsed = i;
       levels.push_back(points[i].LevelMm);
-      litres.push_back(points[i].Litres);
+      litres.push_back(factors[i] == 1 ? points[i].Litres
+                                       : static_cast<double>(points[i].Litres / static_cast<long double>(factors[i])));
     }
   }
   if (levels.empty())
@@ -195,19 +228,23 @@ TWaterDrawFit FitWaterDraw(const TCavityProfile& profile, std::span<const TWater
   TWaterDrawFit fit;
   fit.UsedPoints = levels.size();
   fit.MaxDeviationPercent = maxDeviationPercent;
+  fit.ReferenceTemperatureC = conditions.Shell.ReferenceTemperatureC;
+  fit.LowestTemperatureC = lowest;
+  fit.HighestTemperatureC = highest;
 
   // The points are in rising order, so the first and last usable levels are
   // the lowest and the highest.
-  const double lowest = levels.front(), highest = levels.back();
+  const double lowestLevel = levels.front(), highestLevel = levels.back();
   const TLeastSquares squares(profile, levels, litres);
   long double offset = 0;
-  if (lowest == highest) {
-    if (!(VolumeAtLevel(profile, lowest) > 0))
+  if (lowestLevel == highestLevel) {
+    fit.FittedParameters = 1;
+    if (!(VolumeAtLevel(profile, lowestLevel) > 0))
       throw EWaterDraw("Points at the cavity's floor alone cannot fix the volume factor", firstUsed,
                        TWaterDrawColumn::Level);
   } else {
-    const long double low = -static_cast<long double>(lowest);
-    const long double high = static_cast<long double>(profile.Height) - highest;
+    const long double low = -static_cast<long double>(lowestLevel);
+    const long double high = static_cast<long double>(profile.Height) - highestLevel;
     const long double width = high - low;
     int best = 0;
     long double bestSum = std::numeric_limits<long double>::infinity();
@@ -231,9 +268,12 @@ TWaterDrawFit FitWaterDraw(const TCavityProfile& profile, std::span<const TWater
   for (std::size_t i = 0; i < points.size(); ++i) {
     TWaterDrawResidual residual;
     residual.LevelMm = points[i].LevelMm;
+    residual.TemperatureC = PointTemperatureC(points[i], conditions);
     residual.MeasuredLitres = points[i].Litres;
     residual.FittedLitres = static_cast<double>(
         FittedVolumeMm3(profile, fit.VolumeFactor, fit.ZeroOffsetMm, points[i].LevelMm) / Mm3PerLitre);
+    if (factors[i] != 1)
+      residual.FittedLitres = static_cast<double>(residual.FittedLitres * static_cast<long double>(factors[i]));
     residual.ResidualLitres =
         static_cast<double>(static_cast<long double>(residual.MeasuredLitres) - residual.FittedLitres);
     if (points[i].Litres >= MinUsableLitres) {

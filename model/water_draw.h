@@ -2,6 +2,7 @@
 
 #include "model/errors.h"
 #include "model/profile.h"
+#include "model/shell_expansion.h"
 
 #include <cstddef>
 #include <optional>
@@ -29,10 +30,13 @@ public:
 };
 
 // One reading of a water draw: the level as the laboratory's gauge reads it,
-// in mm above the cavity's floor, and the litres poured in up to then.
+// in mm above the cavity's floor, and the litres poured in up to then, the
+// water's volume at its temperature then, which the shell shares. A point
+// without a temperature has the draw's (TWaterDrawConditions).
 struct TWaterDrawPoint {
   double LevelMm = 0;
   double Litres = 0;
+  std::optional<double> TemperatureC = std::nullopt;
 };
 
 // The litres of a point whose water was weighed in air: the balance's
@@ -40,7 +44,7 @@ struct TWaterDrawPoint {
 // LitresOfWaterWeighedInAir). Raises EWaterDraw, with no point (the reader
 // knows its line), blaming Kilograms for a negative mass or one that is not
 // a number and Temperature for a temperature outside 0 to 100 °C.
-double WeighedLitres(double kilograms, double temperatureC);
+double WeighedLitres(double kilograms, double temperatureC, double airKgPerM3 = 1.2);
 
 inline constexpr double DefaultMaxDeviationPercent = 0.4;
 
@@ -53,15 +57,18 @@ inline constexpr double MinUsableLitres = 0.001;
 
 struct TWaterDrawResidual {
   double LevelMm = 0;
+  double TemperatureC = 20;  // the water's, and the shell's, at the reading
   double MeasuredLitres = 0;
-  double FittedLitres = 0;   // K·V(level + δ)
+  double FittedLitres = 0;   // K·V(level + δ)·f(T): the fitted tank at the point's temperature
   double ResidualLitres = 0; // measured − fitted
   // Of the measured litres; none for a point below MinUsableLitres.
   std::optional<double> ResidualPercent;
 };
 
 struct TWaterDrawFit {
-  double VolumeFactor = 1; // K
+  // K: the tank at the reference temperature against the drawing's cavity,
+  // the shell's expansion at the draw's temperatures taken out.
+  double VolumeFactor = 1;
   // δ, mm: the level above the cavity's floor is the gauge's reading + δ
   // (positive when the gauge reads low).
   double ZeroOffsetMm = 0;
@@ -71,7 +78,25 @@ struct TWaterDrawFit {
   std::size_t LargestDeviationPoint = 0;  // its index in Points
   double MaxDeviationPercent = DefaultMaxDeviationPercent;
   bool Passes = true; // LargestDeviationPercent ≤ MaxDeviationPercent
+  // 2 (K and δ), or 1 where δ cannot be told from K (see FitWaterDraw).
+  std::size_t FittedParameters = 2;
+  double ReferenceTemperatureC = 20; // the temperature K states the tank at
+  // The draw's water: a litres draw's given temperature, or the range of the
+  // points' own (weighed water); both the reference temperature by default.
+  double LowestTemperatureC = 20, HighestTemperatureC = 20;
 };
+
+// What a water draw was made at: the pass band, the shell (its expansion
+// and the reference temperature the fit reduces to), and the temperature of
+// the water of the points that state none (a litres draw's).
+struct TWaterDrawConditions {
+  double MaxDeviationPercent = DefaultMaxDeviationPercent;
+  TShellExpansion Shell;
+  std::optional<double> DrawTemperatureC; // none: the reference temperature
+};
+
+// The temperature of `point`'s water under `conditions`.
+double PointTemperatureC(const TWaterDrawPoint& point, const TWaterDrawConditions& conditions);
 
 // Fits measured ≈ K·V(level + δ) by least squares over the usable points,
 // the residuals in litres unweighted: K a factor on the computed volume (the
@@ -97,6 +122,18 @@ struct TWaterDrawFit {
 // for volumes out of range.
 TWaterDrawFit FitWaterDraw(const TCavityProfile& profile, std::span<const TWaterDrawPoint> points,
                            double maxDeviationPercent = DefaultMaxDeviationPercent);
+
+// The same at the draw's temperatures: each point's litres are the cavity's
+// at its water's temperature T, so they are reduced to the reference
+// temperature by the shell's factor f(T) (ShellVolumeFactor: the gauge grows
+// with the shell, the readings stand) before the fit, and the fitted litres
+// are stated back at T, beside the measured ones. At the reference
+// temperature f = 1 and this is the fit above, bit for bit. Raises as the
+// fit above, ETemperatureOutOfRange (Draw) for a draw's temperature outside
+// 0 to 100 °C (the water's range), and EWaterDraw naming the point and its
+// Temperature column for a point's own temperature outside it.
+TWaterDrawFit FitWaterDraw(const TCavityProfile& profile, std::span<const TWaterDrawPoint> points,
+                           const TWaterDrawConditions& conditions);
 
 // K·V(level + δ) in mm³: the volume a fitted tank holds at a level as the
 // gauge reads it, clamped as VolumeAtLevel clamps.

@@ -7,9 +7,10 @@
 #include "report/certificate_mounting.h"
 #include "report/report_style.h"
 #include "report/title_text.h"
+#include "save/save_error.h"
 #include "save/save_file.h"
+#include "view/save_device.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageWriter>
@@ -24,34 +25,6 @@
 namespace torotare::report {
 
 namespace {
-
-[[noreturn]] void FailToWrite(const std::string& path, const QString& reason) {
-  throw Exception("Cannot write \"" + path + "\": " + reason.toStdString());
-}
-
-// The temporary file the save helper made, opened by name for Qt's writers.
-class TOutputFile {
-public:
-  TOutputFile(const std::string& tempPath, const std::string& path) : File(QString::fromStdString(tempPath)), Path(path) {
-    if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      FailToWrite(Path, File.errorString());
-  }
-
-  QFile& Device() { return File; }
-
-  // Writes are buffered and their errors sticky: a full disk shows here.
-  void Finish() {
-    if (!File.flush() || File.error() != QFileDevice::NoError)
-      FailToWrite(Path, File.errorString());
-    File.close();
-    if (File.error() != QFileDevice::NoError)
-      FailToWrite(Path, File.errorString());
-  }
-
-private:
-  QFile File;
-  std::string Path;
-};
 
 // The PNG is a 200 × 125 mm picture at 8 dots per mm, so that the curve's
 // points and millimetres come out as in the certificate.
@@ -147,9 +120,9 @@ int WriteCertificatesPdf(const std::string& path, const TPdfPages& setup, const 
                          const TReportLocale& locale) {
   int pages = 0;
   save::SaveFile(path, [&](const save::TSaveSpace& space) {
-    TOutputFile file(space.FilePath, path);
+    view::TSaveDevice file(*space.Output);
     {
-      QPdfWriter pdf(&file.Device());
+      QPdfWriter pdf(&file);
       pdf.setPageLayout(setup.Layout);
       pdf.setResolution(setup.Resolution);
       pdf.setTitle(setup.Title);
@@ -158,13 +131,16 @@ int WriteCertificatesPdf(const std::string& path, const TPdfPages& setup, const 
       if (!painter.begin(&pdf))
         throw Exception("Cannot start painting the certificate");
       TCertificateWriter writer(painter, pdf, locale);
-      while (const std::shared_ptr<const run::TAssembly> input = next())
-        writer.Append(*input);
+      // A full disk ends a long line's certificates at once; the save says why.
+      while (!space.Output->Failed())
+        if (const std::shared_ptr<const run::TAssembly> input = next())
+          writer.Append(*input);
+        else
+          break;
       if (!painter.end())
         throw Exception("Cannot finish painting the certificate");
       pages = writer.PageCount();
     }
-    file.Finish();
   });
   return pages;
 }
@@ -243,7 +219,7 @@ void WritePicture(const std::string& path, QImage& image, const QString& svgTitl
   if (!format)
     throw Exception("A picture is written as .png or .svg, not \"" + path + "\"");
   save::SaveFile(path, [&](const save::TSaveSpace& space) {
-    TOutputFile file(space.FilePath, path);
+    view::TSaveDevice file(*space.Output);
     if (*format == TPictureFormat::Png) {
       {
         QPainter painter(&image);
@@ -251,23 +227,22 @@ void WritePicture(const std::string& path, QImage& image, const QString& svgTitl
         painter.setRenderHint(QPainter::TextAntialiasing);
         paint(painter);
       }
-      QImageWriter writer(&file.Device(), "png");
+      QImageWriter writer(&file, "png");
       if (!writer.write(image))
-        FailToWrite(path, writer.errorString());
+        throw Exception("Cannot write " + save::ShownName(path) + ": its PNG could not be made");
     } else {
       QSvgGenerator svg;
-      svg.setOutputDevice(&file.Device());
+      svg.setOutputDevice(&file);
       svg.setSize(image.size());
       svg.setViewBox(QRect(QPoint(0, 0), image.size()));
       svg.setResolution(static_cast<int>(image.dotsPerMeterX() * 0.0254 + 0.5));
       svg.setTitle(svgTitle);
       QPainter painter;
       if (!painter.begin(&svg))
-        FailToWrite(path, QStringLiteral("the SVG writer did not start"));
+        throw Exception("Cannot write " + save::ShownName(path) + ": the SVG writer did not start");
       paint(painter);
       painter.end();
     }
-    file.Finish();
   });
 }
 

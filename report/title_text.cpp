@@ -1,6 +1,8 @@
 #include "report/title_text.h"
 
 #include "model/errors.h"
+#include "model/name_text.h"
+#include "report/certificate.h"
 #include "report/report_style.h"
 
 #include <QFontMetricsF>
@@ -33,14 +35,18 @@ bool HasEveryGlyph(const QString& text, const QFont& font) {
   while (layout.createLine().isValid()) {
   }
   layout.endLayout();
+  qsizetype glyphCount = 0;
   for (const QGlyphRun& run : layout.glyphRuns()) {
-    if (!run.rawFont().isValid())
+    // With no font file loaded, Qt lays text out in a stand-in of boxes,
+    // a font without a file's tables.
+    if (!run.rawFont().isValid() || run.rawFont().fontTable("head").isEmpty())
       return false;
     const QList<quint32> glyphs = run.glyphIndexes();
     if (std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end())
       return false;
+    glyphCount += glyphs.size();
   }
-  return true;
+  return glyphCount > 0 || text.trimmed().isEmpty();
 }
 
 bool IsUnprintable(char32_t c) {
@@ -56,11 +62,24 @@ bool IsUnprintable(char32_t c) {
 
 } // namespace
 
+void CheckReportFonts() {
+  // The words every page and picture has, in the user's language, and digits.
+  const QString sample = TCertificateWriter::tr("Градуировочная таблица") + QStringLiteral(" 0123456789,.%");
+  const auto drawn = [&](bool bold) { return HasEveryGlyph(sample, ReportFont(9, bold)); };
+  if (!drawn(false) || !drawn(true))
+    throw Exception("No font could be loaded to draw the text of the certificate or picture: install a font "
+                    "(fonts-dejavu-core), or raise the limit of open files (ulimit -n) if it is low");
+}
+
 void CheckSerial(const std::string& serial) {
+  CheckReportFonts();
   QStringDecoder decoder(QStringDecoder::Utf8);
   const QString text = decoder(QByteArrayView(serial.data(), static_cast<qsizetype>(serial.size())));
   if (decoder.hasError())
     throw Exception("The serial number is not UTF-8 text");
+  // Before any layout: a title is laid out in time that grows with its length.
+  if (const std::optional<std::string> fault = NameFault(serial))
+    throw Exception("The serial number " + *fault);
   for (const char32_t c : text.toUcs4())
     if (IsUnprintable(c))
       throw Exception("The serial number holds a character that cannot be printed, " +

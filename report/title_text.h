@@ -13,9 +13,18 @@ class QPainter;
 
 namespace torotare::report {
 
-// Raises torotare::Exception, naming the first culprit, when the serial number
+// Raises torotare::Exception when the report's own text cannot be drawn: no
+// font was loaded (fontconfig short of open files, or no font installed) or
+// none has the letters of the user's language. A PDF of black bars or a
+// picture of empty boxes is never written. Looks at the fonts, so a
+// QGuiApplication must exist.
+void CheckReportFonts();
+
+// Checks the fonts (CheckReportFonts), then raises torotare::Exception,
+// naming the first culprit, when the serial number
 // cannot stand in a title of the certificate or the curve as typed: text that
-// is not UTF-8; a control character or a line or paragraph separator (an SVG
+// is not UTF-8; what NameFault refuses (a name too long, an invisible
+// character that changes how the text is shown); a control character or a line or paragraph separator (an SVG
 // cannot hold the controls, and none of them can be printed); a character
 // that no installed font has, which would print as an empty box. Looks at the
 // fonts, so a QGuiApplication must exist.

@@ -2,13 +2,14 @@
 
 #include "save/save_error.h"
 
+#include <stdio.h> // fopencookie
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 #include <dirent.h>
@@ -19,8 +20,6 @@
 
 namespace torotare::save {
 namespace {
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 struct TPathParts {
   std::string Folder;
@@ -36,13 +35,19 @@ TPathParts SplitPath(const std::string& path) {
 // Failures while creating something in the folder are about the folder, and
 // the user fixes them by choosing another one.
 [[noreturn]] void ThrowFolderError(const std::string& folder, const std::string& path, int error) {
+  struct stat info {};
   switch (error) {
-  case ENOENT:
-  case ENOTDIR: throw ESaveError("The folder " + Quoted(folder) + " does not exist. Choose an existing folder.");
+  case ENOTDIR:
+    // A file where a folder was named ("models.csv/x.xlsx"), or on the way to it.
+    if (::stat(folder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+      throw ESaveError(ShownName(folder) + " is a file, not a folder. Choose a folder.");
+    throw ESaveError("The folder " + ShownName(folder) + " does not exist: a part of its path is a file. Choose an "
+                     "existing folder.");
+  case ENOENT: throw ESaveError("The folder " + ShownName(folder) + " does not exist. Choose an existing folder.");
   case EACCES:
   case EPERM:
-    throw ESaveError("You have no permission to write in the folder " + Quoted(folder) + ". Choose another folder.");
-  case EROFS: throw ESaveError("The folder " + Quoted(folder) + " is on a read-only disk. Choose another folder.");
+    throw ESaveError("You have no permission to write in the folder " + ShownName(folder) + ". Choose another folder.");
+  case EROFS: throw ESaveError("The folder " + ShownName(folder) + " is on a read-only disk. Choose another folder.");
   default: throw ESaveError(WriteErrorMessage(path, error));
   }
 }
@@ -77,15 +82,26 @@ struct TUnfinishedSave {
 };
 TUnfinishedSave UnfinishedSaves[8];
 
-// Holds back SIGINT, SIGTERM and SIGHUP while a private folder is made and
+// The signals whose default action ends the program, faults aside: a
+// segmentation fault, a bus error, an illegal instruction or a floating-point
+// trap is a bug of the program's own, which a debugger or a sanitizer reports.
+sigset_t TerminatingSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signalNumber : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXFSZ, SIGXCPU,
+                                 SIGVTALRM, SIGPROF, SIGPOLL, SIGSYS, SIGTRAP, SIGABRT, SIGSTKFLT, SIGPWR})
+    sigaddset(&set, signalNumber);
+  for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) sigaddset(&set, signalNumber);
+  return set;
+}
+
+// Holds back the terminating signals while a private folder is made and
 // listed, or removed and struck off: a signal in between would find a folder
 // that is not listed yet, and leave it.
 class TTerminationSignalsHeld {
 public:
   TTerminationSignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, signalNumber);
+    const sigset_t held = TerminatingSignals();
     ::pthread_sigmask(SIG_BLOCK, &held, &Previous);
   }
   ~TTerminationSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &Previous, nullptr); }
@@ -139,16 +155,27 @@ void SyncFolder(const std::string& folder) {
   ::close(fd);
 }
 
-// Gives the finished file the old file's permissions and waits until it is on
-// the disk: a full disk often shows only here, when the delayed writes reach it.
-void Settle(const std::string& file, std::optional<mode_t> keptMode, const std::string& shownPath) {
-  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) throw ESaveError(WriteErrorMessage(shownPath, errno == ENOENT ? EIO : errno));
-  // Best effort: the content is what the user asked for.
-  if (keptMode) (void)::fchmod(fd, *keptMode);
-  const int synced = ::fsync(fd) == 0 ? 0 : errno;
-  const int closed = ::close(fd) == 0 ? 0 : errno;
-  if (synced != 0 || closed != 0) throw ESaveError(WriteErrorMessage(shownPath, synced != 0 ? synced : closed));
+// The target a symbolic link names, followed through a chain of links and
+// through a dangling one too: a spreadsheet program writes through the link,
+// and so does the save, making the file the link names.
+std::string LinkTarget(const std::string& path, const std::string& shownPath) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    if (char* resolved = ::realpath(current.c_str(), nullptr)) {
+      current = resolved;
+      std::free(resolved);
+      return current;
+    }
+    std::string target(PATH_MAX, '\0');
+    const ssize_t size = ::readlink(current.c_str(), target.data(), target.size());
+    if (size < 0) return current;
+    target.resize(static_cast<std::size_t>(size));
+    if (target.empty() || target[0] != '/') target = SplitPath(current).Folder + "/" + target;
+    current = target;
+  }
+  throw ESaveError(WriteErrorMessage(shownPath, ELOOP));
 }
 
 // A finished file waiting in its private folder for the group's commit.
@@ -163,6 +190,21 @@ struct TPendingRename {
 
 thread_local TSaveTogether::TState* ActiveGroup = nullptr;
 
+extern "C" ssize_t WriteToOutput(void* cookie, const char* data, std::size_t size) {
+  if (!static_cast<TOutputFile*>(cookie)->Write(data, size)) {
+    errno = EIO;
+    return -1;
+  }
+  return static_cast<ssize_t>(size);
+}
+
+extern "C" int SeekInOutput(void* cookie, off64_t* offset, int whence) {
+  const long long at = static_cast<TOutputFile*>(cookie)->Seek(*offset, whence);
+  if (at < 0) return -1;
+  *offset = at;
+  return 0;
+}
+
 extern "C" void RemoveSavesAndEnd(int signalNumber) {
   RemoveUnfinishedSaves();
   // The handler was reset to the default action on entry; the signal stays
@@ -172,6 +214,70 @@ extern "C" void RemoveSavesAndEnd(int signalNumber) {
 
 } // namespace
 
+TOutputFile::TOutputFile(const std::string& file, const std::string& shownPath, int mode) : ShownPath(shownPath) {
+  Descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (Descriptor < 0) throw ESaveError(WriteErrorMessage(shownPath, errno));
+  // Best effort: the content is what the user asked for.
+  if (mode >= 0) (void)::fchmod(Descriptor, static_cast<mode_t>(mode));
+}
+
+TOutputFile::~TOutputFile() {
+  if (Descriptor >= 0) ::close(Descriptor);
+}
+
+bool TOutputFile::Write(const void* data, std::size_t size) noexcept {
+  const char* from = static_cast<const char*>(data);
+  while (Error == 0 && size > 0) {
+    if (Descriptor < 0) {
+      Error = EBADF;
+      break;
+    }
+    const ssize_t written = ::write(Descriptor, from, size);
+    if (written < 0) {
+      if (errno != EINTR) Error = errno;
+      continue;
+    }
+    // A short write is a full disk or a limit met halfway; the next write names it.
+    if (written == 0) Error = EIO;
+    from += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return Error == 0;
+}
+
+long long TOutputFile::Seek(long long offset, int whence) noexcept {
+  if (Error != 0 || Descriptor < 0) {
+    errno = EIO;
+    return -1;
+  }
+  const off_t at = ::lseek(Descriptor, static_cast<off_t>(offset), whence);
+  if (at < 0) Error = errno;
+  return at;
+}
+
+void TOutputFile::ThrowIfFailed() const {
+  if (Error != 0) throw ESaveError(WriteErrorMessage(ShownPath, Error));
+}
+
+std::FILE* TOutputFile::OpenStream() {
+  const cookie_io_functions_t functions{nullptr, WriteToOutput, SeekInOutput, nullptr};
+  std::FILE* stream = ::fopencookie(this, "w", functions);
+  if (!stream) throw ESaveError(WriteErrorMessage(ShownPath, errno));
+  return stream;
+}
+
+// Waits until the file is on the disk: a full disk often shows only here,
+// when the delayed writes reach it.
+void TOutputFile::Finish() {
+  ThrowIfFailed();
+  if (Descriptor < 0) return; // finished already
+  const int synced = ::fsync(Descriptor) == 0 ? 0 : errno;
+  const int closed = ::close(Descriptor) == 0 ? 0 : errno;
+  Descriptor = -1;
+  if (synced != 0 || closed != 0) Error = synced != 0 ? synced : closed;
+  ThrowIfFailed();
+}
+
 struct TSaveTogether::TState {
   std::vector<TPendingRename> Pending;
   TState* Outer = nullptr;
@@ -180,16 +286,10 @@ struct TSaveTogether::TState {
 void SaveFile(const std::string& requestedPath, const TFileProducer& produce) {
   if (requestedPath.empty()) throw ESaveError("No file name was given. Choose a file name.");
 
-  std::string path = requestedPath;
+  // Renaming onto a link would replace the link and leave the file it points
+  // to stale.
+  const std::string path = LinkTarget(requestedPath, requestedPath);
   struct stat info {};
-  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    // Renaming onto the link would replace the link and leave the file it
-    // points to stale; a dangling link is simply replaced.
-    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-      path = resolved;
-      std::free(resolved);
-    }
-  }
 
   const TPathParts parts = SplitPath(path);
   if (parts.Name.empty() || parts.Name == "." || parts.Name == "..")
@@ -197,27 +297,36 @@ void SaveFile(const std::string& requestedPath, const TFileProducer& produce) {
   if (::stat(parts.Folder.c_str(), &info) != 0) ThrowFolderError(parts.Folder, requestedPath, errno);
   if (!S_ISDIR(info.st_mode)) ThrowFolderError(parts.Folder, requestedPath, ENOTDIR);
 
-  std::optional<mode_t> keptMode;
+  int keptMode = -1;
   if (::stat(path.c_str(), &info) == 0) {
     if (S_ISDIR(info.st_mode)) throw ESaveError(WriteErrorMessage(requestedPath, EISDIR));
     if (!S_ISREG(info.st_mode))
-      throw ESaveError(Quoted(requestedPath) + " is not an ordinary file. Choose another file name.");
+      throw ESaveError(ShownName(requestedPath) + " is not an ordinary file. Choose another file name.");
     // The rename would replace a write-protected file without asking; Excel
     // refuses to overwrite one, and so do we.
     if (::access(path.c_str(), W_OK) != 0) {
       if (errno == EACCES || errno == EPERM)
-        throw ESaveError("The file " + Quoted(requestedPath) + " is read-only. Choose another file name.");
+        throw ESaveError("The file " + ShownName(requestedPath) + " is read-only. Choose another file name.");
       if (errno == EROFS) throw ESaveError(WriteErrorMessage(requestedPath, EROFS));
     }
-    keptMode = info.st_mode & 07777;
+    keptMode = static_cast<int>(info.st_mode & 07777);
   } else if (errno != ENOENT) {
     throw ESaveError(WriteErrorMessage(requestedPath, errno));
   }
 
   auto folder = std::make_unique<TPrivateFolder>(parts, requestedPath);
-  const TSaveSpace space{folder->Path + "/new", folder->Path};
-  produce(space);
-  Settle(space.FilePath, keptMode, requestedPath);
+  const std::string newFile = folder->Path + "/new";
+  TOutputFile output(newFile, requestedPath, keptMode);
+  const TSaveSpace space{newFile, folder->Path, &output};
+  try {
+    produce(space);
+  } catch (...) {
+    // A writer that gave up after a failed write says why in its own words,
+    // or a library's; the disk's reason is the one the user can act on.
+    output.ThrowIfFailed();
+    throw;
+  }
+  output.Finish();
   if (ActiveGroup) {
     ActiveGroup->Pending.push_back({std::move(folder), space.FilePath, path, parts.Folder, requestedPath, {}});
     return;
@@ -290,14 +399,16 @@ void RemoveUnfinishedSaves() noexcept {
 }
 
 void RemoveUnfinishedSavesOnTermination() {
-  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+  const sigset_t terminating = TerminatingSignals();
+  for (int signalNumber = 1; signalNumber <= SIGRTMAX; ++signalNumber) {
+    if (sigismember(&terminating, signalNumber) != 1) continue;
     struct sigaction current {};
-    if (::sigaction(signalNumber, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+    // Ignored, or taken by someone else already (a sanitizer's handler).
+    if (::sigaction(signalNumber, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
     struct sigaction action {};
     action.sa_handler = RemoveSavesAndEnd;
     // A second signal waits until the first one's clean-up is done.
-    sigemptyset(&action.sa_mask);
-    for (const int other : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, other);
+    action.sa_mask = terminating;
     action.sa_flags = SA_RESETHAND;
     ::sigaction(signalNumber, &action, nullptr);
   }
@@ -308,17 +419,15 @@ void SaveThroughStream(const std::string& path, const std::function<void(std::FI
     struct TClose {
       void operator()(std::FILE* file) const { std::fclose(file); }
     };
-    errno = 0;
-    std::unique_ptr<std::FILE, TClose> file(std::fopen(space.FilePath.c_str(), "wbxe"));
-    if (!file)
-      throw ESaveError(WriteErrorMessage(path, errno != 0 ? errno : EIO));
+    std::unique_ptr<std::FILE, TClose> file(space.Output->OpenStream());
     write(file.get());
-    errno = 0;
-    if (std::fflush(file.get()) != 0 || std::ferror(file.get()))
-      throw ESaveError(WriteErrorMessage(path, errno != 0 ? errno : EIO));
-    errno = 0;
-    if (std::fclose(file.release()) != 0)
-      throw ESaveError(WriteErrorMessage(path, errno != 0 ? errno : EIO));
+    // The stream's buffer reaches the file here: a write that fails names
+    // the disk's reason through the output, which kept it.
+    const bool flushed = std::fflush(file.get()) == 0 && !std::ferror(file.get());
+    std::fclose(file.release());
+    space.Output->ThrowIfFailed();
+    if (!flushed)
+      throw ESaveError(WriteErrorMessage(path, EIO));
   });
 }
 

@@ -42,6 +42,10 @@ enum class TQuantity {
   StepLevel, // a level the table steps to: in mm as computed (whole steps and the cavity's height, as the tare
              // table has always shown them), to 0.01 of any other length unit
   Volume,    // to 0.001 of the volume unit, by the tare table's millilitre rule
+  // A level or a volume already in its unit and to the digits its table
+  // chose (a level sender's points, which may need more than the usual).
+  LevelAsShown,
+  VolumeAsShown,
   Uncertainty, // a volume's expanded uncertainty, to 0.001 of the volume unit rounded up: never stated smaller
   Mass,      // kg, to the gram
   Percent,   // as computed

@@ -5,6 +5,7 @@
 #include "tables/table_writer.h"
 #include "tables/text_output.h"
 #include "model/number_text.h"
+#include "model/single_precision.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,16 +16,15 @@ namespace torotare::tables {
 
 namespace {
 
-// Rounds `value`, a share of 1, to a whole percentage.
-long WholePercent(long double share) { return std::lround(static_cast<double>(share * 100)); }
-
-// Whether the float nearest `value` still reads as `value` to `decimals`
-// places: single precision keeps about seven significant digits.
-bool FloatHolds(double value, int decimals) {
-  const long double scale = std::pow(10.0L, decimals);
-  const long double shown = std::round(value * scale);
-  const long double kept = std::round(static_cast<long double>(static_cast<float>(value)) * scale);
-  return shown == kept;
+// The table's points as the device reads them: a table searched for
+// another device is searched again for this one, since the values a device
+// holds decide which points are best for it.
+TSenderTable ForReader(const TSenderTable& table, TPointReader reader) {
+  if (table.Request.Reader == reader)
+    return table;
+  TSenderRequest request = table.Request;
+  request.Reader = reader;
+  return SenderTable(table.Profile, request);
 }
 
 } // namespace
@@ -44,21 +44,20 @@ std::optional<TPointFormat> ParsePointFormat(std::string_view name) {
 }
 
 TTable PointsTable(const TSenderTable& table) {
-  // The shown values in the model's units, which the columns show again as
-  // they were: the shown level in mm and the volume before rounding.
+  // The values as the device receives them, to the digits the search chose.
   TTable points{{{TQuantity::RowNumber, QT_TRANSLATE_NOOP("TColumns", "№"), "row"},
                  {TQuantity::Percent, QT_TRANSLATE_NOOP("TColumns", "Уровень, %"), "level_percent"},
                  {TQuantity::Percent, QT_TRANSLATE_NOOP("TColumns", "Объём, %"), "volume_percent"},
-                 {TQuantity::Level, {}, "level"},
-                 {TQuantity::Volume, {}, "volume"}},
+                 {TQuantity::LevelAsShown, {}, "level"},
+                 {TQuantity::VolumeAsShown, {}, "volume"}},
                 static_cast<std::int64_t>(table.Points.size()),
                 {}};
   points.Rows = HeldRows(table.Points, [](std::size_t index, const TSenderPoint& point, std::span<double> v) {
     v[0] = static_cast<double>(index + 1);
     v[1] = point.LevelPercent;
     v[2] = point.VolumePercent;
-    v[3] = point.LevelMm;
-    v[4] = point.VolumeMm3;
+    v[3] = point.Level;
+    v[4] = point.Volume;
   });
   return points;
 }
@@ -67,18 +66,17 @@ std::string PointsCsv(const TSenderTable& table, const TNumberFormat& numbers) {
   return TableText(PointsTable(table), TNumberFormat(numbers.DecimalSeparator, table.Units), TOutputFormat::Csv);
 }
 
-std::string VictronShape(const TSenderTable& table) {
-  const std::size_t count = table.Points.size();
-  if (count > static_cast<std::size_t>(VictronMaxPoints))
+std::string VictronShape(const TSenderTable& searched) {
+  if (searched.Points.size() > static_cast<std::size_t>(VictronMaxPoints))
     throw EDeviceLimit("Victron's custom tank shape takes at most " + std::to_string(VictronMaxPoints) +
                        " points, 0 % and 100 % included (nine between them)");
-  const TSenderPoint& full = table.Points.back();
+  const TSenderTable table = ForReader(searched, TPointReader::WholePercent);
+  const std::size_t count = table.Points.size();
   std::string shape;
   long lastLevel = 0, lastVolume = 0;
   for (std::size_t i = 1; i + 1 < count; ++i) {
     const TSenderPoint& point = table.Points[i];
-    const long level = WholePercent(static_cast<long double>(point.LevelMm) / full.LevelMm);
-    const long volume = WholePercent(static_cast<long double>(point.Volume) / full.Volume);
+    const long level = std::lround(point.LevelPercent), volume = std::lround(point.VolumePercent);
     if (level <= lastLevel || volume <= lastVolume || level > 99 || volume > 99)
       throw EDeviceLimit("Victron's custom tank shape takes whole percentages from 1 to 99, rising in both level and "
                          "volume: point " +
@@ -94,16 +92,23 @@ std::string VictronShape(const TSenderTable& table) {
 }
 
 std::string EspHomeFilter(const TSenderTable& table) {
+  // Single precision must stay well below the points' own error, by the
+  // same tenth that chose their digits.
+  const double cost = SinglePrecisionCostMm3(table);
+  if (cost * 10 > table.WorstErrorMm3) {
+    const TVolumeUnit unit = table.Units.Volume;
+    throw EDeviceLimit("ESPHome keeps calibrate_linear's points in single precision, about 7 significant digits: its "
+                       "lines would stray up to " +
+                       FloatToStr(ShownWorstError(cost, unit, table.Digits.Volume), ".") + " " +
+                       std::string(UnitSymbol(unit)) + " from the printed points, more than a tenth of their error, " +
+                       FloatToStr(table.WorstError, ".") + " " + std::string(UnitSymbol(unit)) +
+                       "; choose fewer points or a larger unit");
+  }
   std::string out = "filters:\n  - calibrate_linear:\n      method: exact\n      datapoints:\n        # level (" +
                     std::string(UnitSymbol(table.Units.Length)) + ") -> volume (" +
                     std::string(UnitSymbol(table.Units.Volume)) + ")\n";
-  for (const TSenderPoint& point : table.Points) {
-    if (!FloatHolds(point.Level, 2) || !FloatHolds(point.Volume, 3))
-      throw EDeviceLimit("ESPHome keeps calibrate_linear's points in single precision, about 7 significant digits: " +
-                         FloatToStr(point.Level, ".") + " -> " + FloatToStr(point.Volume, ".") +
-                         " would not be kept as shown");
+  for (const TSenderPoint& point : table.Points)
     out += "        - " + FloatToStr(point.Level, ".") + " -> " + FloatToStr(point.Volume, ".") + '\n';
-  }
   return out;
 }
 

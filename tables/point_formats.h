@@ -42,17 +42,20 @@ std::string PointsCsv(const TSenderTable& table, const TNumberFormat& numbers);
 
 // The value of Victron's custom tank shape setting (Settings/Devices/…/Shape):
 // "level%:volume%" pairs of whole percentages from 1 to 99, both rising,
-// separated by commas; 0 % and 100 % are implied and left out. Raises
-// EDeviceLimit for more than VictronMaxPoints points, or for points that
-// round to the same whole percentage or to 0 or 100.
+// separated by commas; 0 % and 100 % are implied and left out. The points
+// are those searched for whole percentages (TPointReader::WholePercent): a
+// table searched for another reader is searched again, for as many points.
+// Raises EDeviceLimit for more than VictronMaxPoints points, or for points
+// that are not whole percentages rising from 1 to 99.
 std::string VictronShape(const TSenderTable& table);
 
 // ESPHome's calibrate_linear filter with method: exact (the default method,
 // least_squares, would fit one straight line through all the points), as
 // datapoints "MEASURED -> TRUTH": the sensor's level in the length unit to the
 // volume in the volume unit. Numbers with a point, as YAML wants. Raises
-// EDeviceLimit for a value that single precision, in which ESPHome keeps the
-// filter, cannot hold to the digits shown.
+// EDeviceLimit where single precision, in which ESPHome keeps the filter,
+// would move its lines from the printed points by more than a tenth of the
+// points' worst error (SinglePrecisionCostMm3).
 std::string EspHomeFilter(const TSenderTable& table);
 
 // One JSON object: the tank's inputs (when given) in the length unit, the

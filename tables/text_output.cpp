@@ -1,6 +1,7 @@
 #include "tables/text_output.h"
 
 #include "model/errors.h"
+#include "save/save_error.h"
 
 #include <cerrno>
 #include <string>
@@ -9,7 +10,9 @@ namespace torotare::tables {
 
 namespace {
 
-[[noreturn]] void FailToWrite() { throw Exception(std::string("cannot write the output: ") + std::strerror(errno)); }
+[[noreturn]] void FailToWrite() {
+  throw Exception("cannot write the output: " + save::FailureReason(errno != 0 ? errno : EIO));
+}
 
 } // namespace
 
@@ -51,28 +54,6 @@ void AppendField(TOutputBuffer& out, const TLayout& layout, std::string_view tex
   out.Append("\"");
 }
 
-std::string OneLine(std::string_view text) {
-  std::string line;
-  line.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F) {
-      line += c;
-      continue;
-    }
-    switch (c) {
-    case '\n': line += "\\n"; break;
-    case '\r': line += "\\r"; break;
-    case '\t': line += "\\t"; break;
-    default: {
-      constexpr char Hex[] = "0123456789abcdef";
-      line += "\\x";
-      line += Hex[byte >> 4];
-      line += Hex[byte & 0xF];
-    }
-    }
-  }
-  return line;
-}
+std::string OneLine(std::string_view text) { return OneLineText(text); }
 
 } // namespace torotare::tables

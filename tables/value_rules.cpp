@@ -1,8 +1,9 @@
 #include "tables/value_rules.h"
 
+#include "model/errors.h"
 #include "model/number_text.h"
 
-#include <charconv>
+#include <cmath>
 
 namespace torotare::tables {
 
@@ -25,19 +26,17 @@ std::string RangeWords(const TRange& range, std::string_view decimalSeparator, b
 
 } // namespace
 
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size())
+std::optional<int> ReadWhole(std::string_view text, const TValueRule& rule, const TNumberFormat& numbers) {
+  long double value = 0;
+  try {
+    value = numbers.Read(text);
+  } catch (const EConvertError&) {
     return std::nullopt;
-  return value;
-}
-
-std::optional<int> ReadWhole(std::string_view text, const TValueRule& rule) {
-  const std::optional<int> value = WholeNumber(text);
-  if (!value || !rule.Range.Contains(*value))
+  }
+  if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) ||
+      value != truncl(value) || !rule.Range.Contains(value))
     return std::nullopt;
-  return value;
+  return static_cast<int>(value);
 }
 
 std::string TakesNot(const TValueRule& rule, std::string_view text, const TNumberFormat& numbers) {

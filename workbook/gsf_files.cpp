@@ -41,13 +41,12 @@ void FailWriting(const std::string& shownPath, int error) {
   throw save::ESaveError(save::WriteErrorMessage(shownPath, error != 0 ? error : EIO));
 }
 
-TFileSink::TFileSink(const std::string& file, const std::string& shownPath) : ShownPath(shownPath) {
+TFileSink::TFileSink(const save::TSaveSpace& space, const std::string& shownPath)
+    : ShownPath(shownPath), File(*space.Output) {
   ReadyGsf();
-  errno = 0;
-  Handle.reset(std::fopen(file.c_str(), "wbxe"));
-  if (!Handle) FailWriting(ShownPath, errno);
+  Handle.reset(File.OpenStream());
   std::setvbuf(Handle.get(), nullptr, _IOFBF, FileBufferSize);
-  Sink.reset(gsf_output_stdio_new_FILE(file.c_str(), Handle.get(), TRUE));
+  Sink.reset(gsf_output_stdio_new_FILE(space.FilePath.c_str(), Handle.get(), TRUE));
   if (!Sink) FailWriting(ShownPath, ENOMEM);
 }
 
@@ -57,7 +56,10 @@ void TFileSink::Close() {
   const int error = errno;
   if (!closed) FailWriting(ShownPath, error);
   errno = 0;
-  if (std::fclose(Handle.release()) != 0) FailWriting(ShownPath, errno);
+  const bool flushed = std::fclose(Handle.release()) == 0;
+  File.ThrowIfFailed();
+  if (!flushed) FailWriting(ShownPath, errno);
+  File.Finish();
 }
 
 TWrittenPart::TWrittenPart() : Crc(static_cast<std::uint32_t>(crc32(0, nullptr, 0))) {}

@@ -5,6 +5,7 @@
 // into each part, against which the finished file is read back.
 
 #include "save/save_error.h"
+#include "save/save_file.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -41,18 +42,19 @@ void ReadyGsf();
 // when it reported nothing).
 [[noreturn]] void FailWriting(const std::string& shownPath, int error);
 
-// The new file a writer fills, created here (it must not exist yet) and
-// handed to libgsf as its sink. Handing libgsf an open FILE keeps it from
-// making and renaming a temporary file of its own: the save already does
-// that. The FILE stays ours, so that closing it reports the last write's failure.
+// The save's new file, handed to libgsf as its sink through a FILE over the
+// save's checked output. Handing libgsf an open FILE keeps it from making and
+// renaming a temporary file of its own: the save already does that. The FILE
+// stays ours, so that closing it reports the last write's failure.
 class TFileSink {
 public:
-  TFileSink(const std::string& file, const std::string& shownPath);
+  TFileSink(const save::TSaveSpace& space, const std::string& shownPath);
   TFileSink(const TFileSink&) = delete;
   TFileSink& operator=(const TFileSink&) = delete;
 
   GsfOutput* Output() const { return Sink.get(); }
-  // Closes what libgsf holds, then the file. Throws save::ESaveError.
+  // Closes what libgsf holds, then the file, finished on the disk for the
+  // read-back. Throws save::ESaveError.
   void Close();
 
 private:
@@ -60,6 +62,7 @@ private:
     void operator()(FILE* file) const { std::fclose(file); }
   };
   std::string ShownPath;
+  save::TOutputFile& File;
   std::unique_ptr<FILE, TFileClose> Handle;
   TObjectPtr<GsfOutput> Sink;
 };

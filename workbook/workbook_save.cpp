@@ -20,9 +20,9 @@ void SaveWorkbook(const TWorkbookSource& book, const std::string& path, TFileFor
     const std::vector<TSheetFacts> facts = CheckWorkbook(book, LimitsOf(format));
     save::SaveFile(path, [&](const save::TSaveSpace& space) {
       if (format == TFileFormat::Xls)
-        WriteXls(book, facts, space.FilePath, path);
+        WriteXls(book, facts, space, path);
       else
-        WriteXlsx(book, facts, space.FilePath, path);
+        WriteXlsx(book, facts, space, path);
     });
   } catch (const std::bad_alloc&) {
     // By now the save has removed whatever it had written.

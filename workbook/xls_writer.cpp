@@ -12,11 +12,11 @@
 
 namespace torotare::workbook {
 
-void WriteXls(const TWorkbookSource& book, std::span<const TSheetFacts> facts, const std::string& file,
+void WriteXls(const TWorkbookSource& book, std::span<const TSheetFacts> facts, const save::TSaveSpace& space,
               const std::string& shownPath) {
   TWrittenPart written("Workbook");
   {
-    TFileSink sink(file, shownPath);
+    TFileSink sink(space, shownPath);
     TOutputPtr compound(GSF_OUTPUT(gsf_outfile_msole_new(sink.Output())));
     if (!compound) FailWriting(shownPath, ENOMEM);
     TOutputPtr workbook(gsf_outfile_new_child(GSF_OUTFILE(compound.get()), written.Name.c_str(), FALSE));
@@ -35,7 +35,7 @@ void WriteXls(const TWorkbookSource& book, std::span<const TSheetFacts> facts, c
   }
 
   // The stream read back out of the finished file must be the one written.
-  TObjectPtr<GsfInput> input = OpenToReadBack(file, shownPath);
+  TObjectPtr<GsfInput> input = OpenToReadBack(space.FilePath, shownPath);
   GError* error = nullptr;
   TObjectPtr<GsfInfile> compound(gsf_infile_msole_new(input.get(), &error));
   if (error) g_error_free(error);

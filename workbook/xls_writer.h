@@ -1,5 +1,7 @@
 #pragma once
 
+#include "save/save_file.h"
+
 #include "workbook/sheet.h"
 #include "workbook/sheet_checks.h"
 
@@ -13,7 +15,7 @@ namespace torotare::workbook {
 // a time, then read back to make sure the stream arrived whole. `facts` are
 // the checks' findings, one per sheet. Messages name `shownPath`, the file
 // the user asked for. Throws save::ESaveError.
-void WriteXls(const TWorkbookSource& book, std::span<const TSheetFacts> facts, const std::string& file,
+void WriteXls(const TWorkbookSource& book, std::span<const TSheetFacts> facts, const save::TSaveSpace& space,
               const std::string& shownPath);
 
 } // namespace torotare::workbook

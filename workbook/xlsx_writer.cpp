@@ -319,7 +319,7 @@ void ReadBack(const std::string& file, const std::vector<TWrittenPart>& written,
 
 } // namespace
 
-void WriteXlsx(const TWorkbookSource& book, std::span<const TSheetFacts> facts, const std::string& file,
+void WriteXlsx(const TWorkbookSource& book, std::span<const TSheetFacts> facts, const save::TSaveSpace& space,
                const std::string& shownPath) {
   assert(facts.size() == book.SheetCount());
   // GLib reports some failures on stderr besides returning them; the message
@@ -327,7 +327,7 @@ void WriteXlsx(const TWorkbookSource& book, std::span<const TSheetFacts> facts, 
   std::vector<TWrittenPart> written;
   written.reserve(book.SheetCount() + 5);
   {
-    TFileSink sink(file, shownPath);
+    TFileSink sink(space, shownPath);
     GError* error = nullptr;
     errno = 0;
     TOutputPtr zipOutput(GSF_OUTPUT(gsf_outfile_zip_new(sink.Output(), &error)));
@@ -355,7 +355,7 @@ void WriteXlsx(const TWorkbookSource& book, std::span<const TSheetFacts> facts, 
     if (!gsf_output_close(zipOutput.get())) FailWriting(shownPath, errno);
     sink.Close();
   }
-  ReadBack(file, written, shownPath);
+  ReadBack(space.FilePath, written, shownPath);
 }
 
 } // namespace torotare::workbook

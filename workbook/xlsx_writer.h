@@ -1,5 +1,7 @@
 #pragma once
 
+#include "save/save_file.h"
+
 #include "workbook/sheet.h"
 #include "workbook/sheet_checks.h"
 
@@ -21,7 +23,7 @@ namespace torotare::workbook {
 // 195 MB holding the cells instead (~160 bytes a number). Here a sheet's rows
 // go into its deflated part as they are read, and the workbook holds only the
 // part records, some 40 bytes a sheet, and one open file.
-void WriteXlsx(const TWorkbookSource& book, std::span<const TSheetFacts> facts, const std::string& file,
+void WriteXlsx(const TWorkbookSource& book, std::span<const TSheetFacts> facts, const save::TSaveSpace& space,
                const std::string& shownPath);
 
 } // namespace torotare::workbook

@@ -110,7 +110,7 @@ TShellGeometry ShellGeometryOf(const TTankDimensions& tank) {
 }
 
 TShellFigures ShellFiguresOf(const TTankDimensions& tank, const TShellRequest& request) {
-  CheckTolerances(request.Tolerances);
+  CheckTolerances(TTank{tank}, request.Tolerances);
   CheckFillPercent(request.FillPercent);
   CheckDensity(request.SteelDensityKgPerL, "The steel's density is not a number",
                "The steel's density must be more than 0");

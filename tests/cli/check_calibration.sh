@@ -139,9 +139,9 @@ fit = json.load(open(sys.argv[1]))
 assert abs(fit["volume_factor"] - 1.012) < 1e-4 and abs(fit["zero_offset"] - 1.5) < 0.01, fit
 assert fit["passes"] and len(fit["points"]) == 11 and fit["points"][0]["residual_percent"] is None, fit
 total = json.load(open(sys.argv[2]))
-# The same figures as the tab-separated line: 44.522, U 0.188, worst case 0.163.
+# The same figures as the tab-separated line: 44.522, U 0.155, worst case 0.163.
 assert total["volume"] == 44.522 and total["inputs"]["tol_outer"] == 1, total
-assert total["uncertainty"] == {"expanded": 0.188, "coverage_factor": 2, "worst_case": 0.163}, total
+assert total["uncertainty"] == {"expanded": 0.155, "coverage_factor": 2, "worst_case": 0.163}, total
 PY
   ;;
 *)

@@ -2,6 +2,7 @@
 
 #include "model/errors.h"
 #include "model/field_blame.h"
+#include "model/name_text.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,10 @@ TEST(Options, EveryOptionAppliesToWhatIsAskedOrIsRefused) {
       for (const std::string& word : Words(row.Option))
         words.push_back(word);
       SCOPED_TRACE(std::string(Contexts[i]) + " " + row.Option);
+      // An option beside itself is given twice, which OptionsGivenTwiceAreRefused covers.
+      const std::vector<std::string> context = Words(Contexts[i]);
+      if (!context.empty() && context.front() == Words(row.Option).front())
+        continue;
       if (taken[i] == '+') {
         EXPECT_NO_THROW(Parse(words));
         continue;
@@ -116,6 +121,33 @@ TEST(Options, EveryOptionAppliesToWhatIsAskedOrIsRefused) {
   }
   for (const TOptionEntry& entry : OptionTable())
     EXPECT_TRUE(placed.contains(std::string(entry.Name))) << entry.Name << " has no row of combinations";
+}
+
+// The names' cap, stated where --help and the manual page state it.
+TEST(Options, HelpStatesTheCapOfNames) {
+  const std::string cap = "at most " + std::to_string(NameMaxCharacters) + " characters";
+  for (const TOptionEntry& entry : OptionTable()) {
+    if (entry.Name == "--serial" || entry.Name == "--batch") {
+      EXPECT_NE(std::string(entry.Help).find(cap), std::string::npos) << entry.Name;
+    }
+  }
+}
+
+// A second value would silently replace the first: every option of the
+// table is refused when given twice, switches too, whatever its value.
+TEST(Options, OptionsGivenTwiceAreRefused) {
+  for (const auto& row : Combinations) {
+    SCOPED_TRACE(row.Option);
+    std::vector<std::string> words = Words(row.Option);
+    const std::vector<std::string> again = words;
+    words.insert(words.end(), again.begin(), again.end());
+    try {
+      Parse(words);
+      ADD_FAILURE() << "taken twice";
+    } catch (const EUsageError& e) {
+      EXPECT_EQ(std::string(e.what()), "option " + again.front() + " is given twice: give it once");
+    }
+  }
 }
 
 // Refusals as the user reads them: what the option is for, and what to give

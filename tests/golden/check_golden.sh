@@ -6,8 +6,18 @@ set -u
 program=$1
 folder=$(dirname "$0")
 status=0
-while IFS='|' read -r name locale args; do
+while IFS='|' read -r name locale args refusal; do
   case "$name" in \#* | "") continue ;; esac
+  if [ -n "$refusal" ]; then
+    # shellcheck disable=SC2086 # the arguments are words
+    said=$(LC_ALL=$locale "$program" $args 2>&1 >/dev/null)
+    code=$?
+    if [ "$code" -ne 1 ] || [ "$said" != "$refusal" ] || [ -n "$(LC_ALL=$locale "$program" $args 2>/dev/null)" ]; then
+      echo "FAIL: $name is not refused as recorded: status $code, said: $said"
+      status=1
+    fi
+    continue
+  fi
   # shellcheck disable=SC2086 # the arguments are words
   if ! diff -u "$folder/$name.txt" <(LC_ALL=$locale "$program" $args 2>&1) >/dev/null; then
     echo "FAIL: $name differs:"

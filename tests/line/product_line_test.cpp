@@ -73,8 +73,6 @@ TEST(ProductLineReader, ReadsEveryAcceptedSpelling) {
        ",", ';'},
       {"empty columns after the last",
        "model,outer,inner,height,wall,,\nT-600,600,160,202,2.5,,\nT-650,650,200,220,3\n,,,,,,\n", ".", ','},
-      {"empty fields past the header's columns", "model,outer,inner,height,wall\nT-600,600,160,202,2.5, ,\"\"\nT-650,650,200,220,3,\n",
-       ".", ','},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -154,7 +152,18 @@ TEST(ProductLineReader, RefusesWithOneLineNamingTheLineAndColumn) {
       {"model,outer;inner,height,wall\n", ".", "line.csv:1: the header row uses both ',' and ';' between its column names"},
       {header + "A,600,160,2.5x,2\n", ".", "line.csv:2: column 'height': '2.5x' is not a valid floating point value"},
       {header + "A,600,160,202,2.5\n", ",", "line.csv:2: column 'wall': '2.5' is not a valid floating point value"},
-      // Too many fields: the first one past the header's columns that is not blank.
+      // Too many fields: the first one past the header's columns that is not
+      // blank; failing one, the first past the header's own fields, which
+      // empty ones only stand under.
+      {header + "A,600,160,202,2.5, ,\"\"\n", ".", "line.csv:2: field 6: the line has 7 fields, the header names 5"},
+      {"model,outer,inner,height,wall,\nA,600,160,202,2.5,,\n", ".",
+       "line.csv:2: field 7: the line has 7 fields, the header names 5"},
+      {"model,outer,inner,height,wall,shape,fullness,step\nA,600,160,202,2,5,,,\n", ",",
+       "line.csv:2: field 9: the line has 9 fields, the header names 8 (a number with a decimal comma goes in quotes, "
+       "or use ';' between fields)"},
+      // Read as --tol-outer reads it: a double's range, and the file, line and column named.
+      {"model,outer,inner,height,wall,tol_outer\nA,600,160,202,2.5,1e400\n", ".",
+       "line.csv:2: column 'tol_outer': takes a tolerance in mm of at least 0, not '1e400'"},
       {header + "A,600,160,202,2,5\n", ",",
        "line.csv:2: field 6: the line has 6 fields, the header names 5 (a number with a decimal comma goes in quotes, "
        "or use ';' between fields)"},

@@ -30,7 +30,7 @@ inline std::vector<TRecordedTable> RecordedTables(const std::string& locale) {
     std::string name, caseLocale, arguments;
     std::getline(fields, name, '|');
     std::getline(fields, caseLocale, '|');
-    std::getline(fields, arguments);
+    std::getline(fields, arguments, '|'); // the command line's refusal, if any, follows
     if (caseLocale != locale || arguments.find("--step") != std::string::npos)
       continue;
     TRecordedTable table{name, {}, {}};

@@ -4,6 +4,7 @@
 #include "model/volume.h"
 #include "model_fixtures.h"
 #include "tilt_reference.h"
+#include "tests/model/level_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,7 @@ TEST(FloatGauge, RefusesSettingsOutOfRange) {
       {"a negative resistance", Setting(0, 0, 190), {98.5, 95}, 5, {-1, 90}, TSetting::SenderOhms, 0, 1e6},
       {"too steep", Setting(31, 0, 190), {98.5, 95}, 5, {0, 90}, TSetting::Tilt, 0, 30},
       {"gauge outside the ring", Setting(5, 0, 300), {98.5, 95}, 5, {0, 90}, TSetting::GaugeRadius, 82.5, 297.5},
+      {"a seat past 45 degrees", Setting(0, 0, 190), {98.5, 95, 46}, 5, {0, 90}, TSetting::FloatSeat, -45, 45},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -224,6 +226,172 @@ TEST(FloatGauge, RefusesSettingsOutOfRange) {
     EXPECT_EQ(std::string(e.what()).rfind("The float's arm 400 mm is out of range: more than 0 to ", 0), 0u)
         << e.what();
   }
+}
+
+// ---- the float on its seat ---------------------------------------------------
+
+// The float's centre by rotating the arm: in the vertical plane tangent to
+// the ring, (0, L·sin α, −L·cos α) from the pivot; the plane then turned
+// about the tangent (the y axis) until its downward direction leans β toward
+// the outer wall, which is the rotation R_y(−β).
+struct TPoint3 {
+  double X, Y, Z;
+};
+
+TPoint3 FloatCentre(double gaugeRadius, const TFloatArm& arm, double angleDeg) {
+  const double a = Radians(angleDeg), q = -Radians(arm.SeatDeg);
+  const double vx = 0, vy = arm.ArmMm * std::sin(a), vz = -arm.ArmMm * std::cos(a);
+  return {gaugeRadius + std::cos(q) * vx + std::sin(q) * vz, vy, arm.PivotMm - std::sin(q) * vx + std::cos(q) * vz};
+}
+
+// The level at which the reference tank holds a share of its total, by halving.
+double ReferenceLevelFor(const testing::TReferenceTank& tank, double share) {
+  const double target = tank.Total() * share / 100;
+  double low = 0, high = 197;
+  for (int i = 0; i < 80; ++i)
+    ((tank.Volume((low + high) / 2) < target) ? low : high) = (low + high) / 2;
+  return (low + high) / 2;
+}
+
+// The figures for a 95 mm arm at 98.5 mm on the default tank:
+// on a 0° seat the float reaches 0.5 to 99.5 % and marks ¼ at 62.84° and the
+// 80 % stop at 123.28°; on a 30° seat 4.7 to 95.3 %, ¼ at 58.19° and 80 % at
+// 129.31°. Every row's float where the rotated arm puts it, holding the
+// independent volume at its height; every mark where that volume is its share.
+TEST(FloatGauge, SeatLeansTheArmsPlane) {
+  const TCavityProfile p = ProfileWith(77, 80);
+  const testing::TReferenceTank tank(p);
+  const struct {
+    double SeatDeg, Lowest, Highest, Quarter, Stop;
+  } cases[] = {{0, 0.5, 99.5, 62.84, 123.28}, {30, 4.7, 95.3, 58.19, 129.31}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.SeatDeg);
+    const TFloatArm arm{98.5, 95, c.SeatDeg};
+    const TFloatGauge gauge = FloatGauge(p, Setting(0, 0, 190), arm);
+    EXPECT_EQ(gauge.Swing.LowestDeg, 0);
+    EXPECT_EQ(gauge.Swing.HighestDeg, 180);
+    EXPECT_NEAR(gauge.LowestPercent, c.Lowest, 0.05);
+    EXPECT_NEAR(gauge.HighestPercent, c.Highest, 0.05);
+    for (const TFloatRow& row : gauge.Rows) {
+      SCOPED_TRACE(row.AngleDeg);
+      const TPoint3 centre = FloatCentre(190, arm, row.AngleDeg);
+      EXPECT_NEAR(row.FloatHeightMm, centre.Z, 1e-9);
+      EXPECT_NEAR(row.FloatRadiusMm, std::hypot(centre.X, centre.Y), 1e-9);
+      EXPECT_NEAR(row.FloatAzimuthDeg, Degrees(std::atan2(centre.Y, centre.X)), 1e-9);
+      EXPECT_NEAR(row.VolumeMm3, tank.Volume(centre.Z), 0.01);
+    }
+    EXPECT_NEAR(gauge.Marks[1].AngleDeg, c.Quarter, 0.005);
+    EXPECT_NEAR(gauge.Marks[5].AngleDeg, c.Stop, 0.005);
+    for (const TDialMark& mark : gauge.Marks) {
+      if (!mark.Floating)
+        continue;
+      SCOPED_TRACE(mark.SharePercent);
+      EXPECT_NEAR(FloatCentre(190, arm, mark.AngleDeg).Z, ReferenceLevelFor(tank, mark.SharePercent), 1e-6);
+    }
+  }
+}
+
+// A leaning plane carries the float toward the walls: its reach is where the
+// rotated centre stays inside the outline, against the test's own walk.
+TEST(FloatGauge, SeatReachFollowsTheOutline) {
+  const TCavityProfile p = ProfileWith(77, 80);
+  const struct {
+    const char* Name;
+    double GaugeRadius;
+    TFloatArm Arm;
+  } cases[] = {
+      {"outward, from the floor", 190, {98.5, 130, 30}},
+      {"outward, into the outer wall's corner", 250, {98.5, 90, 40}},
+      {"inward, against the inner wall", 130, {98.5, 95, -45}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto inside = [&](double angle) {
+      const TPoint3 f = FloatCentre(c.GaugeRadius, c.Arm, Degrees(angle));
+      const double rho = std::hypot(f.X, f.Y);
+      return rho <= p.OuterRadius && rho >= p.InnerRadius && f.Z >= ReferenceFloor(p, rho) &&
+             f.Z <= ReferenceRoof(p, rho);
+    };
+    const int steps = 314'160;
+    int first = -1, last = -1;
+    for (int i = 0; i <= steps; ++i) {
+      const bool in = inside(ReferencePi * i / steps);
+      if (in && first < 0)
+        first = i;
+      if (first >= 0) {
+        if (!in)
+          break;
+        last = i;
+      }
+    }
+    ASSERT_GE(first, 0);
+    const TFloatSwing swing = FloatSwing(p, Setting(0, 0, c.GaugeRadius), c.Arm);
+    EXPECT_NEAR(swing.ReachLowestDeg, Degrees(ReferencePi * first / steps), 1e-3);
+    EXPECT_NEAR(swing.ReachHighestDeg, Degrees(ReferencePi * last / steps), 1e-3);
+    EXPECT_TRUE(first > 0 || last < steps);
+  }
+}
+
+// Tilted, the float's centre on a leaning plane still sits on the tilted
+// surface: the gauge's level is the surface's at the rotated centre, and
+// the volumes are the independent integral's with that surface.
+TEST(FloatGauge, SeatOnATiltedTank) {
+  const TCavityProfile p = ProfileWith(77, 80);
+  const TFloatArm arm{98.5, 95, 30};
+  const TTiltSetting s = Setting(8, 40, 190);
+  const TFloatGauge gauge = FloatGauge(p, s, arm);
+  const double T = std::tan(Radians(8)), t = Radians(40);
+  double previous = -1;
+  for (const TFloatRow& row : gauge.Rows) {
+    SCOPED_TRACE(row.AngleDeg);
+    const TPoint3 f = FloatCentre(190, arm, row.AngleDeg);
+    EXPECT_NEAR(row.GaugeLevelMm, f.Z - T * (f.X * std::cos(t) + f.Y * std::sin(t) - 190 * std::cos(t)), 1e-9);
+    EXPECT_GE(row.VolumeMm3, previous);
+    previous = row.VolumeMm3;
+  }
+  for (std::size_t i : {2u, 15u, 30u}) {
+    const TFloatRow& row = gauge.Rows[i];
+    SCOPED_TRACE(row.AngleDeg);
+    EXPECT_NEAR(row.VolumeMm3, ReferenceTiltedVolume(p, 8, 40, 190, row.GaugeLevelMm), ReferenceToleranceMm3);
+  }
+}
+
+// The arm for the 80 % stop, on either seat, level and tilted, at the top of
+// the half-turn and at 135°: at that angle its float stands where the
+// independent tank holds 80 %.
+TEST(FloatGauge, ArmForTheStopsShare) {
+  const TCavityProfile p = ProfileWith(77, 80);
+  const testing::TReferenceTank tank(p);
+  for (double seat : {0.0, 30.0}) {
+    for (double stop : {180.0, 135.0}) {
+      SCOPED_TRACE(::testing::Message() << "seat " << seat << ", stop " << stop);
+      const TArmForShare found = ArmForShare(p, Setting(0, 0, 190), 98.5, seat, 80, stop);
+      EXPECT_EQ(found.Arm.PivotMm, 98.5);
+      EXPECT_EQ(found.Arm.SeatDeg, seat);
+      const TPoint3 f = FloatCentre(190, found.Arm, stop);
+      EXPECT_NEAR(f.Z, found.FloatHeightMm, 1e-9);
+      EXPECT_NEAR(100 * tank.Volume(f.Z) / tank.Total(), 80, 1e-6);
+      // The float gauge of that arm marks the 80 % at the stop.
+      EXPECT_NEAR(FloatGauge(p, Setting(0, 0, 190), found.Arm).Marks[5].AngleDeg, stop, 1e-6);
+    }
+  }
+  // By hand: at the top of the half-turn the float stands L·cos β above the
+  // pivot, so L = (150.62 − 98.5)/cos 30° = 60.18 mm.
+  EXPECT_NEAR(ArmForShare(p, Setting(0, 0, 190), 98.5, 30, 80).Arm.ArmMm, (150.62 - 98.5) / std::cos(Radians(30)),
+              0.01);
+  const TTiltSetting tilted = Setting(5, 180, 190);
+  const TArmForShare onTilt = ArmForShare(p, tilted, 98.5, 30, 80, 150);
+  EXPECT_NEAR(100 * TiltedVolumeAtLevel(p, tilted, onTilt.LevelMm) / CavityTotal(p), 80, 1e-6);
+  const TFloatGauge gauge = FloatGauge(p, tilted, onTilt.Arm);
+  EXPECT_NEAR(gauge.Marks[5].AngleDeg, 150, 1e-6);
+
+  // Level with the pivot at 90° on a level tank, below it where the share's
+  // surface is above, and a share outside (0, 100): refused.
+  EXPECT_THROW(ArmForShare(p, Setting(0, 0, 190), 98.5, 0, 80, 90), EArmForShare);
+  EXPECT_THROW(ArmForShare(p, Setting(0, 0, 190), 98.5, 0, 80, 20), EArmForShare);
+  EXPECT_THROW(ArmForShare(p, Setting(0, 0, 190), 98.5, 0, 100, 180), ESettingOutOfRange);
+  EXPECT_THROW(ArmForShare(p, Setting(0, 0, 190), 98.5, 0, 80, 181), ESettingOutOfRange);
+  EXPECT_THROW(ArmForShare(p, Setting(0, 0, 190), 98.5, 50, 80), ESettingOutOfRange);
 }
 
 } // namespace

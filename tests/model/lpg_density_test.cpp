@@ -1,8 +1,10 @@
 #include "model/lpg_density.h"
+#include "model/lpg_tank.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace torotare {
 namespace {
@@ -107,6 +109,97 @@ TEST(LpgDensity, LiquidFullTemperature) {
   // Propane at 80 % and 15 °C, the usual filling, stays below full up to 60 °C.
   EXPECT_FALSE(LiquidFullCelsius(Propane, 15, 0.8));
   EXPECT_EQ(LiquidFullCelsius(Butane, 20, 1.0), 20);
+}
+
+// The saturated vapours. Propane against its paper's own ancillary equation
+// for the vapour, ln(ρ''/ρc) = Σ Nᵢ θ^tᵢ with N = −2.4887, −5.1069, −12.174,
+// −30.495, −52.192, −134.89 and t = 0.3785, 1.07, 2.7, 5.5, 10, 20 (Lemmon,
+// McLinden, Wagner 2009), a fit to within about 0.1 %; both fluids, where
+// their vapour is dilute, against a vapour that knows nothing of either
+// equation of state: Lee and Kesler's vapour pressure (AIChE J. 21 (1975)
+// 510) and Abbott's second virial coefficient (Smith, Van Ness, Abbott),
+// from the critical point and acentric factor alone, within 2 %.
+TEST(LpgDensity, PublishedVapourDensities) {
+  for (double celsius : {-40.0, -10.0, 15.0, 37.5, 60.0}) {
+    const double theta = 1 - (celsius + 273.15) / 369.89;
+    const double ancillary = 220.4781 * std::exp(-2.4887 * std::pow(theta, 0.3785) - 5.1069 * std::pow(theta, 1.07) -
+                                                 12.174 * std::pow(theta, 2.7) - 30.495 * std::pow(theta, 5.5) -
+                                                 52.192 * std::pow(theta, 10.0) - 134.89 * std::pow(theta, 20.0));
+    EXPECT_NEAR(PropaneVapourDensity(celsius) * 1000 / ancillary, 1, 0.001) << celsius;
+  }
+  const struct {
+    const char* Name;
+    double (*Density)(double);
+    double Celsius, CriticalK, CriticalPa, Acentric, KgPerMol;
+  } dilute[] = {
+      {"propane", PropaneVapourDensity, -40, 369.89, 4.2512e6, 0.1521, 0.04409562},
+      {"propane", PropaneVapourDensity, 0, 369.89, 4.2512e6, 0.1521, 0.04409562},
+      {"n-butane", ButaneVapourDensity, 0, 425.125, 3.796e6, 0.201, 0.0581222},
+      {"n-butane", ButaneVapourDensity, 25, 425.125, 3.796e6, 0.201, 0.0581222},
+  };
+  for (const auto& c : dilute) {
+    SCOPED_TRACE(::testing::Message() << c.Name << " at " << c.Celsius);
+    const double T = c.Celsius + 273.15, Tr = T / c.CriticalK, R = 8.314462;
+    const double f0 = 5.92714 - 6.09648 / Tr - 1.28862 * std::log(Tr) + 0.169347 * std::pow(Tr, 6);
+    const double f1 = 15.2518 - 15.6875 / Tr - 13.4721 * std::log(Tr) + 0.43577 * std::pow(Tr, 6);
+    const double p = c.CriticalPa * std::exp(f0 + c.Acentric * f1);
+    const double B = (0.083 - 0.422 / std::pow(Tr, 1.6) + c.Acentric * (0.139 - 0.172 / std::pow(Tr, 4.2))) * R *
+                     c.CriticalK / c.CriticalPa;
+    const double rho = p * c.KgPerMol / ((1 + B * p / (R * T)) * R * T);
+    EXPECT_NEAR(c.Density(c.Celsius) * 1000 / rho, 1, 0.02);
+  }
+  // A mixture's vapour by the liquid's rule.
+  const double mixture = VapourDensity(MixtureWithPropanePercent(60), 15);
+  EXPECT_NEAR(1 / mixture, 0.6 / PropaneVapourDensity(15) + 0.4 / ButaneVapourDensity(15), 1e-9);
+  EXPECT_EQ(VapourDensity(Propane, 15), PropaneVapourDensity(15));
+}
+
+// The liquid-full temperature in the real tank, against the issue's figures:
+// propane filled to 80 % at −40 °C becomes full of liquid at 42.63 °C in a
+// rigid tank (as before), 43.40 °C with carbon steel's shell (12·10⁻⁶ /K),
+// 42.34 °C with the vapour's mass, 43.11 °C with both; to 95 % at 15 °C,
+// 31.38 °C and 31.56 °C with the shell. (The issue took the shell's growth
+// from filling as 1 + 3α·ΔT; the program's factor is the ratio of the
+// certificate's 1 + 3α·(T − 20 °C) at both ends, which differs by 0.005 K.)
+TEST(LpgDensity, LiquidFullInTheRealTank) {
+  const std::optional<TShellExpansion> rigid, steel = TShellExpansion{};
+  const struct {
+    double FillCelsius, Fraction;
+    std::optional<TShellExpansion> Shell;
+    bool Vapour;
+    double Celsius;
+  } cases[] = {
+      {-40, 0.8, rigid, false, 42.63}, {-40, 0.8, steel, false, 43.40}, {-40, 0.8, rigid, true, 42.34},
+      {-40, 0.8, steel, true, 43.11},  {15, 0.95, rigid, false, 31.38}, {15, 0.95, steel, false, 31.56},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.FillCelsius << " °C, " << c.Fraction << ", shell " << c.Shell.has_value()
+                                      << ", vapour " << c.Vapour);
+    const std::optional<double> full = LiquidFullCelsius(Propane, c.FillCelsius, c.Fraction, {c.Shell, c.Vapour});
+    ASSERT_TRUE(full);
+    EXPECT_NEAR(*full, c.Celsius, 0.0075);
+    // There, the liquid's mass in the grown tank is the mass filled.
+    const double grown = c.Shell ? ShellVolumeFactor(*c.Shell, *full) / ShellVolumeFactor(*c.Shell, c.FillCelsius) : 1;
+    const double filled = c.Fraction * PropaneLiquidDensity(c.FillCelsius) +
+                          (c.Vapour ? (1 - c.Fraction) * PropaneVapourDensity(c.FillCelsius) : 0);
+    EXPECT_NEAR(PropaneLiquidDensity(*full) * grown, filled, 1e-9);
+  }
+  // A rigid tank without the vapour is the liquid alone, as before.
+  EXPECT_EQ(LiquidFullCelsius(Butane, 10, 0.9, {std::nullopt, false}), LiquidFullCelsius(Butane, 10, 0.9));
+  EXPECT_FALSE(LiquidFullCelsius(Propane, 15, 0.8, {}));
+  EXPECT_THROW(LiquidFullCelsius(Propane, 15, 0, {}), EProductInput);
+}
+
+// The full tank's mass and the mass at the fill limit: the default tank's
+// 44.522 l and its 80 %, of a liquid of 0.5 kg/l.
+TEST(LpgDensity, TankMass) {
+  const TTankMass mass = TankMass(44.5217e6, 80, 0.5);
+  EXPECT_DOUBLE_EQ(mass.FullKg, 22.26085);
+  EXPECT_EQ(mass.FullGrams, 22261);
+  EXPECT_DOUBLE_EQ(mass.FillLimitKg, 17.80868);
+  EXPECT_EQ(mass.FillLimitGrams, 17809);
+  EXPECT_THROW(TankMass(1e6, 80, 0), EProductInput);
+  EXPECT_THROW(TankMass(1e6, 101, 0.5), EProductInput);
 }
 
 } // namespace

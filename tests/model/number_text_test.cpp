@@ -1,5 +1,6 @@
 #include "model/errors.h"
 #include "model/number_text.h"
+#include "model/units.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,27 @@ TEST(IntToStr, PlainDecimal) {
   EXPECT_EQ(IntToStr(1), "1");
   EXPECT_EQ(IntToStr(1000000), "1000000");
   EXPECT_EQ(IntToStr(-42), "-42");
+}
+
+// A value typed in one unit, carried in mm or mm³ and shown in its unit
+// again, is the value typed, not its binary neighbour (the inch wall
+// echoed in JSON as 0.09842519699999999).
+TEST(NumberText, TypedNumberUndoesTheConversions) {
+  const struct {
+    long double Typed;
+    TLengthUnit Unit;
+  } lengths[] = {{0.098425197L, TLengthUnit::Inch}, {23.62L, TLengthUnit::Inch}, {0.25L, TLengthUnit::Centimetre},
+                 {202.1L, TLengthUnit::Millimetre}, {7.1L, TLengthUnit::Inch}};
+  for (const auto& c : lengths) {
+    const double shown = TypedNumber(MmToLength(static_cast<double>(LengthToMm(c.Typed, c.Unit)), c.Unit));
+    EXPECT_EQ(shown, static_cast<double>(c.Typed)) << static_cast<double>(c.Typed);
+  }
+  EXPECT_EQ(TypedNumber(Mm3ToVolume(static_cast<double>(VolumeToMm3(11.761L, TVolumeUnit::UsGallon)),
+                                    TVolumeUnit::UsGallon)),
+            11.761);
+  EXPECT_EQ(TypedNumber(0), 0);
+  EXPECT_EQ(TypedNumber(-1.5L), -1.5);
+  EXPECT_TRUE(std::isnan(TypedNumber(NAN)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/tank.h"
 #include "model/tare_table.h"
 #include "model/uncertainty.h"
+#include "tests/model/cavity_reference.h"
 #include "tests/model/tilt_reference.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,8 @@
 namespace torotare {
 namespace {
 
-// The tank as its drawing describes it, and the cavity's volume up to a level
-// by quadrature of the horizontal section's area, π·(R(z)² − r(z)²), from the
-// drawing's geometry alone: walls, floor and roof one thickness thick,
-// quarter-ellipse corners whose widths share the cavity's width by the shape
-// slider and whose height is (1 − fullness)·H/2. Nothing of the model's
-// closed form (no arcsine) takes part.
-struct TDrawing {
-  long double Outer = 600, Inner = 160, Height = 202, Wall = 2.5;
-  long double Shape = 0.385, Fullness = 0.4;
-};
+using testing::TCavity;
+using testing::TDrawing;
 
 enum TDimension { Outer, Inner, Height, Wall };
 
@@ -39,29 +32,6 @@ long double& DimensionOf(TDrawing& drawing, TDimension dimension) {
     return drawing.Wall;
   }
 }
-
-struct TCavity {
-  long double R, r, H, OuterWidth, InnerWidth, C;
-
-  explicit TCavity(const TDrawing& d)
-      : R(d.Outer / 2 - d.Wall), r(d.Inner / 2 + d.Wall), H(d.Height - 2 * d.Wall), C((1 - d.Fullness) * H / 2) {
-    const long double w = R - r;
-    OuterWidth = d.Shape < 0.5L ? d.Shape * w : (1 - d.Shape) * w;
-    InnerWidth = (1 - d.Shape) * w;
-  }
-
-  long double Area(long double z) const {
-    long double y = 0; // height from the corner ellipses' centres
-    if (z < C)
-      y = C - z;
-    else if (z > H - C)
-      y = z - (H - C);
-    const long double t = C > 0 ? std::min(y / C, 1.0L) : 0;
-    const long double arc = sqrtl(1 - t * t);
-    const long double outer = R - OuterWidth + OuterWidth * arc, inner = r + InnerWidth - InnerWidth * arc;
-    return M_PIl * (outer * outer - inner * inner);
-  }
-};
 
 // Simpson's rule; the integrands below are smooth, so its error is smooth in
 // the dimensions too and cancels from the differences.
@@ -168,14 +138,23 @@ TEST(Uncertainty, MatchesSensitivitiesFromTheIntegratedCavity) {
       *fields[d] = static_cast<double>(tolerances[d]);
       const TVolumeUncertainty one = TUncertaintyPropagation(tank, alone).AtLevel(c.LevelMm);
       EXPECT_NEAR(sensitivities(one)[d], reference[d], c.RelativeTolerance * fabsl(reference[d]));
-      // One rectangular tolerance: U = 2·|∂V/∂x|·a/√3, the worst case |∂V/∂x|·a.
-      const long double expanded = 2 * fabsl(reference[d]) * tolerances[d] / sqrtl(3);
-      EXPECT_NEAR(one.ExpandedLitres, expanded, c.RelativeTolerance * expanded);
-      EXPECT_NEAR(one.WorstCaseLitres, fabsl(reference[d]) * tolerances[d], c.RelativeTolerance * expanded);
+      // One rectangular tolerance: u = |∂V/∂x|·a/√3, U = 0.95·|∂V/∂x|·a (95 %
+      // of a rectangle, GUM G.6), the worst case |∂V/∂x|·a. Within the
+      // height's tolerance of the roof U is the cavity's end's (see
+      // coverage_test.cpp); the sensitivities stay the derivatives.
+      const long double width = fabsl(reference[d]) * tolerances[d];
+      if (one.Method == TUncertaintyMethod::Linear) {
+        EXPECT_NEAR(one.StandardLitres, width / sqrtl(3), c.RelativeTolerance * width);
+        EXPECT_NEAR(one.ExpandedLitres, 0.95L * width, c.RelativeTolerance * width);
+        EXPECT_NEAR(one.WorstCaseLitres, width, c.RelativeTolerance * width);
+      }
     }
-    const long double expanded = 2 * sqrtl(sumOfSquares);
-    EXPECT_NEAR(all.ExpandedLitres, expanded, c.RelativeTolerance * expanded);
-    EXPECT_NEAR(all.WorstCaseLitres, worst, c.RelativeTolerance * worst);
+    if (all.Method == TUncertaintyMethod::Linear) {
+      EXPECT_NEAR(all.StandardLitres, sqrtl(sumOfSquares), c.RelativeTolerance * sqrtl(sumOfSquares));
+      EXPECT_NEAR(all.WorstCaseLitres, worst, c.RelativeTolerance * worst);
+      EXPECT_LT(all.ExpandedLitres, 1.96 * all.StandardLitres);
+      EXPECT_GT(all.ExpandedLitres, 1.65 * all.StandardLitres);
+    }
   }
 }
 
@@ -257,9 +236,10 @@ TEST(Uncertainty, TiltedRowsMatchTheIntegratedTiltedCavity) {
       sumOfSquares += powl(reference * tolerances[d] / sqrtl(3), 2);
       EXPECT_NEAR(model[d], reference, 5e-5 * fabsl(reference));
     }
-    EXPECT_NEAR(row.ExpandedLitres, 2 * sqrtl(sumOfSquares), 5e-5 * row.ExpandedLitres);
+    EXPECT_EQ(row.Method, TUncertaintyMethod::Linear);
+    EXPECT_NEAR(row.StandardLitres, sqrtl(sumOfSquares), 5e-5 * row.StandardLitres);
     // The tilt does reach the row: the level tank's differs.
-    EXPECT_GT(std::abs(row.ExpandedLitres - level.ExpandedLitres), 1e-2 * level.ExpandedLitres);
+    EXPECT_GT(std::abs(row.StandardLitres - level.StandardLitres), 1e-2 * level.StandardLitres);
 
     const TVolumeUncertainty total = tilted.OfTotal();
     const TVolumeUncertainty levelTotal = TUncertaintyPropagation(tank, FourTolerances).OfTotal();
@@ -292,6 +272,51 @@ TEST(Uncertainty, RefusesNegativeToleranceNamingItsDimension) {
       EXPECT_EQ(BlamedField(e), c.Field);
     }
   }
+}
+
+// Tolerances that allow a tank with no wall or no cavity are refused, each
+// naming its tolerance and the limit it must stay below (the default tank:
+// 600, 160, 202, 2.5 mm; its cavity 430 mm across twice, 197 mm high).
+TEST(Uncertainty, RefusesToleranceThatLeavesNoTank) {
+  using enum TToleranceFault;
+  const struct {
+    TTolerances Tolerances;
+    TToleranceProblem Problem;
+    const char* Message;
+  } cases[] = {
+      {{1e18, 0, 0, 0}, {TTankField::OuterDiameter, AtLeastTheDimension, 600},
+       "The outer diameter's tolerance must be less than 600 mm, the outer diameter itself"},
+      {{0, 160, 0, 0}, {TTankField::InnerDiameter, AtLeastTheDimension, 160}, nullptr},
+      {{0, 0, 0, 5}, {TTankField::WallThickness, LeavesNoWall, 2.5},
+       "The wall thickness's tolerance must be less than 2.5 mm: the thinnest wall would be none"},
+      // 600 − 160 − 4·2.5 = 430 mm of width, twice.
+      {{500, 0, 0, 0}, {TTankField::OuterDiameter, LeavesNoCavityWidth, 430}, nullptr},
+      {{300, 150, 0, 0}, {TTankField::OuterDiameter, LeavesNoCavityWidth, 280}, nullptr},
+      // 197 − 2·1.2: the height's limit with the wall's tolerance as given.
+      {{0, 0, 195, 1.2}, {TTankField::OverallHeight, LeavesNoCavityHeight, 194.6}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToleranceProblemText(c.Problem));
+    const auto problem = ToleranceProblem(DefaultTank(), c.Tolerances);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->Field, c.Problem.Field);
+    EXPECT_EQ(problem->Fault, c.Problem.Fault);
+    EXPECT_NEAR(problem->LimitMm, c.Problem.LimitMm, 1e-9);
+    try {
+      TUncertaintyPropagation(DefaultTank(), c.Tolerances);
+      ADD_FAILURE() << "no error";
+    } catch (const EToleranceOutOfRange& e) {
+      if (c.Message)
+        EXPECT_EQ(e.GetMessage(), c.Message);
+      EXPECT_EQ(BlamedField(e), c.Problem.Field);
+    }
+  }
+  // Just inside every limit, a tank: and its U stays below its worst case.
+  const TTolerances wide{429, 0, 196, 0};
+  EXPECT_FALSE(ToleranceProblem(DefaultTank(), wide));
+  const TVolumeUncertainty total = TUncertaintyPropagation(DefaultTank(), wide).OfTotal();
+  EXPECT_GT(total.ExpandedLitres, 0);
+  EXPECT_LE(total.ExpandedLitres, total.WorstCaseLitres);
 }
 
 TEST(Uncertainty, AbsurdTankRaisesTheFloatingPointError) {

@@ -70,6 +70,29 @@ TEST(Units, MillimetresAndLitresRoundAsTheTareTable) {
   EXPECT_THROW(VolumeThousandthsOf(NAN, TVolumeUnit::UsGallon), EInvalidOp);
 }
 
+// Other numbers of decimals by the same rules: with the tables' own three
+// and two, the tables' rounding bit for bit in every unit; with more, finer.
+TEST(Units, OtherDecimalsRoundAsTheTables) {
+  std::mt19937_64 random(33);
+  std::uniform_real_distribution<double> exponent(-3, 12), unit(-1, 1);
+  for (int i = 0; i < 20000; ++i) {
+    const double v = unit(random) * std::pow(10.0, exponent(random));
+    SCOPED_TRACE(v);
+    for (TVolumeUnit volume : {TVolumeUnit::Litre, TVolumeUnit::CubicMetre, TVolumeUnit::UsGallon,
+                               TVolumeUnit::ImperialGallon}) {
+      ASSERT_EQ(VolumeCountOf(v, volume, 3), VolumeThousandthsOf(v, volume));
+      ASSERT_TRUE(SameBits(VolumeOfCount(VolumeCountOf(v, volume, 3), 3),
+                           VolumeOfThousandths(VolumeThousandthsOf(v, volume))));
+    }
+    for (TLengthUnit length : {TLengthUnit::Millimetre, TLengthUnit::Centimetre, TLengthUnit::Inch})
+      ASSERT_TRUE(SameBits(RoundedLevelTo(v / 1000, length, 2), RoundedLevel(v / 1000, length)));
+  }
+  // 44.5217387 l to six decimals of a cubic metre, 197.004 mm to three of an inch.
+  EXPECT_EQ(VolumeOfCount(VolumeCountOf(44521738.7, TVolumeUnit::CubicMetre, 6), 6), 0.044522);
+  EXPECT_EQ(RoundedLevelTo(197.004, TLengthUnit::Inch, 3), 7.756);
+  EXPECT_EQ(RoundedLevelTo(197.004, TLengthUnit::Millimetre, 0), 197);
+}
+
 // The tare table rebuilt from the unit pieces, in mm, litres and a 5 mm step,
 // gives the tare table's rows bit for bit.
 TEST(Units, TareTableRebuiltFromTheUnitPieces) {

@@ -1,6 +1,8 @@
 #include "model/level_for_volume.h"
 #include "model/tank.h"
 #include "model/volume.h"
+#include "model/draw_budget.h"
+#include "model/water.h"
 #include "model/water_draw.h"
 #include "model_fixtures.h"
 
@@ -32,6 +34,44 @@ std::vector<double> Levels(double from, double to, double step) {
   for (double level = from; level <= to + 1e-9; level += step)
     levels.push_back(level);
   return levels;
+}
+
+// A tank of K = 1.012 at 20 °C drawn with water at 40 °C (weighed, each
+// point at its own temperature) or at 5 °C (litres, one draw temperature):
+// the cavity then is K·(1 + α·ΔT)³ times the drawing's, and the fit takes the
+// shell's share out, so K is the tank at 20 °C and the fitted litres are
+// stated at the draw's temperature beside the measured ones.
+TEST(WaterDraw, ReducesTheDrawToTheReferenceTemperature) {
+  const TCavityProfile tank = ProfileWith(77, 80);
+  const double k = 1.012, offset = 1.5;
+  const auto grown = [](double t) { return std::pow(1 + 12e-6 * (t - 20), 3); };
+  TDrawMeasurement weighed;
+  weighed.Quantity = TDrawQuantity::Kilograms;
+  for (const double level : Levels(10, 190, 10)) {
+    const double t = 39 + level / 100; // warming a little as it fills
+    const double litres = k * grown(t) * VolumeAtLevel(tank, level + offset) * 1e-6;
+    weighed.Readings.push_back({level, litres / LitresOfWaterWeighedInAir(1, t), 1, t});
+  }
+  const TWaterDrawConditions atReference;
+  const TWaterDrawFit fit = FitWaterDraw(tank, DrawPoints(weighed, atReference), atReference);
+  EXPECT_NEAR(fit.VolumeFactor, k, 1e-7);
+  EXPECT_NEAR(fit.ZeroOffsetMm, offset, 1e-4);
+  EXPECT_NEAR(fit.LowestTemperatureC, 39.1, 1e-12);
+  EXPECT_NEAR(fit.HighestTemperatureC, 40.9, 1e-12);
+  EXPECT_NEAR(fit.Points[5].FittedLitres, fit.Points[5].MeasuredLitres, 1e-6);
+
+  TWaterDrawConditions cold;
+  cold.DrawTemperatureC = 5;
+  std::vector<TWaterDrawPoint> points = Readings(tank, k * grown(5), offset, Levels(10, 190, 10));
+  const TWaterDrawFit litres = FitWaterDraw(tank, points, cold);
+  EXPECT_NEAR(litres.VolumeFactor, k, 1e-7);
+  // Without the draw's temperature the shell's contraction stays in K.
+  EXPECT_NEAR(FitWaterDraw(tank, points).VolumeFactor, k * grown(5), 1e-7);
+  cold.DrawTemperatureC = 101;
+  EXPECT_THROW(FitWaterDraw(tank, points, cold), ETemperatureOutOfRange);
+  points[3].TemperatureC = -1;
+  cold.DrawTemperatureC.reset();
+  EXPECT_THROW(FitWaterDraw(tank, points, cold), EWaterDraw);
 }
 
 TEST(WaterDraw, RecoversTheFactorAndTheGaugeOffset) {

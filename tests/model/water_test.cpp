@@ -58,45 +58,57 @@ TEST(WaterDensity, RefusesTemperaturesOutside0To100) {
   EXPECT_NO_THROW(WaterDensityKgPerM3(100));
 }
 
-// A uniform shell scales every length by 1 + αΔT, so the cavity by its cube;
-// the linear law keeps the first order, 3αΔT, and misses the cube by about
-// 3(αΔT)².
-TEST(ShellExpansion, FirstOrderOfTheCubedLength) {
+// A uniform shell scales every length by 1 + αΔT, so the cavity by its cube,
+// exactly (1.6 % apart from the first order 1 + 3αΔT at αΔT = 0.08).
+TEST(ShellExpansion, TheCubeOfTheGrownLength) {
   const struct {
     TShellExpansion Shell;
     double TemperatureC, Expected;
   } cases[] = {
       {{}, 20, 1},
-      {{}, 70, 1.0018},    // 1 + 3·12e-6·50, by hand
-      {{}, -30, 0.9982},   // 1 − 3·12e-6·50
-      {{15, 17e-6}, 15, 1}, // stainless steel at its own reference
-      {{15, 17e-6}, 45, 1.00153},
+      {{}, 70, 1.001801080216},   // 1.0006³, by hand
+      {{}, -30, 0.998201079784},  // 0.9994³
+      {{15, 17e-6}, 15, 1},       // stainless steel at its own reference
+      {{15, 17e-6}, 45, 1.001530780433}, // 1.00051³
+      {{20, 1e-3}, 100, 1.259712},       // 1.08³: the first order says 1.24
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.TemperatureC);
-    const double factor = ShellVolumeFactor(c.Shell, c.TemperatureC);
-    EXPECT_NEAR(factor, c.Expected, 1e-15);
-    const double grown = c.Shell.LinearExpansionPerK * (c.TemperatureC - c.Shell.ReferenceTemperatureC);
-    EXPECT_NEAR(factor, std::pow(1 + grown, 3), 3.001 * grown * grown + 1e-15);
+    EXPECT_NEAR(ShellVolumeFactor(c.Shell, c.TemperatureC), c.Expected, 1e-12);
   }
 }
 
-TEST(ShellExpansion, RefusesWhatTheLinearLawCannotTake) {
+TEST(ShellExpansion, RefusesTemperaturesNoTankMeetsNamingWhich) {
+  using enum TTemperatureQuantity;
   const struct {
     TShellExpansion Shell;
     double TemperatureC;
+    TTemperatureQuantity Quantity;
+    const char* Message;
   } cases[] = {
-      {{}, -273.16},        // below absolute zero
-      {{-300, 12e-6}, 20},  // the reference too
-      {{}, NAN},
-      {{20, NAN}, 30},
-      {{20, 0.01}, -20},    // 1 + 3·0.01·(−40) < 0
-      {{20, 1e306}, 1e3},   // beyond a double
+      {{}, 1e15, Shell, "The tank's temperature 1E15 °C is out of range: -60 to 100 °C"},
+      {{}, 1e200, Shell, nullptr},
+      {{}, -60.5, Shell, nullptr},
+      {{}, NAN, Shell, "The tank's temperature is not a number: it must be from -60 to 100 °C"},
+      {{-300, 12e-6}, 20, Reference, nullptr},
+      {{101, 12e-6}, 20, Reference, "The reference temperature 101 °C is out of range: -60 to 100 °C"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.TemperatureC);
-    EXPECT_THROW(ShellVolumeFactor(c.Shell, c.TemperatureC), ECalibrationInput);
+    try {
+      ShellVolumeFactor(c.Shell, c.TemperatureC);
+      ADD_FAILURE() << "no error";
+    } catch (const ETemperatureOutOfRange& e) {
+      EXPECT_EQ(e.Quantity, c.Quantity);
+      if (c.Message)
+        EXPECT_EQ(e.GetMessage(), c.Message);
+    }
   }
+  EXPECT_NO_THROW(ShellVolumeFactor({}, -60));
+  EXPECT_NO_THROW(ShellVolumeFactor({}, 100));
+  // A coefficient that is no number, or shrinks a length to nothing.
+  EXPECT_THROW(ShellVolumeFactor({20, NAN}, 30), ECalibrationInput);
+  EXPECT_THROW(ShellVolumeFactor({20, 0.02}, -40), ECalibrationInput); // 1 + 0.02·(−60) < 0
 }
 
 } // namespace

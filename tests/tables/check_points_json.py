@@ -54,6 +54,15 @@ if (node.get("inputUnit1"), node.get("inputUnit2")) != ("cm", "gal"):
 if node.get("customTable") != [{"height": r[2], "volume": r[3]} for r in rows]:
     failures.append("node-red custom table differs from the CSV")
 
+# In m³ the node's table once repeated its volumes (0, 0, 0, …): read as the
+# node reads it, it starts at height 0 with volume 0 and both columns rise.
+status, out, err = run("9", "mm", "m3", "node-red")
+flow, rows = read(out)
+table = flow[0]["customTable"] if status == 0 else []
+if not table or table[0] != {"height": 0, "volume": 0} or any(
+        b["height"] <= a["height"] or b["volume"] <= a["volume"] for a, b in zip(table, table[1:])):
+    failures.append("node-red table in m3: %r" % table)
+
 status, out, err = run("9", "mm", "impgal", "node-red")
 if status != 1 or "imperial" not in err or out:
     failures.append("imperial gallons for node-red: status %d, %r" % (status, err))

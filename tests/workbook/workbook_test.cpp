@@ -182,7 +182,7 @@ TEST_F(WorkbookFiles, FailedSavesLeaveTheFolderAsItWas) {
     auto save = [&](const fs::path& path) { return [&, path] { SaveWorkbook(SmallSheet(), path.string(), format); }; };
 
     ExpectFailureLeavesFolder(save(Folder / "missing" / ("t" + extension)), "does not exist. Choose an existing folder");
-    ExpectFailureLeavesFolder(save(Folder / "kept.xls" / ("t" + extension)), "does not exist");
+    ExpectFailureLeavesFolder(save(Folder / "kept.xls" / ("t" + extension)), "is a file, not a folder");
     ExpectFailureLeavesFolder(save(Folder / ("folder" + extension)), "is a folder");
     ExpectFailureLeavesFolder(save(Folder.string() + "/"), "is a folder");
     ExpectFailureLeavesFolder(save(""), "No file name");
