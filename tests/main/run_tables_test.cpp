@@ -9,6 +9,7 @@
 
 #include "export/excel_protocol.h"
 #include "export/spreadsheet_server.h"
+#include "command_line.h"
 #include "modal_hands.h"
 #include "tests/export/automation_registration.h"
 #include "window_fixture.h"
@@ -41,24 +42,9 @@ namespace {
 
 using testing::TModalHands;
 
-struct TOutput {
-  QByteArray Out;
-  QString Error;
-  int Status = -1;
-};
+using TOutput = testing::TCommandLineRun;
 
-// `torotare-table` as a user under the same locale runs it.
-TOutput CommandLine(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LC_ALL", TOROTARE_TEST_LOCALE);
-  environment.remove("LANGUAGE");
-  process.setProcessEnvironment(environment);
-  process.start(TOROTARE_TABLE_PROGRAM, arguments);
-  if (!process.waitForFinished(120000))
-    return {};
-  return {process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError()), process.exitCode()};
-}
+TOutput CommandLine(const QStringList& arguments) { return testing::RunCommandLine(arguments, 120000); }
 
 constexpr const char* LengthUnits[] = {"mm", "cm", "in"};
 constexpr const char* VolumeUnits[] = {"l", "m3", "usgal", "impgal"};

@@ -3,6 +3,7 @@
 // against the command line's for the same tank and settings.
 
 #include "tools/tool_run.h"
+#include "command_line.h"
 #include "modal_hands.h"
 #include "tests/report/pdf_tools.h"
 #include "window_fixture.h"
@@ -43,8 +44,7 @@ using report::testing::PdfPageCount;
 using report::testing::PdfText;
 using testing::TModalHands;
 
-// What `torotare-table` prints for `arguments`, as a user under the same
-// locale runs it; its standard error too, for a refusal.
+// What `torotare-table` prints for `arguments`; its standard error too, for a refusal.
 struct TRun {
   QString Out;
   QString Error;
@@ -52,16 +52,8 @@ struct TRun {
 };
 
 TRun CommandLine(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LC_ALL", TOROTARE_TEST_LOCALE);
-  environment.remove("LANGUAGE");
-  process.setProcessEnvironment(environment);
-  process.start(TOROTARE_TABLE_PROGRAM, arguments);
-  if (!process.waitForFinished(120000))
-    return {};
-  return {QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError()),
-          process.exitCode()};
+  const testing::TCommandLineRun run = testing::RunCommandLine(arguments, 120000);
+  return {QString::fromUtf8(run.Out), run.Error, run.Status};
 }
 
 QString Answer(const QStringList& arguments) {
