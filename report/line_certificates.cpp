@@ -15,27 +15,23 @@ void WriteLineCertificates(const std::string& pdfPath, const std::vector<line::T
   CheckReportFonts();
   auto model = models.begin();
   try {
-  WriteCertificatesPdf(
-      pdfPath, CertificateTitle(""),
-      [&]() -> std::shared_ptr<const run::TAssembly> {
-        if (model == models.end())
-          return nullptr;
-        if (progress)
-          progress(static_cast<std::size_t>(model - models.begin()), models.size());
-        run::TRun run = lineRun;
-        run.Tank = model->Tank;
-        run.Step = {TLengthUnit::Millimetre, model->LevelStepMm};
-        run.Serial = model->Name;
-        const TTolerances tolerances = model->Tolerances.Over(lineRun.Tolerances());
-        run.TolOuterMm = tolerances.OuterDiameterMm;
-        run.TolInnerMm = tolerances.InnerDiameterMm;
-        run.TolHeightMm = tolerances.OverallHeightMm;
-        run.TolWallMm = tolerances.WallThicknessMm;
-        run.Asked = {.Certificate = true};
-        ++model;
-        return std::make_shared<const run::TAssembly>(std::move(run));
-      },
-      locale);
+    WriteCertificatesPdf(
+        pdfPath, CertificateTitle(""),
+        [&]() -> std::shared_ptr<const run::TAssembly> {
+          if (model == models.end())
+            return nullptr;
+          if (progress)
+            progress(static_cast<std::size_t>(model - models.begin()), models.size());
+          run::TRun run = lineRun;
+          run.Tank = model->Tank;
+          run.Step = {TLengthUnit::Millimetre, model->LevelStepMm};
+          run.Serial = model->Name;
+          run.SetTolerances(model->Tolerances.Over(lineRun.Tolerances()));
+          run.Asked = {.Certificate = true};
+          ++model;
+          return std::make_shared<const run::TAssembly>(std::move(run));
+        },
+        locale);
   } catch (const save::ESaveError&) {
     throw;
   } catch (const Exception& e) {

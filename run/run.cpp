@@ -6,6 +6,13 @@ namespace torotare::run {
 
 TTolerances TRun::Tolerances() const { return {TolOuterMm, TolInnerMm, TolHeightMm, TolWallMm}; }
 
+void TRun::SetTolerances(const TTolerances& tolerances) {
+  TolOuterMm = tolerances.OuterDiameterMm;
+  TolInnerMm = tolerances.InnerDiameterMm;
+  TolHeightMm = tolerances.OverallHeightMm;
+  TolWallMm = tolerances.WallThicknessMm;
+}
+
 TShellExpansion TRun::Shell() const {
   TShellExpansion shell;
   if (ReferenceTemperatureC)

@@ -97,6 +97,7 @@ struct TRun {
 
   // The same, in the model's own terms.
   TTolerances Tolerances() const;
+  void SetTolerances(const TTolerances& tolerances);
   TShellExpansion Shell() const;
   double MaxDeviation() const;
   // None without a tilt; a tilt of 0 is a mounting, read at its gauge.

@@ -282,10 +282,7 @@ void TProductLineTool::Run() {
   const report::TReportLocale locale{QString::fromStdString(platform::UserDateToday())};
   // The models as read, the certificates with the tolerances set now.
   run::TRun line = ReadWith;
-  line.TolOuterMm = Settings.TolOuterMm;
-  line.TolInnerMm = Settings.TolInnerMm;
-  line.TolHeightMm = Settings.TolHeightMm;
-  line.TolWallMm = Settings.TolWallMm;
+  line.SetTolerances(Settings.Tolerances());
   Job->Write(Job->Models(), files, Path, line, locale);
   UpdateButtons();
 }
