@@ -34,8 +34,8 @@ void BM_WriteTareTable(benchmark::State& state) {
   const auto out = Discard();
   const TVolumeCurve curve = LevelCurve(ProfileOf(DefaultTank()));
   for (auto _ : state)
-    tables::WriteTable(out.get(), tables::TareTable(curve, {TLengthUnit::Millimetre, 5}), {},
-                       tables::TOutputFormat::Table, ",");
+    tables::WriteTable(out.get(), tables::TareTable(curve, {TLengthUnit::Millimetre, 5}), TNumberFormat(","),
+                       tables::TOutputFormat::Table);
   state.SetItemsProcessed(state.iterations() * 41);
 }
 BENCHMARK(BM_WriteTareTable)->Unit(benchmark::kMicrosecond);
@@ -49,8 +49,9 @@ void BM_WriteTareTableWithUncertainty(benchmark::State& state) {
   const TVolumeCurve curve = CalibratedCurve(ProfileOf(tank), calibration);
   for (auto _ : state)
     tables::WriteTable(out.get(),
-                       tables::WithUncertainty(tables::TareTable(curve, {TLengthUnit::Millimetre, 5}), tank, calibration),
-                       {}, tables::TOutputFormat::Table, ",");
+                       tables::WithUncertainty(tables::TareTable(curve, {TLengthUnit::Millimetre, 5}),
+                                               std::make_shared<const TTableUncertainty>(tank, calibration)),
+                       TNumberFormat(","), tables::TOutputFormat::Table);
   state.SetItemsProcessed(state.iterations() * 41);
 }
 BENCHMARK(BM_WriteTareTableWithUncertainty)->Unit(benchmark::kMicrosecond);

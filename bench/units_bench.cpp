@@ -101,7 +101,7 @@ std::FILE* Discard() {
 void BM_WriteTablePlain(benchmark::State& state) {
   const tables::TTable table = tables::TareTable(LevelCurve(TallProfile()), TLevelStep{});
   for (auto _ : state)
-    tables::WriteTable(Discard(), table, {}, tables::TOutputFormat::Table, ".");
+    tables::WriteTable(Discard(), table, TNumberFormat("."), tables::TOutputFormat::Table);
   state.SetItemsProcessed(state.iterations() * table.RowCount);
 }
 BENCHMARK(BM_WriteTablePlain)->Unit(benchmark::kMillisecond);
@@ -112,7 +112,7 @@ void BM_WriteTableInUnitsWithMass(benchmark::State& state) {
       tables::TareTable(LevelCurve(TallProfile()), MakeLevelStep(0.25L, TLengthUnit::Inch)), LiquidDensity(Propane, 15));
   const TUnits units{TLengthUnit::Inch, TVolumeUnit::UsGallon};
   for (auto _ : state)
-    tables::WriteTable(Discard(), table, units, tables::TOutputFormat::Table, ".");
+    tables::WriteTable(Discard(), table, TNumberFormat(".", units), tables::TOutputFormat::Table);
   state.SetItemsProcessed(state.iterations() * table.RowCount);
 }
 BENCHMARK(BM_WriteTableInUnitsWithMass)->Unit(benchmark::kMillisecond);
@@ -122,7 +122,7 @@ void BM_WriteTableInUnits(benchmark::State& state) {
       tables::TareTable(LevelCurve(TallProfile()), MakeLevelStep(0.25L, TLengthUnit::Inch));
   const TUnits units{TLengthUnit::Inch, TVolumeUnit::UsGallon};
   for (auto _ : state)
-    tables::WriteTable(Discard(), table, units, tables::TOutputFormat::Table, ".");
+    tables::WriteTable(Discard(), table, TNumberFormat(".", units), tables::TOutputFormat::Table);
   state.SetItemsProcessed(state.iterations() * table.RowCount);
 }
 BENCHMARK(BM_WriteTableInUnits)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,5 @@
 #include "cli/options.h"
 
-#include "cli/calibration.h"
-
 #include "model/lpg_density.h"
 #include "model/number_text.h"
 #include "model/stop_valve.h"
@@ -37,6 +35,7 @@ constexpr TOutputs TareTables = PrintedTareTable | TareWorkbook | Certificate;
 // The tables that take a column of mass.
 constexpr TOutputs MassTables = PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | TareWorkbook |
                                 VolumeWorkbook | Certificate;
+// In the order of tables::TPointFormat.
 constexpr TChoice PointFormatChoices[] = {{"csv", "default"}, {"victron", ""}, {"esphome", ""}, {"node-red", ""},
                                           {"json", ""}};
 constexpr TOutputs PrintedTables = PrintedTareTable | PrintedVolumeTable | PrintedGaugeTable | PrintedSummary |
@@ -78,12 +77,12 @@ constexpr TOptionEntry Table[] = {
     {.Name = "--length-unit", .ValueName = "UNIT", .Group = Tank,
      .Help = "of every length typed and shown: the tank, steps, levels", .Kind = Choice,
      .Choices = LengthUnitChoices,
-     .Target = TChooser{[](TOptions& o, std::size_t i) { o.Units.Length = static_cast<TLengthUnit>(i); }},
+     .Target = TChooser{[](TOptions& o, std::size_t i) { o.Numbers.Units.Length = static_cast<TLengthUnit>(i); }},
      .AppliesTo = OneTankOutputs},
     {.Name = "--volume-unit", .ValueName = "UNIT", .Group = Tank,
      .Help = "of every volume typed and shown, rounded to 0.001 of it", .Kind = Choice,
      .Choices = VolumeUnitChoices,
-     .Target = TChooser{[](TOptions& o, std::size_t i) { o.Units.Volume = static_cast<TVolumeUnit>(i); }},
+     .Target = TChooser{[](TOptions& o, std::size_t i) { o.Numbers.Units.Volume = static_cast<TVolumeUnit>(i); }},
      .AppliesTo = OneTankOutputs & ~Section, .Scope = "is the unit of the volumes shown"},
 
     {.Name = "--step", .ValueName = "MM", .Group = Output,
@@ -93,7 +92,7 @@ constexpr TOptionEntry Table[] = {
      .AppliesTo = TareTables | PrintedTotal, .Scope = "is the tare table's level step"},
     {.Name = "--format", .ValueName = "FORMAT", .Group = Output, .Help = "for a table printed on standard output",
      .Kind = Choice, .Choices = FormatChoices,
-     .Target = TChooser{[](TOptions& o, std::size_t i) { o.Format = static_cast<tables::TOutputFormat>(i); }},
+     .Target = TChooser{[](TOptions& o, std::size_t i) { o.OutputFormat = static_cast<tables::TOutputFormat>(i); }},
      .AppliesTo = PrintedTables,
      .Scope = "sets how a table is printed"},
     {.Name = "--total", .Group = Output, .Help = "print only the total volume in litres",
@@ -134,7 +133,7 @@ constexpr TOptionEntry Table[] = {
      .Help = "'propane', 'butane' or 'mix:P' (P % propane by mass): the density of the saturated liquid at "
              "--temperature, from -40 to 60 °C, for the column of mass; the certificate also gives the "
              "temperature at which a tank filled to the fill limit becomes full of liquid",
-     .Kind = Text, .Target = &TOptions::Product, .AppliesTo = MassTables, .Scope = "adds a column of mass to a table"},
+     .Kind = Text, .Target = &TOptions::ProductName, .AppliesTo = MassTables, .Scope = "adds a column of mass to a table"},
     {.Name = "--temperature", .ValueName = "C", .Group = Output,
      .Help = "temperature of the tank and its contents, °C: every volume is the shell's at C, V = V_ref x (1 + 3 "
              "x alpha x (C - reference)), and with --product the liquid's density is the product's at C",
@@ -159,7 +158,7 @@ constexpr TOptionEntry Table[] = {
      .Help = "the table by volume: the level at 0, LITRES, 2 x LITRES, ... litres and at the total; works with "
              "--format and --output",
      .Kind = Number, .Rule = {"a step in litres", {0.001L, {}}}, .Asks = TQuestion::VolumeStep,
-     .Target = &TOptions::RequestNumber, .AppliesTo = PrintedVolumeTable | VolumeWorkbook,
+     .Target = &TOptions::VolumeStepLitres, .AppliesTo = PrintedVolumeTable | VolumeWorkbook,
      .Measure = TMeasure::Volume},
     {.Name = "--gauge", .ValueName = "N", .Group = Question,
      .Help = "a level sender's table: N + 1 levels at equal steps of the height, with the volume's percentage; "
@@ -176,7 +175,7 @@ constexpr TOptionEntry Table[] = {
      .Help = "how --points are written: for Victron's custom tank shape, ESPHome's calibrate_linear, a "
              "node-red-contrib-tank-volume node",
      .Kind = Choice, .Choices = PointFormatChoices,
-     .Target = TChooser{[](TOptions& o, std::size_t i) { o.PointsFormat = PointFormatChoices[i].Word; }},
+     .Target = TChooser{[](TOptions& o, std::size_t i) { o.PointsFormat = static_cast<tables::TPointFormat>(i); }},
      .AppliesTo = PrintedPoints, .Scope = "sets how the points are written"},
 
     {.Name = "--tilt", .ValueName = "DEG", .Group = Mounting,
@@ -339,10 +338,24 @@ std::string OptionList(const std::vector<const TOptionEntry*>& entries) {
   return list;
 }
 
+// What the question and the files ask for, apart from what the options set:
+// the float's and the stop valve's tables only where their options ask them.
+run::TAsked AskedOf(const TOptions& options) {
+  const bool pdf = !options.PdfPath.empty();
+  run::TAsked asked;
+  asked.FloatTable = options.Question == TQuestion::FloatGauge;
+  asked.StopValveTable = options.Question == TQuestion::StopValve;
+  asked.FloatPages = asked.FloatTable && pdf;
+  asked.StopValvePage = asked.StopValveTable && pdf;
+  asked.Certificate = pdf && options.Question != TQuestion::ProductLine;
+  return asked;
+}
+
 class TParser {
 public:
-  TParser(std::string_view decimalSeparator)
-      : Separator(decimalSeparator), TankTexts(DefaultTankInputs(decimalSeparator)) {}
+  TParser(const TNumberFormat& numbers) : Format(numbers.DecimalSeparator), TankTexts(DefaultTankInputs(Format)) {
+    Options.Numbers = Format;
+  }
 
   TOptions Parse(std::span<const std::string_view> args);
 
@@ -350,6 +363,7 @@ private:
   void Store(const TOptionEntry& entry, std::string_view text);
   void Ask(const TOptionEntry& entry);
   void ResolveStep();
+  void CheckCalibrationOptions() const;
   void CheckProduct();
   void ConvertMeasures();
   void ReadTankInUnit();
@@ -358,7 +372,7 @@ private:
   void CheckFilesDiffer() const;
   bool IsGiven(const TOptionEntry& entry) const { return std::ranges::find(Given, &entry) != Given.end(); }
 
-  std::string_view Separator;
+  const TNumberFormat Format; // the user's notation; the units are read with the options
   TOptions Options;
   TTankInputs TankTexts;                  // read together once the command line is understood
   std::vector<const TOptionEntry*> Given;  // in the order first given
@@ -412,7 +426,8 @@ TOptions TParser::Parse(std::span<const std::string_view> args) {
   if (Options.Help || Options.Version)
     return Options;
   ResolveStep();
-  CheckCalibrationOptions(Options);
+  Options.Asked = AskedOf(Options);
+  CheckCalibrationOptions();
   CheckEveryOptionApplies();
   CheckFilesDiffer();
   CheckProduct();
@@ -421,6 +436,24 @@ TOptions TParser::Parse(std::span<const std::string_view> args) {
     std::rethrow_exception(Unreadable);
   ConvertMeasures();
   return Options;
+}
+
+// The calibration's options that need another to apply to anything, refused
+// naming it; then what the run cannot make together. A product line's
+// refusals are left to the option table, which says that they are for a
+// single tank.
+void TParser::CheckCalibrationOptions() const {
+  if (Options.Question == TQuestion::ProductLine)
+    return;
+  if (Options.ShellExpansionPerK && !Options.TemperatureC)
+    throw EUsageError("--shell-expansion applies to the shell at another temperature: give --temperature too");
+  if (Options.ReferenceTemperatureC && !Options.TemperatureC && Options.PdfPath.empty())
+    throw EUsageError("--reference-temperature is the temperature the table is stated at: give --temperature or "
+                      "--pdf FILE too");
+  if (Options.MaxDeviationPercent && Options.WaterDrawPath.empty())
+    throw EUsageError("--max-deviation judges a water draw's fit: give --water-draw FILE too");
+  if (const std::optional<run::TRefusal> refusal = run::Refusal(Options))
+    throw EUsageError(RefusalText(*refusal));
 }
 
 // The liquid's density: typed, or the product's at its temperature. Values
@@ -432,43 +465,42 @@ void TParser::CheckProduct() {
     throw EUsageError("--density and --product cannot be given together: the product's table gives the density");
   if (density && Options.DensityKgPerL && !(*Options.DensityKgPerL > 0))
     throw EUsageError("--density takes a density in kg/l of more than 0, not '" +
-                      FloatToStr(*Options.DensityKgPerL, Separator) + "'");
+                      Format.Text(*Options.DensityKgPerL) + "'");
   if (!product)
     return;
   if (!temperature)
     throw EUsageError("--product needs --temperature C, the temperature of the liquid");
   if (!Options.TemperatureC)
     return; // a temperature that does not read: bad input, said below
-  const std::optional<TLpgProduct> lpg = ParseProduct(Options.Product, Separator);
+  const std::optional<TLpgProduct> lpg = ParseProduct(Options.ProductName, Format);
   if (!lpg)
     throw EUsageError("--product is 'propane', 'butane' or 'mix:P' with P from 0 to 100 (% propane by mass), not '" +
-                      Options.Product + "'");
+                      Options.ProductName + "'");
   if (!(*Options.TemperatureC >= LpgTableMinCelsius && *Options.TemperatureC <= LpgTableMaxCelsius))
     throw EUsageError("--temperature takes a temperature in °C from -40 to 60 with --product, the range of the "
-                      "table of densities, not '" + FloatToStr(*Options.TemperatureC, Separator) + "'");
+                      "table of densities, not '" + Format.Text(*Options.TemperatureC) + "'");
+  Options.Product = lpg;
   Options.DensityKgPerL = LiquidDensity(*lpg, *Options.TemperatureC);
 }
 
 // The step's rule depends on the length unit, which may come after it.
 void TParser::ResolveStep() {
-  const TLengthUnit unit = Options.Units.Length;
+  const TLengthUnit unit = Options.Numbers.Units.Length;
   if (!StepText) {
     Options.Step = DefaultLevelStep(unit);
-    Options.LevelStepMm = unit == TLengthUnit::Inch ? 0 : DefaultLevelStepMm;
     return;
   }
   const TOptionEntry& entry = *Find("--step");
   if (unit == TLengthUnit::Millimetre) {
-    const std::optional<int> value = tables::ReadWhole(*StepText, entry.Rule, Separator);
+    const std::optional<int> value = tables::ReadWhole(*StepText, entry.Rule, Format);
     if (!value)
-      throw EUsageError(std::string(entry.Name) + " " + tables::TakesNot(entry.Rule, *StepText, Separator));
+      throw EUsageError(std::string(entry.Name) + " " + tables::TakesNot(entry.Rule, *StepText, Format));
     Options.Step = {unit, *value};
-    Options.LevelStepMm = *value;
     return;
   }
   long double value = 0;
   try {
-    value = StrToFloat(*StepText, Separator);
+    value = Format.Read(*StepText);
   } catch (const EConvertError&) {
     if (!Unreadable)
       Unreadable = std::current_exception();
@@ -480,11 +512,8 @@ void TParser::ResolveStep() {
   try {
     Options.Step = MakeLevelStep(value, unit);
   } catch (const EStepNotAllowed&) {
-    throw EUsageError(std::string(entry.Name) + " " + tables::TakesNot(rule, *StepText, Separator));
+    throw EUsageError(std::string(entry.Name) + " " + tables::TakesNot(rule, *StepText, Format));
   }
-  Options.LevelStepMm = unit == TLengthUnit::Centimetre && Options.Step.Quanta <= 1'000'000'000
-                            ? static_cast<int>(Options.Step.Quanta)
-                            : 0;
 }
 
 // The tank's lengths in the length unit, read after the window's own read
@@ -492,13 +521,13 @@ void TParser::ResolveStep() {
 // The lengths typed are in the length unit; those left out are the window's
 // own tank, in mm.
 void TParser::ReadTankInUnit() {
-  Options.Tank = ReadTank(TankTexts, Separator);
-  const TLengthUnit unit = Options.Units.Length;
+  Options.Tank = ReadTank(TankTexts, Format);
+  const TLengthUnit unit = Options.Numbers.Units.Length;
   if (unit != TLengthUnit::Millimetre) {
-  const auto mm = [&](std::string_view option, std::string_view text) {
-    const long double value = StrToFloat(text, Separator);
-    return IsGiven(*Find(option)) ? LengthToMm(value, unit) : value;
-  };
+    const auto mm = [&](std::string_view option, std::string_view text) {
+      const long double value = Format.Read(text);
+      return IsGiven(*Find(option)) ? LengthToMm(value, unit) : value;
+    };
     Options.Tank = MakeTank(mm("--outer", TankTexts.OuterDiameter), mm("--inner", TankTexts.InnerDiameter),
                             mm("--height", TankTexts.OverallHeight), mm("--wall", TankTexts.WallThickness),
                             TankTexts.ShapePosition, TankTexts.FullnessPosition);
@@ -530,10 +559,11 @@ void TParser::ConvertMeasures() {
     if (entry->Measure == TMeasure::None)
       continue;
     const bool length = entry->Measure == TMeasure::Length;
-    if (length ? Options.Units.Length == TLengthUnit::Millimetre : Options.Units.Volume == TVolumeUnit::Litre)
+    const TUnits& units = Options.Numbers.Units;
+    if (length ? units.Length == TLengthUnit::Millimetre : units.Volume == TVolumeUnit::Litre)
       continue;
     const auto convert = [&](long double value) {
-      return length ? LengthToMm(value, Options.Units.Length) : VolumeToMm3(value, Options.Units.Volume) / 1e6L;
+      return length ? LengthToMm(value, units.Length) : VolumeToMm3(value, units.Volume) / 1e6L;
     };
     std::visit(
         [&](auto target) {
@@ -551,7 +581,7 @@ void TParser::ConvertMeasures() {
 
 void TParser::Store(const TOptionEntry& entry, std::string_view text) {
   const std::string name(entry.Name);
-  const auto refuse = [&] { throw EUsageError(name + " " + tables::TakesNot(entry.Rule, text, Separator)); };
+  const auto refuse = [&] { throw EUsageError(name + " " + tables::TakesNot(entry.Rule, text, Format)); };
   std::visit(
       [&](auto target) {
         using T = decltype(target);
@@ -566,7 +596,7 @@ void TParser::Store(const TOptionEntry& entry, std::string_view text) {
           case TTankField::WallThickness: TankTexts.WallThickness = text; break;
           case TTankField::Shape:
           case TTankField::Fullness: {
-            const std::optional<int> position = tables::ReadWhole(text, entry.Rule, Separator);
+            const std::optional<int> position = tables::ReadWhole(text, entry.Rule, Format);
             if (!position)
               refuse();
             (target == TTankField::Shape ? TankTexts.ShapePosition : TankTexts.FullnessPosition) = *position;
@@ -574,7 +604,7 @@ void TParser::Store(const TOptionEntry& entry, std::string_view text) {
           }
           }
         } else if constexpr (std::is_same_v<T, int TOptions::*>) {
-          const std::optional<int> value = tables::ReadWhole(text, entry.Rule, Separator);
+          const std::optional<int> value = tables::ReadWhole(text, entry.Rule, Format);
           if (!value)
             refuse();
           Options.*target = *value;
@@ -582,7 +612,7 @@ void TParser::Store(const TOptionEntry& entry, std::string_view text) {
                              std::is_same_v<T, std::optional<double> TOptions::*>) {
           long double value = 0;
           try {
-            value = StrToFloat(text, Separator);
+            value = Format.Read(text);
           } catch (const EConvertError&) {
             // Bad input, not a bad command line: said once the command line is understood.
             if (!Unreadable)
@@ -595,7 +625,7 @@ void TParser::Store(const TOptionEntry& entry, std::string_view text) {
             Options.*target = static_cast<double>(value);
           else
             Options.*target = static_cast<std::remove_reference_t<decltype(Options.*target)>>(value);
-        } else if constexpr (std::is_same_v<T, std::optional<std::pair<double, double>> TOptions::*>) {
+        } else if constexpr (std::is_same_v<T, std::optional<TSenderOhms> TOptions::*>) {
           const std::size_t colon = text.find(':');
           if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos)
             throw EUsageError(name + " takes two values, " + std::string(entry.ValueName) + ", not '" +
@@ -605,17 +635,17 @@ void TParser::Store(const TOptionEntry& entry, std::string_view text) {
           for (int i = 0; i < 2; ++i) {
             long double value = 0;
             try {
-              value = StrToFloat(parts[i], Separator);
+              value = Format.Read(parts[i]);
             } catch (const EConvertError&) {
               if (!Unreadable)
                 Unreadable = std::current_exception();
               return;
             }
             if (!entry.Rule.Range.Contains(value))
-              throw EUsageError(name + " " + tables::TakesNot(entry.Rule, parts[i], Separator));
+              throw EUsageError(name + " " + tables::TakesNot(entry.Rule, parts[i], Format));
             values[i] = static_cast<double>(value);
           }
-          Options.*target = std::pair(values[0], values[1]);
+          Options.*target = TSenderOhms{values[0], values[1]};
         } else if constexpr (std::is_same_v<T, TLevelStep TOptions::*>) {
           StepText = text;
         } else if constexpr (std::is_same_v<T, TChooser>) {
@@ -697,7 +727,7 @@ std::string TParser::Refusal(const TOptionEntry& entry) const {
   for (const TOptionEntry& other : Table)
     // A product line asks no other question.
     if ((WritesFile(other) || (other.Asks && Options.Question != TQuestion::ProductLine) ||
-         std::holds_alternative<std::optional<double> TOptions::*>(other.Target)) &&
+         (!other.Asks && std::holds_alternative<std::optional<double> TOptions::*>(other.Target))) &&
         !IsGiven(other)) {
       TOptions with = Options;
       if (other.Asks)
@@ -879,7 +909,33 @@ constexpr std::string_view HelpEnd =
 
 } // namespace
 
-std::optional<TLpgProduct> ParseProduct(std::string_view text, std::string_view decimalSeparator) {
+std::string RefusalText(const run::TRefusal& refusal) {
+  using run::TConflict;
+  switch (refusal.Conflict) {
+  case TConflict::WaterDrawWithTilt:
+    return "--water-draw and --tilt cannot be given together: the water draw fits the tank as it stood level, its "
+           "zero offset that of the laboratory's gauge";
+  case TConflict::DrawnTableWithTemperature:
+  case TConflict::DrawnTableWithWaterDraw:
+    return std::string(refusal.Conflict == TConflict::DrawnTableWithTemperature ? "--temperature" : "--water-draw") +
+           " and " +
+           (refusal.Table == run::TDrawnTable::Float ? "--float-arm cannot be given together: the float gauge's"
+                                                     : "--tilt-range cannot be given together: the stop valve's") +
+           " table holds the litres of the tank as drawn";
+  case TConflict::ToleranceWithWaterDraw: {
+    const char* option = refusal.Tolerance == TTankField::InnerDiameter   ? "--tol-inner"
+                         : refusal.Tolerance == TTankField::OverallHeight ? "--tol-height"
+                         : refusal.Tolerance == TTankField::WallThickness ? "--tol-wall"
+                                                                           : "--tol-outer";
+    return std::string(option) +
+           " and --water-draw cannot be given together: the water draw measures the tank whose dimensions the "
+           "tolerances allow for";
+  }
+  }
+  return {};
+}
+
+std::optional<TLpgProduct> ParseProduct(std::string_view text, const TNumberFormat& numbers) {
   if (text == "propane")
     return Propane;
   if (text == "butane")
@@ -887,7 +943,7 @@ std::optional<TLpgProduct> ParseProduct(std::string_view text, std::string_view 
   if (!text.starts_with("mix:"))
     return std::nullopt;
   try {
-    return MixtureWithPropanePercent(static_cast<double>(StrToFloat(text.substr(4), decimalSeparator)));
+    return MixtureWithPropanePercent(static_cast<double>(numbers.Read(text.substr(4))));
   } catch (const Exception&) {
     return std::nullopt;
   }
@@ -958,8 +1014,8 @@ TOutputs OutputsOf(const TOptions& options) {
 
 std::span<const TOptionEntry> OptionTable() { return Table; }
 
-TOptions ParseOptions(std::span<const std::string_view> args, std::string_view decimalSeparator) {
-  return TParser(decimalSeparator).Parse(args);
+TOptions ParseOptions(std::span<const std::string_view> args, const TNumberFormat& numbers) {
+  return TParser(numbers).Parse(args);
 }
 
 std::string UsageText() {

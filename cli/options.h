@@ -13,6 +13,8 @@
 // (OutputsOf) has no counterpart there.
 
 #include "line/line_workbook.h"
+#include "run/run.h"
+#include "run/run_check.h"
 #include "tables/text_output.h"
 #include "tables/value_rules.h"
 #include "model/errors.h"
@@ -39,64 +41,21 @@ public:
   using Exception::Exception;
 };
 
-// The one question a run answers: the tare table, unless an option asks
-// another.
-enum class TQuestion {
-  TareTable,
-  Total,           // --total: the table's total alone
-  VolumeAt,        // --volume-at MM: the litres held at a level
-  LevelFor,        // --level-for LITRES: the level that holds a volume
-  LevelForPercent, // --level-for-percent PCT: the level at a share of the total
-  VolumeStep,      // --volume-step LITRES: the table by volume
-  Gauge,           // --gauge N: the level sender's table
-  Points,          // --points N: a level sender's N best points
-  ProductLine,     // --batch FILE: every model of a product-line file
-  StopValve,       // --tilt-range DEG: where the stop valve really stops, tilted either way
-  FloatGauge,      // --float-arm MM: the float-arm gauge's table and dial
-};
+using run::TQuestion;
 
-// The command line, read once: every number as a number.
-struct TOptions {
-  TTank Tank = DefaultTank();    // in mm, whatever unit the lengths were typed in
-  TUnits Units;                  // --length-unit, --volume-unit: of every length and volume typed and shown
-  TLevelStep Step;               // --step, in the length unit's quanta
-  int LevelStepMm = DefaultLevelStepMm; // the same step in whole mm, where it is one (not in inches)
-  tables::TOutputFormat Format = tables::TOutputFormat::Table;
+// The command line, read once: every number as a number. The run itself
+// (run/run.h) holds what the window gives as well; the rest is the command
+// line's own: where its files go and how it prints.
+struct TOptions : run::TRun {
+  tables::TOutputFormat OutputFormat = tables::TOutputFormat::Table; // --format
   line::TLineWorkbookLayout WorkbookLayout = line::TLineWorkbookLayout::SheetPerModel; // --workbook-layout
-  TQuestion Question = TQuestion::TareTable;
-  long double RequestNumber = 0; // the mm, litres or per cent the question gives
-  int GaugeDivisions = 0;        // --gauge N
-  int PointCount = 0;            // --points N
-  std::string PointsFormat;      // --points-format: csv, victron, esphome, node-red, json; empty for csv
-  std::optional<double> DensityKgPerL; // --density, or the product's at --temperature: adds a column of kg
-  std::string Product;           // --product: propane, butane or mix:P, as typed
-  std::optional<double> TemperatureC; // --temperature: of the tank and its contents, °C
   std::string SectionPath;       // --section: the cross-section picture
   double SectionScale = 3;       // --scale: pixels per mm, as the window starts
   std::string WorkbookPath;      // --output: the table, or a product line, as a workbook
   std::string PdfPath;           // --pdf: the calibration certificate(s)
-  std::string Serial;            // --serial: the tank's serial number on the certificate and curve
-  double FillLimitPercent = torotare::FillLimitPercent;
   std::string PlotPath;          // --plot: the calibration curve alone, .png or .svg
   std::string BatchPath;         // --batch: a product-line file; "-" for standard input
-  // --tol-outer, --tol-inner, --tol-height, --tol-wall: ± limits in mm of the
-  // dimensions; any of them gives the tare tables their uncertainty
-  double TolOuterMm = 0, TolInnerMm = 0, TolHeightMm = 0, TolWallMm = 0;
-  std::optional<double> ReferenceTemperatureC; // --reference-temperature; unset: 20 °C
-  std::optional<double> ShellExpansionPerK;    // --shell-expansion; unset: carbon steel's 12e-6
-  std::string WaterDrawPath;                   // --water-draw: a measured fill; "-" for standard input
-  std::optional<double> MaxDeviationPercent;   // --max-deviation; unset: 0.4
-  // The tank as mounted and gauged (model/TILT.md).
-  std::optional<double> TiltDeg;       // --tilt: none, the level tank
-  double TiltTowardDeg = 0;            // --tilt-toward: the low side's azimuth from the gauge
-  std::optional<double> GaugeRadiusMm; // --gauge-at: none, the middle of the ring's width
-  std::optional<double> StopHeightMm;  // --stop-height: none, the level tank's fill-limit level
-  int TiltRangeDeg = 0;                // --tilt-range
-  std::optional<double> FloatPivotMm;  // --float-pivot: none, mid-height at the gauge
-  double FloatArmMm = 0;               // --float-arm
-  double FloatStepDeg = DefaultFloatStepDeg; // --float-step
-  std::optional<std::pair<double, double>> SenderOhms; // --sender-ohms A:B
-  std::string DialPath;                // --dial: the float gauge's dial, .png or .svg
+  std::string DialPath;          // --dial: the float gauge's dial, .png or .svg
   bool Help = false;
   bool Version = false;
 };
@@ -180,7 +139,7 @@ struct TChooser {
 // of an inch.
 using TTarget = std::variant<std::monostate, TTankField, bool TOptions::*, int TOptions::*, double TOptions::*,
                              long double TOptions::*, std::optional<double> TOptions::*, std::string TOptions::*, TChooser,
-                             TLevelStep TOptions::*, std::optional<std::pair<double, double>> TOptions::*>;
+                             TLevelStep TOptions::*, std::optional<TSenderOhms> TOptions::*>;
 
 struct TOptionEntry {
   std::string_view Name{};      // "--outer"
@@ -209,12 +168,17 @@ std::span<const TOptionEntry> OptionTable();
 // a value outside its option's range, options that do not go together. Then,
 // the command line understood, a number that does not read raises the
 // EConvertError of the window's fields (the tank's four lengths first, in the
-// order the window reads them, naming their field; see BlamedField).
-TOptions ParseOptions(std::span<const std::string_view> args, std::string_view decimalSeparator);
+// order the window reads them, naming their field; see BlamedField). The
+// run's numbers are read and shown in `numbers`, the user's notation.
+TOptions ParseOptions(std::span<const std::string_view> args, const TNumberFormat& numbers);
+
+// A run's conflict (run/run_check.h) as the command line says it, naming its
+// options.
+std::string RefusalText(const run::TRefusal& refusal);
 
 // --product's value: "propane", "butane" or "mix:P", P the propane's mass
 // percentage from 0 to 100 in the user's notation; nothing for anything else.
-std::optional<TLpgProduct> ParseProduct(std::string_view text, std::string_view decimalSeparator);
+std::optional<TLpgProduct> ParseProduct(std::string_view text, const TNumberFormat& numbers);
 
 // The text of --help, made from OptionTable().
 std::string UsageText();

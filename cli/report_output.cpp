@@ -1,10 +1,9 @@
 #include "cli/report_output.h"
 
-#include "line/line_certificates.h"
+#include "report/line_certificates.h"
 #include "platform/open_files.h"
 #include "platform/translations.h"
 #include "platform/user_locale.h"
-#include "cli/mounting.h"
 #include "report/dial.h"
 #include "report/report_files.h"
 
@@ -45,45 +44,26 @@ std::unique_ptr<QGuiApplication> StartFonts() {
 
 } // namespace
 
-void WriteReports(const TOptions& options, const TCalibration& calibration, const std::string& decimalSeparator,
-                  const std::optional<TStopValveTable>& stopValve, const std::optional<TFittedFloatGauge>& floatGauge) {
-  report::TCertificateInput input;
-  input.Calibration = calibration;
-  input.Tank = options.Tank;
-  input.LevelStepMm = options.LevelStepMm;
-  input.Step = options.Step;
-  input.Units = options.Units;
-  input.DensityKgPerL = options.DensityKgPerL;
-  if (!options.Product.empty()) {
-    input.Product = ParseProduct(options.Product, decimalSeparator);
-    input.TemperatureC = options.TemperatureC;
-  }
-  input.Serial = options.Serial;
-  input.FillPercent = options.FillLimitPercent;
-  input.Mounting = MountingOf(options);
-  input.StopValve = stopValve;
-  input.Float = floatGauge;
-
+void WriteReports(const TOptions& options, const run::TAssembly& pieces) {
   const auto application = StartFonts();
   // The certificate's headings in the user's language; the rest of the
   // command line speaks as it always has.
   const platform::TTranslations translations;
-  const report::TReportLocale locale{decimalSeparator, QString::fromStdString(platform::UserDateToday())};
+  const report::TReportLocale locale{QString::fromStdString(platform::UserDateToday())};
   if (!options.PdfPath.empty())
-    report::WriteCertificatePdf(options.PdfPath, input, locale);
+    report::WriteCertificatePdf(options.PdfPath, pieces, locale);
   if (!options.PlotPath.empty())
-    report::WriteCurvePicture(options.PlotPath, input, locale);
-  if (!options.DialPath.empty() && floatGauge)
-    report::WriteDialPicture(options.DialPath, *floatGauge, options.Serial, locale, options.Units);
+    report::WriteCurvePicture(options.PlotPath, pieces);
+  if (!options.DialPath.empty() && options.Asked.FloatTable)
+    report::WriteDialPicture(options.DialPath, pieces.Float(), options.Serial, pieces.Numbers());
 }
 
 void WriteLineCertificates(const std::string& pdfPath, const std::vector<line::TModelSummary>& models,
-                           double fillLimitPercent, const TTolerances& tolerances, const std::string& decimalSeparator,
-                           const std::optional<TMounting>& mounting) {
+                           const run::TRun& lineRun) {
   const auto application = StartFonts();
   const platform::TTranslations translations;
-  const report::TReportLocale locale{decimalSeparator, QString::fromStdString(platform::UserDateToday())};
-  line::WriteLineCertificates(pdfPath, models, fillLimitPercent, tolerances, mounting, locale);
+  const report::TReportLocale locale{QString::fromStdString(platform::UserDateToday())};
+  report::WriteLineCertificates(pdfPath, models, lineRun, locale);
 }
 
 } // namespace torotare::cli

@@ -105,7 +105,7 @@ public:
   const OleVariant& GetElement(std::int32_t row, std::int32_t column) const;
 
   // The value as text: "" for empty, the text itself, decimal integers,
-  // doubles in the shortest form that reads back with "." as separator,
+  // doubles in the shortest form that reads back written with a point,
   // "True"/"False" for flags. Objects and arrays throw DISP_E_TYPEMISMATCH.
   std::string ToText() const;
 

@@ -4,8 +4,8 @@
 #include "export/automation_object.h"
 #include "export/excel_protocol.h"
 #include "export/grid_sheet.h"
-#include "export/sheet_checks.h"
-#include "export/workbook_save.h"
+#include "workbook/sheet_checks.h"
+#include "workbook/workbook_save.h"
 #include "model/number_text.h"
 
 #include <algorithm>
@@ -20,6 +20,10 @@ namespace torotare::xls {
 
 namespace {
 
+using workbook::TCell;
+using workbook::TCellView;
+using workbook::TSheetSource;
+using workbook::TWorkbookSource;
 
 constexpr const char* ServerName = "torotare spreadsheet";
 
@@ -35,7 +39,7 @@ struct TWorkbookData {
 };
 
 struct TApplicationState {
-  std::string DecimalSeparator;
+  TNumberFormat Numbers;
   bool Quit = false;
   std::vector<std::shared_ptr<TWorkbookData>> Workbooks;
 
@@ -62,7 +66,7 @@ bool HoldsSomething(const OleVariant& value) {
 // Makes an element what its cell will hold: typed text becomes a number when
 // it reads as one, as in a spreadsheet, and a flag its text; numbers and other
 // texts stay. Objects and arrays cannot go into a cell.
-void SettleElement(OleVariant& element, const std::string& decimalSeparator) {
+void SettleElement(OleVariant& element, const TNumberFormat& numbers) {
   switch (element.GetType()) {
   case VT_EMPTY:
   case VT_I4:
@@ -72,7 +76,7 @@ void SettleElement(OleVariant& element, const std::string& decimalSeparator) {
     element = OleVariant(element.GetBool() ? "TRUE" : "FALSE");
     break;
   case VT_BSTR:
-    if (const std::optional<double> number = xls::NumberFromText(element.GetText(), decimalSeparator))
+    if (const std::optional<double> number = xls::NumberFromText(element.GetText(), numbers))
       element = OleVariant(*number);
     break;
   default:
@@ -131,7 +135,7 @@ struct TCellPosition {
   int Row, Column;
 };
 std::optional<TCellPosition> ParseCellReference(const std::string& text) {
-  const xls::TSheetLimits& grid = xls::XlsxLimits;
+  const workbook::TSheetLimits& grid = workbook::XlsxLimits;
   std::size_t i = 0;
   long col = 0, row = 0;
   while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])) && col <= grid.MaxCols)
@@ -173,7 +177,7 @@ public:
           }
       for (int r = 0; r < usedRows; ++r)
         for (int c = 0; c < usedCols; ++c)
-          SettleElement(array.At(rowBounds.Low + r, colBounds.Low + c), state->DecimalSeparator);
+          SettleElement(array.At(rowBounds.Low + r, colBounds.Low + c), state->Numbers);
       book->Values = std::move(values);
       book->UsedRows = usedRows;
       book->UsedCols = usedCols;
@@ -189,7 +193,7 @@ public:
       ExpectArgs(args, 0);
       state->RequireRunning();
       std::string name(value.GetText());
-      xls::CheckSheetName(name);
+      workbook::CheckSheetName(name);
       book->Name = std::move(name);
     });
     Property("Range", [=](const TArgs& args) {
@@ -239,8 +243,8 @@ public:
                         std::to_string(Excel8Workbook) + " (Excel 97-2003 workbook, .xls).");
       if (fileName.empty())
         throw Exception("The file name is empty. Choose a file name.");
-      xls::SaveWorkbook(TOneSheetWorkbook(book), fileName,
-                        formatNumber == OpenXmlWorkbook ? xls::TFileFormat::Xlsx : xls::TFileFormat::Xls);
+      workbook::SaveWorkbook(TOneSheetWorkbook(book), fileName,
+                        formatNumber == OpenXmlWorkbook ? workbook::TFileFormat::Xlsx : workbook::TFileFormat::Xls);
     });
   }
 };
@@ -270,9 +274,9 @@ public:
 
 class TApplication final : public TAutomationObject {
 public:
-  explicit TApplication(std::string decimalSeparator) : TAutomationObject(ServerName) {
+  explicit TApplication(TNumberFormat numbers) : TAutomationObject(ServerName) {
     const TState state = std::make_shared<TApplicationState>();
-    state->DecimalSeparator = std::move(decimalSeparator);
+    state->Numbers = std::move(numbers);
     // The server has no window and asks nothing: both flags are taken and
     // change nothing.
     Property("Visible", nullptr, [](const TArgs& args, OleVariant& value) {
@@ -303,13 +307,13 @@ public:
 
 } // namespace
 
-DispatchRef CreateSpreadsheetApplication(std::string decimalSeparator) {
-  return std::make_shared<TApplication>(std::move(decimalSeparator));
+DispatchRef CreateSpreadsheetApplication(TNumberFormat numbers) {
+  return std::make_shared<TApplication>(std::move(numbers));
 }
 
-void RegisterSpreadsheetServer(std::string decimalSeparator) {
-  RegisterAutomationClass(std::string(SpreadsheetProgId), [decimalSeparator](DispatchRef& object) {
-    object = CreateSpreadsheetApplication(decimalSeparator);
+void RegisterSpreadsheetServer(TNumberFormat numbers) {
+  RegisterAutomationClass(std::string(SpreadsheetProgId), [numbers](DispatchRef& object) {
+    object = CreateSpreadsheetApplication(numbers);
     return S_OK;
   });
 }

@@ -18,6 +18,7 @@
 
 #include "export/dispatch.h"
 #include "export/excel_protocol.h" // SpreadsheetProgId, under which it registers
+#include "model/number_format.h"
 
 #include <string>
 #include <string_view>
@@ -27,11 +28,11 @@ namespace torotare::xls {
 inline constexpr std::string_view SpreadsheetVersion = "16.0";
 
 // Makes "Excel.Application" creatable. Texts put into cells that read as
-// numbers with `decimalSeparator` (the user's) become numbers, as typed text
+// numbers in the user's notation (`numbers`) become numbers, as typed text
 // does in a spreadsheet; other texts stay texts.
-void RegisterSpreadsheetServer(std::string decimalSeparator);
+void RegisterSpreadsheetServer(TNumberFormat numbers);
 
 // A new instance of the application object, as the registration makes them.
-DispatchRef CreateSpreadsheetApplication(std::string decimalSeparator);
+DispatchRef CreateSpreadsheetApplication(TNumberFormat numbers);
 
 } // namespace torotare::xls

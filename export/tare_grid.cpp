@@ -6,10 +6,10 @@
 
 namespace torotare::xls {
 
-TTareGridCells::TTareGridCells(std::string decimalSeparator) : Separator(std::move(decimalSeparator)) {}
+TTareGridCells::TTareGridCells(TNumberFormat numbers) : Format(std::move(numbers)) {}
 
-TTareGridCells TTareGridCells::ForTable(const TCavityProfile& profile, int levelStepMm, std::string decimalSeparator) {
-  return ForRows(TTareTable(profile, levelStepMm), std::move(decimalSeparator));
+TTareGridCells TTareGridCells::ForTable(const TCavityProfile& profile, int levelStepMm, TNumberFormat numbers) {
+  return ForRows(TTareTable(profile, levelStepMm), std::move(numbers));
 }
 
 std::string TTareGridCells::Cell(int column, int row) const {
@@ -22,8 +22,8 @@ std::string TTareGridCells::Cell(int column, int row) const {
   // Made to its length, so that a short text stays inside the string: the
   // export holds two of these a row.
   char text[TareCellMaxChars + 8];
-  if (Separator.size() > 8) return TareCellText(*values, column, Separator);
-  return std::string(text, FormatTareCell(*values, column, Separator, text));
+  if (Format.Room(TareCellMaxChars) > sizeof text) return TareCellText(*values, column, Format);
+  return std::string(text, FormatTareCell(*values, column, Format, text));
 }
 
 void TTareGridCells::SetRowCount(int rowCount) { Rows.resize(static_cast<std::size_t>(std::max(rowCount, 1) - 1)); }

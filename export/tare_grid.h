@@ -2,12 +2,13 @@
 
 // The tare table as a string grid holds it, and as the export reads it: row 0
 // the header, then one row per level; column 0 the row number, 1 the litres,
-// 2 the level in mm. The rows keep their numbers and become text, with the
-// decimal separator given at construction, only when a cell is read.
+// 2 the level in mm. The rows keep their numbers and become text, in the
+// number format given at construction, only when a cell is read.
 //
 // The one grid adapter: the window's grid shows it, the command line and the
 // tests fill it from a table, and the export reads it.
 
+#include "model/number_format.h"
 #include "model/profile.h"
 #include "model/tare_table.h"
 
@@ -22,16 +23,16 @@ namespace torotare::xls {
 class TTareGridCells {
 public:
   // A grid of the header row alone, blank, as a string grid starts.
-  explicit TTareGridCells(std::string decimalSeparator);
+  explicit TTareGridCells(TNumberFormat numbers);
 
   // The whole table of `profile`, header included. Raises what the table raises.
-  static TTareGridCells ForTable(const TCavityProfile& profile, int levelStepMm, std::string decimalSeparator);
+  static TTareGridCells ForTable(const TCavityProfile& profile, int levelStepMm, TNumberFormat numbers);
 
   // The header and every row of any table that yields tare rows (by level, by
   // volume) through Done() and Next(). Raises what the table raises.
   template <class TTable>
-  static TTareGridCells ForRows(TTable table, std::string decimalSeparator) {
-    TTareGridCells grid(std::move(decimalSeparator));
+  static TTareGridCells ForRows(TTable table, TNumberFormat numbers) {
+    TTareGridCells grid(std::move(numbers));
     for (std::size_t column = 0; column < TareColumnCount; ++column)
       grid.Header[column] = TareHeader[column];
     if constexpr (requires { table.RowCount(); })
@@ -46,9 +47,9 @@ public:
   int RowCount() const { return static_cast<int>(Rows.size()) + 1; }
   // Empty outside the grid and for blank cells.
   std::string Cell(int column, int row) const;
-  const std::string& DecimalSeparator() const { return Separator; }
-  // The texts follow the new separator from then on.
-  void SetDecimalSeparator(std::string decimalSeparator) { Separator = std::move(decimalSeparator); }
+  const TNumberFormat& Numbers() const { return Format; }
+  // The texts follow the new format from then on.
+  void SetNumbers(TNumberFormat numbers) { Format = std::move(numbers); }
 
   // The header row always stays; rows added at the end are blank.
   void SetRowCount(int rowCount);
@@ -60,7 +61,7 @@ public:
   const std::optional<TTareRow>& Row(int row) const { return Rows[static_cast<std::size_t>(row) - 1]; }
 
 private:
-  std::string Separator;
+  TNumberFormat Format;
   std::array<std::string, TareColumnCount> Header;
   std::vector<std::optional<TTareRow>> Rows; // grid rows 1 … RowCount − 1
 };

@@ -5,7 +5,10 @@
 // profile ends in an answer or a refusal.
 
 #include "cli/options.h"
-#include "cli/table_output.h"
+#include "cli/answers.h"
+#include "run/assembly.h"
+#include "run/run_tables.h"
+#include "run/table_files.h"
 #include "model/sender_points.h"
 #include "tables/table_writer.h"
 #include "fuzz/fuzz_support.h"
@@ -13,6 +16,7 @@
 #include "model/fill_level.h"
 #include "model/level_for_volume.h"
 #include "model/number_text.h"
+#include "model/setting_errors.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
 #include "model/volume_tables.h"
@@ -38,15 +42,24 @@ std::FILE* Discard() {
   return sink;
 }
 
+// The run's pieces, its water draw left out: the water-draw reader has a
+// fuzzer of its own, and a path the fuzzer makes up ("-", a device) is no
+// file to read here.
+run::TAssembly Pieces(const cli::TOptions& options) {
+  run::TRun run = options;
+  run.WaterDrawPath.clear();
+  return run::TAssembly(run);
+}
+
 // Refusals (a volume out of range, a cavity that holds nothing, a table too
 // long or too fine) are answers too; a hang or a crash is not.
-void AnswerRequest(const TCavityProfile& profile, const cli::TOptions& options, std::string_view separator) {
+void AnswerRequest(const TCavityProfile& profile, const cli::TOptions& options) {
   try {
+    const run::TAssembly pieces = Pieces(options);
     switch (options.Question) {
     case cli::TQuestion::Total:
       if (TareRowCount(profile.Height, options.Step) <= MaxRowsWritten)
-        cli::PrintAnswer(Discard(), options, cli::AnswerOf(options, LevelCurve(profile), separator),
-                         LevelCurve(profile), separator);
+        cli::PrintAnswer(Discard(), options, cli::AnswerOf(options, pieces), pieces);
       break;
     case cli::TQuestion::VolumeAt:
       (void)FillLevelAtLevel(profile, static_cast<double>(options.RequestNumber));
@@ -61,13 +74,14 @@ void AnswerRequest(const TCavityProfile& profile, const cli::TOptions& options, 
       break;
     case cli::TQuestion::VolumeStep:
     case cli::TQuestion::Gauge: {
-      const tables::TTable table = cli::TableOf(options, LevelCurve(profile));
+      const run::TTableKind kind = *run::TableOf(options.Question);
+      const tables::TTable table = run::EntryOf(kind).Make(pieces);
       if (table.RowCount <= MaxRowsWritten)
-        cli::PrintTable(Discard(), options, table, LevelCurve(profile), separator);
+        run::WriteRunTable(Discard(), kind, table, pieces, options.OutputFormat);
       break;
     }
     case cli::TQuestion::Points:
-      (void)OptimalSenderTable(profile, options.PointCount, options.Units);
+      (void)OptimalSenderTable(profile, options.PointCount, options.Numbers.Units);
       break;
     case cli::TQuestion::TareTable:
     case cli::TQuestion::ProductLine:
@@ -103,15 +117,29 @@ void Run(std::string_view separator, const std::vector<std::string_view>& args) 
   }
 
   if (options.Question != cli::TQuestion::TareTable) {
-    AnswerRequest(profile, options, separator);
+    AnswerRequest(profile, options);
     return;
   }
   if (TareRowCount(profile.Height, options.Step) > MaxRowsWritten)
     return;
+  const run::TAssembly pieces = Pieces(options);
   try {
-    cli::PrintTable(Discard(), options, cli::TableOf(options, LevelCurve(profile)), LevelCurve(profile), separator);
+    (void)pieces.Calibration();
+    (void)pieces.Uncertainty();
+  } catch (const Exception&) {
+    // A temperature or an expansion the shell's law refuses, tolerances the
+    // tank cannot take: refused before any table, as the command line does.
+    return;
+  }
+  try {
+    run::WriteRunTable(Discard(), run::TTableKind::Tare, run::EntryOf(run::TTableKind::Tare).Make(pieces), pieces,
+                       options.OutputFormat);
   } catch (const EMathError&) {
     // A volume beyond the double range, or beyond whole millilitres.
+  } catch (const ESettingOutOfRange&) {
+    // A gauge or a tilt the tank as mounted cannot take, refused as the command line refuses it.
+  } catch (const EEmptyCavity&) {
+    // A tank that holds nothing mounted, tilted or level.
   }
 }
 

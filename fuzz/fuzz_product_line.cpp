@@ -7,7 +7,7 @@
 #include "line/product_line.h"
 #include "line/sheet_names.h"
 #include "save/save_error.h"
-#include "export/sheet_checks.h"
+#include "workbook/sheet_checks.h"
 #include "fuzz/fuzz_support.h"
 #include "model/name_text.h"
 #include "model/tank.h"
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       CheckModel(*model);
       const std::string sheet = sheetNames.Take(model->Name);
       try {
-        xls::CheckSheetName(sheet);
+        workbook::CheckSheetName(sheet);
       } catch (const save::ESaveError& e) {
         fuzz::Fail("a sheet name Excel refuses", e.what());
       }

@@ -245,7 +245,7 @@ std::vector<std::size_t> TCsvRecords::ReadHeader(std::span<const std::string_vie
   return columns;
 }
 
-bool TCsvRecords::ReadRecord(std::vector<TCsvField>& fields, std::string_view decimalSeparator) {
+bool TCsvRecords::ReadRecord(std::vector<TCsvField>& fields, const TNumberFormat& numbers) {
   if (!ReadFields(fields))
     return false;
   const int recordLine = fields.front().LineNumber;
@@ -268,7 +268,7 @@ bool TCsvRecords::ReadRecord(std::vector<TCsvField>& fields, std::string_view de
     culprit = HeaderWidth;
   if (culprit < fields.size()) {
     std::string what = "field " + std::to_string(culprit + 1) + ": " + count;
-    if (FieldDelimiter == ',' && decimalSeparator == ",")
+    if (FieldDelimiter == ',' && numbers.DecimalSeparator == ",")
       what += " (a number with a decimal comma goes in quotes, or use ';' between fields)";
     Fail(fields[culprit].LineNumber, "", what);
   }

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <istream>
+#include "model/number_format.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,8 +60,8 @@ public:
   // header's own empty fields after its last column (a spreadsheet's empty
   // columns) and be blank there. The first field that is past them or not
   // blank is named, with the hint about quoting a decimal comma when
-  // `decimalSeparator` is one and so is the delimiter.
-  bool ReadRecord(std::vector<TCsvField>& fields, std::string_view decimalSeparator);
+  // `numbers` writes one and so is the delimiter.
+  bool ReadRecord(std::vector<TCsvField>& fields, const TNumberFormat& numbers);
 
   // For a file whose first row may be a header or data (an existing table):
   // the delimiter set beforehand, and each record read as it stands, with

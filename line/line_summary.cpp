@@ -56,7 +56,7 @@ TVolumeCurve CurveOf(const TModelSummary& model) {
 }
 
 TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileName, double fillLimitPercent,
-                             const std::optional<TMounting>& mounting, std::string_view decimalSeparator) {
+                             const std::optional<TMounting>& mounting, const TNumberFormat& numbers) {
   const auto fail = [&](TLineColumn column, std::string_view what) {
     throw EProductLineError(fileName, model.LineNumber, ColumnName(column), what);
   };
@@ -86,7 +86,7 @@ TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileNa
       summary.Mounting = SettingOf(summary.Profile, *mounting);
   } catch (const ESettingOutOfRange& e) {
     // The command line's setting, not a cell of the file: the line alone is named.
-    throw EProductLineError(fileName, model.LineNumber, "", SettingRangeMessage(e, decimalSeparator));
+    throw EProductLineError(fileName, model.LineNumber, "", SettingRangeMessage(e, numbers));
   } catch (const EEmptyCavity& e) {
     // A tank too small for a millilitre: TankFault found nothing wrong with it.
     fail(TLineColumn::Height, e.GetMessage());
@@ -135,7 +135,7 @@ std::vector<TModelSummary> SummarizeProductLine(TProductLineReader& reader, doub
                                                 const std::function<void(const TModelSummary&)>& each) {
   std::vector<TModelSummary> rows;
   while (const std::optional<TProductModel> model = reader.Next()) {
-    rows.push_back(SummarizeModel(*model, reader.FileName(), fillLimitPercent, mounting, reader.Separator()));
+    rows.push_back(SummarizeModel(*model, reader.FileName(), fillLimitPercent, mounting, reader.Numbers()));
     if (each)
       each(rows.back());
   }
@@ -148,8 +148,8 @@ int SummaryColumnCountOf(const std::vector<TModelSummary>& rows) {
   return !rows.empty() && rows.front().Mounting ? MountedSummaryColumnCount : SummaryColumnCount;
 }
 
-std::vector<std::string> SummaryHeader(double fillLimitPercent, std::string_view decimalSeparator, bool mounted) {
-  const std::string percent = FloatToStr(fillLimitPercent, decimalSeparator);
+std::vector<std::string> SummaryHeader(double fillLimitPercent, const TNumberFormat& numbers, bool mounted) {
+  const std::string percent = FloatToStr(fillLimitPercent, numbers.DecimalSeparator);
   std::vector<std::string> header(LineColumnNames.begin(), LineColumnNames.begin() + LineInputColumnCount);
   header.push_back("litres");
   header.push_back("level at " + percent + " % (mm)");
@@ -208,17 +208,17 @@ void WriteSummaryJson(std::FILE* out, const std::vector<TModelSummary>& rows, do
 }
 
 void WriteSummary(std::FILE* out, const std::vector<TModelSummary>& rows, double fillLimitPercent,
-                  tables::TOutputFormat format, std::string_view decimalSeparator) {
+                  tables::TOutputFormat format, const TNumberFormat& numbers) {
   if (format == tables::TOutputFormat::Json) {
     WriteSummaryJson(out, rows, fillLimitPercent);
     return;
   }
-  const tables::TLayout layout = tables::LayoutFor(format, decimalSeparator);
+  const tables::TLayout layout = tables::LayoutFor(format, numbers);
   tables::TOutputBuffer buffer(out);
   const auto endLine = [&] { buffer.Append(layout.LineEnd); };
 
   const int columns = SummaryColumnCountOf(rows);
-  const std::vector<std::string> header = SummaryHeader(fillLimitPercent, decimalSeparator, columns != SummaryColumnCount);
+  const std::vector<std::string> header = SummaryHeader(fillLimitPercent, numbers, columns != SummaryColumnCount);
   for (int column = 0; column < columns; ++column) {
     if (column != 0)
       buffer.Append(layout.FieldSeparator);
@@ -226,8 +226,8 @@ void WriteSummary(std::FILE* out, const std::vector<TModelSummary>& rows, double
   }
   endLine();
 
-  std::string number(GeneralFormatMaxChars + decimalSeparator.size(), '\0');
-  const bool numbersNeedQuoting = tables::NeedsQuotes(layout, decimalSeparator);
+  std::string number(numbers.Room(GeneralFormatMaxChars), '\0');
+  const bool numbersNeedQuoting = tables::NeedsQuotes(layout, numbers.DecimalSeparator);
   for (const TModelSummary& row : rows) {
     for (int column = 0; column < columns; ++column) {
       if (column != 0)
@@ -237,7 +237,7 @@ void WriteSummary(std::FILE* out, const std::vector<TModelSummary>& rows, double
         tables::AppendField(buffer, layout, *text);
         continue;
       }
-      const std::string_view digits(number.data(), FormatGeneral(std::get<double>(cell), decimalSeparator, number.data()));
+      const std::string_view digits(number.data(), FormatGeneral(std::get<double>(cell), numbers.DecimalSeparator, number.data()));
       if (numbersNeedQuoting)
         tables::AppendField(buffer, layout, digits);
       else

@@ -52,10 +52,10 @@ TVolumeCurve CurveOf(const TModelSummary& model);
 // With a mounting, every model is tilted and gauged as it says, its gauge at
 // the middle of its own ring unless the mounting places it: its table and
 // fill level are read at that gauge, and a gauge outside its ring is refused
-// on its line, the range written with `decimalSeparator`.
+// on its line, the range written in `numbers`.
 TModelSummary SummarizeModel(const TProductModel& model, std::string_view fileName, double fillLimitPercent,
                              const std::optional<TMounting>& mounting = std::nullopt,
-                             std::string_view decimalSeparator = ".");
+                             const TNumberFormat& numbers = {});
 
 // How far a long write has got: `done` of `total` steps. It may raise to
 // stop the write, which then leaves the file as it was.
@@ -77,7 +77,7 @@ inline constexpr int SummaryColumnCount = 11;
 inline constexpr int MountedSummaryColumnCount = 16;
 int SummaryColumnCountOf(const std::vector<TModelSummary>& rows);
 
-std::vector<std::string> SummaryHeader(double fillLimitPercent, std::string_view decimalSeparator,
+std::vector<std::string> SummaryHeader(double fillLimitPercent, const TNumberFormat& numbers,
                                        bool mounted = false);
 
 // A cell of the summary: the name as text, every other column as a number.
@@ -85,10 +85,10 @@ using TSummaryCell = std::variant<std::string_view, double>;
 TSummaryCell SummaryCell(const TModelSummary& row, int column);
 
 // The header and one line per model, numbers in the general format with the
-// user's separator: tab-separated for `Table`, RFC 4180 CSV for `Csv`; for
+// user's notation: tab-separated for `Table`, RFC 4180 CSV for `Csv`; for
 // `Json` one object of the units, the fill limit, the columns and a row of
 // the same values per model, names as texts and numbers as numbers.
 void WriteSummary(std::FILE* out, const std::vector<TModelSummary>& rows, double fillLimitPercent,
-                  tables::TOutputFormat format, std::string_view decimalSeparator);
+                  tables::TOutputFormat format, const TNumberFormat& numbers);
 
 } // namespace torotare::line

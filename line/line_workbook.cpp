@@ -1,9 +1,10 @@
 #include "line/line_workbook.h"
 
 #include "line/sheet_names.h"
-#include "export/grid_sheet.h"
-#include "export/sheet_checks.h"
-#include "export/workbook_save.h"
+#include "tables/export_sheet.h"
+#include "model/number_text.h"
+#include "workbook/sheet_checks.h"
+#include "workbook/workbook_save.h"
 #include "model/tare_table.h"
 
 #include <array>
@@ -14,7 +15,7 @@ namespace torotare::line {
 
 namespace {
 
-using xls::TCell;
+using workbook::TCell;
 
 // Counts the models' tables as the save reads them, for a caller's progress.
 class TReadCounter {
@@ -32,7 +33,7 @@ private:
 };
 
 // A model's own sheet, counted as it is read.
-class TCountedSheet final : public xls::TSheetSource {
+class TCountedSheet final : public workbook::TSheetSource {
 public:
   TCountedSheet(std::unique_ptr<const TSheetSource> sheet, const TReadCounter& counter)
       : Sheet(std::move(sheet)), Counter(counter) {}
@@ -49,17 +50,17 @@ private:
   const TReadCounter& Counter;
 };
 
-using xls::TCellView;
-using xls::TSheetSource;
+using workbook::TCellView;
+using workbook::TSheetSource;
 
 TCellView TextCell(std::string_view text) { return {TCell::TKind::Text, 0, text}; }
 TCellView NumberCell(double number) { return {TCell::TKind::Number, number, {}}; }
 
 class TSummarySheet final : public TSheetSource {
 public:
-  TSummarySheet(const std::vector<TModelSummary>& rows, double fillLimitPercent, const std::string& decimalSeparator)
+  TSummarySheet(const std::vector<TModelSummary>& rows, double fillLimitPercent, const TNumberFormat& numbers)
       : Models(rows), Columns(SummaryColumnCountOf(rows)),
-        Header(SummaryHeader(fillLimitPercent, decimalSeparator, Columns != SummaryColumnCount)) {}
+        Header(SummaryHeader(fillLimitPercent, numbers, Columns != SummaryColumnCount)) {}
   const std::string& Name() const override { return SheetName; }
   int RowCount() const override { return static_cast<int>(Models.size()) + 1; }
   int ColCount() const override { return Columns; }
@@ -109,7 +110,7 @@ public:
         const TTareRow values = table.Next();
         // The litres and level exactly as the model's own export holds them.
         cells = {TextCell(summary.Name), NumberCell(static_cast<double>(values.Number)),
-                 NumberCell(xls::ExportedNumber(values.Litres)), NumberCell(xls::ExportedNumber(values.LevelMm))};
+                 NumberCell(GeneralFormatNumber(values.Litres)), NumberCell(GeneralFormatNumber(values.LevelMm))};
         take(row++, cells);
       }
       Counter.Step();
@@ -124,11 +125,11 @@ private:
   std::int64_t Rows = 1; // the header
 };
 
-class TLineWorkbook final : public xls::TWorkbookSource {
+class TLineWorkbook final : public workbook::TWorkbookSource {
 public:
-  TLineWorkbook(const std::vector<TModelSummary>& models, double fillLimitPercent, const std::string& decimalSeparator,
-                TLineWorkbookLayout layout, const xls::TSheetLimits& limits, const TReadCounter& counter)
-      : Models(models), FillLimitPercent(fillLimitPercent), DecimalSeparator(decimalSeparator), Layout(layout),
+  TLineWorkbook(const std::vector<TModelSummary>& models, double fillLimitPercent, const TNumberFormat& numbers,
+                TLineWorkbookLayout layout, const workbook::TSheetLimits& limits, const TReadCounter& counter)
+      : Models(models), FillLimitPercent(fillLimitPercent), Numbers(numbers), Layout(layout),
         Counter(counter) {
     if (layout == TLineWorkbookLayout::SheetPerModel) {
       TSheetNames names;
@@ -153,11 +154,11 @@ public:
   }
 
   std::unique_ptr<const TSheetSource> Sheet(std::size_t index) const override {
-    if (index == 0) return std::make_unique<TSummarySheet>(Models, FillLimitPercent, DecimalSeparator);
+    if (index == 0) return std::make_unique<TSummarySheet>(Models, FillLimitPercent, Numbers);
     const std::size_t k = index - 1;
     if (Layout == TLineWorkbookLayout::SheetPerModel)
       return std::make_unique<TCountedSheet>(
-          std::make_unique<xls::TTareTableSheet>(SheetNames[k], CurveOf(Models[k]), Models[k].LevelStepMm), Counter);
+          std::make_unique<tables::TTareExportSheet>(SheetNames[k], CurveOf(Models[k]), Models[k].LevelStepMm), Counter);
     const std::string name =
         k == 0 ? std::string(LongSheetName) : std::string(LongSheetName) + " (" + std::to_string(k + 1) + ")";
     const std::size_t last = k + 1 < GroupStarts.size() ? GroupStarts[k + 1] : Models.size();
@@ -167,7 +168,7 @@ public:
 private:
   const std::vector<TModelSummary>& Models;
   double FillLimitPercent;
-  const std::string& DecimalSeparator;
+  const TNumberFormat& Numbers;
   TLineWorkbookLayout Layout;
   std::vector<std::string> SheetNames;    // of the models' sheets, one a model
   std::vector<std::size_t> GroupStarts;   // the first model of each long sheet
@@ -177,20 +178,20 @@ private:
 } // namespace
 
 void WriteLineWorkbook(const std::string& path, std::string_view fileName, const std::vector<TModelSummary>& rows,
-                       double fillLimitPercent, const std::string& decimalSeparator, TLineWorkbookLayout layout,
+                       double fillLimitPercent, const TNumberFormat& numbers, TLineWorkbookLayout layout,
                        const TLineProgress& progress) {
   // The single export's rule: exactly ".xlsx" gets the newer format.
-  const xls::TFileFormat format = path.ends_with(".xlsx") ? xls::TFileFormat::Xlsx : xls::TFileFormat::Xls;
-  const xls::TSheetLimits& limits = xls::LimitsOf(format);
-  if (layout == TLineWorkbookLayout::SheetPerModel) xls::CheckSheetCount(rows.size() + 1, limits);
+  const workbook::TFileFormat format = path.ends_with(".xlsx") ? workbook::TFileFormat::Xlsx : workbook::TFileFormat::Xls;
+  const workbook::TSheetLimits& limits = workbook::LimitsOf(format);
+  if (layout == TLineWorkbookLayout::SheetPerModel) workbook::CheckSheetCount(rows.size() + 1, limits);
   for (const TModelSummary& row : rows)
     if (row.RowCount + 1 > limits.MaxRows)
       throw EProductLineError(fileName, row.LineNumber, "height",
                               "the table's " + std::to_string(row.RowCount + 1) + " rows do not fit one sheet: " +
                                   limits.FormatName + " holds at most " + std::to_string(limits.MaxRows) +
                                   " rows." + limits.Advice);
-  const TReadCounter counter(progress, rows.size() * static_cast<std::size_t>(xls::SheetReadsOf(format)));
-  xls::SaveWorkbook(TLineWorkbook(rows, fillLimitPercent, decimalSeparator, layout, limits, counter), path, format);
+  const TReadCounter counter(progress, rows.size() * static_cast<std::size_t>(workbook::SheetReadsOf(format)));
+  workbook::SaveWorkbook(TLineWorkbook(rows, fillLimitPercent, numbers, layout, limits, counter), path, format);
 }
 
 } // namespace torotare::line

@@ -33,9 +33,9 @@ inline constexpr std::string_view LongSheetName = "Tare tables";
 // is computed again while its rows are written, so that the workbook holds no
 // table, whatever the number of models. `progress`, when given, hears of
 // every model's table as the save reads it (each is read more than once: see
-// xls::SheetReadsOf).
+// workbook::SheetReadsOf).
 void WriteLineWorkbook(const std::string& path, std::string_view fileName, const std::vector<TModelSummary>& rows,
-                       double fillLimitPercent, const std::string& decimalSeparator,
+                       double fillLimitPercent, const TNumberFormat& numbers,
                        TLineWorkbookLayout layout = TLineWorkbookLayout::SheetPerModel,
                        const TLineProgress& progress = {});
 

@@ -2,7 +2,7 @@
 
 #include "tables/text_output.h"
 #include "tables/value_rules.h"
-#include "export/utf8_text.h"
+#include "workbook/utf8_text.h"
 #include "model/name_text.h"
 #include "model/number_text.h"
 
@@ -16,7 +16,7 @@ namespace {
 bool IsUtf8(std::string_view text) {
   const std::string name(text);
   for (std::size_t at = 0; at < name.size();) {
-    const xls::TUtf8Char c = xls::DecodeUtf8(name, at);
+    const workbook::TUtf8Char c = workbook::DecodeUtf8(name, at);
     if (c.Code == U'\uFFFD' && c.Length == 1)
       return false; // a stray byte, not a U+FFFD written in the file
     at += c.Length;
@@ -53,8 +53,8 @@ TTolerances TLineTolerances::Over(const TTolerances& defaults) const {
           OverallHeightMm.value_or(defaults.OverallHeightMm), WallThicknessMm.value_or(defaults.WallThicknessMm)};
 }
 
-TProductLineReader::TProductLineReader(std::istream& in, std::string fileName, std::string decimalSeparator)
-    : Records(in, std::move(fileName), RaiseProductLineError), DecimalSeparator(std::move(decimalSeparator)) {
+TProductLineReader::TProductLineReader(std::istream& in, std::string fileName, TNumberFormat numbers)
+    : Records(in, std::move(fileName), RaiseProductLineError), Format(std::move(numbers)) {
   bool seen[LineColumnCount] = {};
   for (const std::size_t index : Records.ReadHeader(LineColumnNames, "a product line")) {
     seen[index] = true;
@@ -75,14 +75,14 @@ void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColu
   const auto whole = [&](int& target, const tables::TValueRule& rule) {
     if (text.empty())
       return; // the default
-    const std::optional<int> value = tables::ReadWhole(text, rule, DecimalSeparator);
+    const std::optional<int> value = tables::ReadWhole(text, rule, Format);
     if (!value)
-      Fail(field.LineNumber, name, tables::TakesNot(rule, ShortText(text), DecimalSeparator));
+      Fail(field.LineNumber, name, tables::TakesNot(rule, ShortText(text), Format));
     target = *value;
   };
   const auto length = [&] {
     try {
-      return StrToFloat(field.Text, DecimalSeparator);
+      return Format.Read(field.Text);
     } catch (const EConvertError&) {
       // The cell's own text, however long, and whatever NULs it holds.
       Fail(field.LineNumber, name, "'" + ShortText(field.Text) + "' is not a valid floating point value");
@@ -95,7 +95,7 @@ void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColu
       return;
     const long double value = length();
     if (!tables::ToleranceRule.Range.Contains(value))
-      Fail(field.LineNumber, name, tables::TakesNot(tables::ToleranceRule, ShortText(text), DecimalSeparator));
+      Fail(field.LineNumber, name, tables::TakesNot(tables::ToleranceRule, ShortText(text), Format));
     target = static_cast<double>(value);
   };
 
@@ -134,7 +134,7 @@ void TProductLineReader::ReadCell(TProductModel& model, TCells& cells, TLineColu
 }
 
 std::optional<TProductModel> TProductLineReader::Next() {
-  if (!Records.ReadRecord(Record, DecimalSeparator))
+  if (!Records.ReadRecord(Record, Format))
     return std::nullopt;
 
   const int recordLine = Record.front().LineNumber;

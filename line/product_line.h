@@ -74,7 +74,7 @@ struct TProductModel {
 // Blank lines are skipped, and so are lines of nothing but delimiters (a
 // spreadsheet's empty rows); empty header fields after the last column and
 // empty fields under them or past them are blank too. Lengths are read like
-// the command line's options, with the user's decimal separator, so a
+// the command line's options, in the user's notation, so a
 // comma-separated file under a decimal comma puts its fractional numbers in
 // quotes. An empty optional cell takes the default. Every fault raises
 // EProductLineError. The records themselves are TCsvRecords', shared with
@@ -86,14 +86,14 @@ std::ifstream OpenProductLineFile(const std::string& path);
 class TProductLineReader {
 public:
   // Reads the header row. `fileName` names the file in messages.
-  TProductLineReader(std::istream& in, std::string fileName, std::string decimalSeparator);
+  TProductLineReader(std::istream& in, std::string fileName, TNumberFormat numbers);
 
   // The next model, or nothing after the last. Refuses a second model of the
   // same name (names compare byte for byte).
   std::optional<TProductModel> Next();
 
   const std::string& FileName() const { return Records.FileName(); }
-  const std::string& Separator() const { return DecimalSeparator; }
+  const TNumberFormat& Numbers() const { return Format; }
   char Delimiter() const { return Records.Delimiter(); }
 
 private:
@@ -107,7 +107,7 @@ private:
   [[noreturn]] void Fail(int lineNumber, std::string_view column, std::string_view what) const;
 
   TCsvRecords Records;
-  std::string DecimalSeparator;
+  TNumberFormat Format;
   std::vector<TLineColumn> Columns; // of each named field, in file order; fields after them are blank
   std::vector<TCsvField> Record;
   std::unordered_map<std::string, int> LineOfName;

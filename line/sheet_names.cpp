@@ -1,7 +1,7 @@
 #include "line/sheet_names.h"
 
-#include "export/sheet.h"
-#include "export/utf8_text.h"
+#include "workbook/sheet.h"
+#include "workbook/utf8_text.h"
 
 #include <cstddef>
 #include <memory>
@@ -12,8 +12,8 @@ namespace torotare::line {
 
 namespace {
 
-using xls::DecodeUtf8;
-using xls::MaxSheetNameLength;
+using workbook::DecodeUtf8;
+using workbook::MaxSheetNameLength;
 
 struct TGlibFree {
   void operator()(gchar* text) const { g_free(text); }
@@ -45,7 +45,7 @@ std::size_t Utf16Units(char32_t code) { return code >= 0x10000 ? 2 : 1; }
 std::string CutTo(const std::string& name, std::size_t units) {
   std::size_t used = 0, at = 0;
   while (at < name.size()) {
-    const xls::TUtf8Char c = DecodeUtf8(name, at);
+    const workbook::TUtf8Char c = DecodeUtf8(name, at);
     if (used + Utf16Units(c.Code) > units)
       break;
     used += Utf16Units(c.Code);
@@ -63,7 +63,7 @@ std::string FoldCase(std::string_view text) {
   std::string valid;
   valid.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
-    const xls::TUtf8Char c = DecodeUtf8(text, at);
+    const workbook::TUtf8Char c = DecodeUtf8(text, at);
     AppendUtf8(valid, c.Code);
     at += c.Length;
   }
@@ -85,7 +85,7 @@ std::string ValidSheetName(std::string_view modelName) {
   std::string name;
   const std::string source(modelName);
   for (std::size_t at = 0; at < source.size();) {
-    const xls::TUtf8Char c = DecodeUtf8(source, at);
+    const workbook::TUtf8Char c = DecodeUtf8(source, at);
     const bool refused = c.Code < 0x20 || c.Code == 0x7F || std::u32string_view(U":\\/?*[]").find(c.Code) !=
                                                                   std::u32string_view::npos;
     AppendUtf8(name, refused ? U'_' : c.Code);

@@ -359,7 +359,7 @@ TRole RoleOf(const std::string& name) {
   return TRole::Other;
 }
 
-bool ReadsAsNumber(const TRawCell& cell, std::string_view separator, double& value) {
+bool ReadsAsNumber(const TRawCell& cell, const TNumberFormat& numbers, double& value) {
   if (cell.Kind == TRawCell::TKind::Number) {
     value = cell.Number;
     return true;
@@ -367,7 +367,7 @@ bool ReadsAsNumber(const TRawCell& cell, std::string_view separator, double& val
   if (cell.Kind != TRawCell::TKind::Text)
     return false;
   try {
-    value = static_cast<double>(StrToFloat(cell.Text, separator));
+    value = static_cast<double>(numbers.Read(cell.Text));
     return true;
   } catch (const EConvertError&) {
     return false;
@@ -375,7 +375,7 @@ bool ReadsAsNumber(const TRawCell& cell, std::string_view separator, double& val
 }
 
 TExistingTable Interpret(std::vector<TRawRow> rows, std::string fileName, TTableFormat format,
-                         std::string_view separator) {
+                         const TNumberFormat& numbers) {
   const bool sheet = format != TTableFormat::Csv;
   std::erase_if(rows, [](const TRawRow& row) {
     return std::ranges::all_of(row.Cells, [](const TRawCell& c) {
@@ -391,7 +391,7 @@ TExistingTable Interpret(std::vector<TRawRow> rows, std::string fileName, TTable
   const TRawRow& top = rows.front();
   double ignored = 0;
   const bool header = std::ranges::any_of(top.Cells, [&](const TRawCell& c) {
-    return c.Kind == TRawCell::TKind::Text && !ReadsAsNumber(c, separator, ignored);
+    return c.Kind == TRawCell::TKind::Text && !ReadsAsNumber(c, numbers, ignored);
   });
   if (header) {
     first = 1;
@@ -443,7 +443,7 @@ TExistingTable Interpret(std::vector<TRawRow> rows, std::string fileName, TTable
       const TRawCell& cell = columns[k] < row.Cells.size() ? row.Cells[columns[k]] : empty;
       if (cell.Kind == TRawCell::TKind::Empty)
         Fail(table.FileName, row.Line, *names[k], where + "missing");
-      if (!ReadsAsNumber(cell, separator, values[k]) || !std::isfinite(values[k]))
+      if (!ReadsAsNumber(cell, numbers, values[k]) || !std::isfinite(values[k]))
         Fail(table.FileName, row.Line, *names[k], where + "'" + cell.Text + "' is not a number");
     }
     if (values[0] < 0)
@@ -464,23 +464,23 @@ ETableFileError::ETableFileError(std::string_view fileName, int lineNumber, std:
                                  std::string_view what)
     : Exception(FileLineMessage(fileName, lineNumber, column, what)) {}
 
-TExistingTable ReadExistingTableCsv(std::istream& in, std::string fileName, std::string_view decimalSeparator) {
+TExistingTable ReadExistingTableCsv(std::istream& in, std::string fileName, const TNumberFormat& numbers) {
   std::vector<TRawRow> rows = ReadCsv(in, fileName);
-  return Interpret(std::move(rows), std::move(fileName), TTableFormat::Csv, decimalSeparator);
+  return Interpret(std::move(rows), std::move(fileName), TTableFormat::Csv, numbers);
 }
 
-TExistingTable ReadExistingTable(const std::string& path, std::string_view decimalSeparator) {
+TExistingTable ReadExistingTable(const std::string& path, const TNumberFormat& numbers) {
   std::ifstream file = OpenCsvFile(path, RaiseTableFileError);
   char magic[4] = {};
   file.read(magic, 4);
   const std::streamsize got = file.gcount();
   if (got == 4 && std::memcmp(magic, "PK\x03\x04", 4) == 0)
-    return Interpret(ReadXlsx(path), path, TTableFormat::Xlsx, decimalSeparator);
+    return Interpret(ReadXlsx(path), path, TTableFormat::Xlsx, numbers);
   if (got == 4 && std::memcmp(magic, "\xD0\xCF\x11\xE0", 4) == 0)
-    return Interpret(ReadXls(path), path, TTableFormat::Xls, decimalSeparator);
+    return Interpret(ReadXls(path), path, TTableFormat::Xls, numbers);
   file.clear();
   file.seekg(0);
-  return ReadExistingTableCsv(file, path, decimalSeparator);
+  return ReadExistingTableCsv(file, path, numbers);
 }
 
 } // namespace torotare::line

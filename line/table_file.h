@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/errors.h"
+#include "model/number_format.h"
 #include "model/table_comparison.h"
 
 #include <istream>
@@ -39,9 +40,9 @@ struct TExistingTable {
 // ETableFileError for the first fault, naming the file, the line or row, the
 // column and, in a workbook, the cell; and a folder, a file that does not
 // open or is not a workbook it claims to be.
-TExistingTable ReadExistingTable(const std::string& path, std::string_view decimalSeparator);
+TExistingTable ReadExistingTable(const std::string& path, const TNumberFormat& numbers);
 
 // A CSV table from `in`, named `fileName`.
-TExistingTable ReadExistingTableCsv(std::istream& in, std::string fileName, std::string_view decimalSeparator);
+TExistingTable ReadExistingTableCsv(std::istream& in, std::string fileName, const TNumberFormat& numbers);
 
 } // namespace torotare::line

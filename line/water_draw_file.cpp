@@ -45,7 +45,7 @@ EWaterDrawFileError::EWaterDrawFileError(std::string_view fileName, int lineNumb
                                          std::string_view what)
     : Exception(FileLineMessage(fileName, lineNumber, column, what)) {}
 
-TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, std::string_view decimalSeparator) {
+TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, const TNumberFormat& numbers) {
   TCsvRecords records(in, fileName, RaiseWaterDrawFileError);
   const std::vector<std::size_t> columns = records.ReadHeader(WaterDrawColumnNames, "a water draw");
   bool seen[WaterDrawColumnNames.size()] = {};
@@ -85,14 +85,14 @@ TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, std::st
   long double runningTotal = 0;
   int deliveries = 0;
   std::vector<TCsvField> fields;
-  while (records.ReadRecord(fields, decimalSeparator)) {
+  while (records.ReadRecord(fields, numbers)) {
     double values[WaterDrawColumnNames.size()] = {};
     for (std::size_t i = 0; i < columns.size(); ++i) {
       const TCsvField& field = fields[i];
       const std::string_view column = NameOf(static_cast<TColumn>(columns[i]));
       long double value = 0;
       try {
-        value = StrToFloat(field.Text, decimalSeparator);
+        value = numbers.Read(field.Text);
       } catch (const EConvertError&) {
         records.Fail(field.LineNumber, column, "'" + ShortText(field.Text) + "' is not a valid floating point value");
       }
@@ -134,9 +134,9 @@ TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, std::st
   return file;
 }
 
-TWaterDrawFile ReadWaterDrawPath(const std::string& path, std::string_view decimalSeparator) {
+TWaterDrawFile ReadWaterDrawPath(const std::string& path, const TNumberFormat& numbers) {
   std::ifstream file = OpenCsvFile(path, RaiseWaterDrawFileError);
-  return ReadWaterDrawFile(file, path, decimalSeparator);
+  return ReadWaterDrawFile(file, path, numbers);
 }
 
 TWaterDrawFit FitWaterDrawFile(const TCavityProfile& profile, const TWaterDrawFile& file, double maxDeviationPercent) {

@@ -2,6 +2,7 @@
 
 #include "model/draw_budget.h"
 #include "model/errors.h"
+#include "model/number_format.h"
 #include "model/profile.h"
 #include "model/water_draw.h"
 
@@ -55,11 +56,11 @@ struct TWaterDrawFile {
 // with another volume column, a cell that is not a number, a negative
 // increment, a mass or temperature the water's conversion refuses, a number
 // beyond a double's range, more than MaxWaterDrawPoints points.
-TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, std::string_view decimalSeparator);
+TWaterDrawFile ReadWaterDrawFile(std::istream& in, std::string fileName, const TNumberFormat& numbers);
 
 // The water-draw file at `path`, read as ReadWaterDrawFile reads; a folder,
 // or a file that does not open, raises EWaterDrawFileError naming it.
-TWaterDrawFile ReadWaterDrawPath(const std::string& path, std::string_view decimalSeparator);
+TWaterDrawFile ReadWaterDrawPath(const std::string& path, const TNumberFormat& numbers);
 
 // FitWaterDraw over the file's points, a fault of the points raised as
 // EWaterDrawFileError naming the point's line and column (a level outside

@@ -1,12 +1,12 @@
 #include "main/Unit2.h"
 
 #include "export/Unit_xls.h"
-#include "main/certificate_print.h"
+#include "tools/certificate_print.h"
 #include "main/exception_report.h"
-#include "main/grid_copy.h"
+#include "tools/grid_copy.h"
 #include "main/layout_scale.h"
-#include "main/tank_tools.h"
-#include "main/volume_tips.h"
+#include "tools/tank_tools.h"
+#include "tools/volume_tips.h"
 #include "model/tank_inputs.h"
 #include "model/tare_table.h"
 #include "view/cross_section.h"
@@ -58,12 +58,12 @@ QRect Scaled(const QRect& rect, int numerator, int denominator) {
 
 } // namespace
 
-TForm2::TForm2(std::string decimalSeparator, QWidget* parent)
-    : QWidget(parent), Separator(std::move(decimalSeparator)) {
+TForm2::TForm2(TNumberFormat numbers, QWidget* parent)
+    : QWidget(parent), Format(std::move(numbers)) {
   Form2 = this;
   LoadTahoma();
   setupUi(this);
-  sg_tare1->SetDecimalSeparator(Separator);
+  sg_tare1->SetNumbers(Format);
 
   // Where Tahoma is missing, the system's sans-serif stands in.
   QFont windowFont = font();
@@ -71,7 +71,7 @@ TForm2::TForm2(std::string decimalSeparator, QWidget* parent)
   setFont(windowFont);
 
   // 2.5 mm in the user's own notation, so that it reads back under any locale.
-  Edit4->setText(QString::fromStdString(DefaultWallThicknessText(Separator)));
+  Edit4->setText(QString::fromStdString(DefaultWallThicknessText(Format)));
 
   const TLayoutScale scale = WindowLayoutScale(font());
   if (scale.Numerator != scale.Denominator)
@@ -123,13 +123,13 @@ void TForm2::InstallAdditions() {
     using TAddition = std::remove_pointer_t<decltype(addition)>;
     connect(this, &TForm2::CurrentTankChanged, addition, &TAddition::SetCurrentTank);
   };
-  follow(new TVolumeTips(*Image1, *sg_tare1, Separator, this));
-  auto* printing = new TCertificatePrinting(*this, Separator);
+  follow(new tools::TVolumeTips(*Image1, *sg_tare1, sg_tare1->Cells(), Format, this));
+  auto* printing = new tools::TCertificatePrinting(*this, Format, ShowCurrentException);
   follow(printing);
-  auto* copy = new TGridCopy(*sg_tare1);
+  auto* copy = new tools::TGridCopy(*sg_tare1, ShowCurrentException);
   follow(copy);
-  follow(new TTankTools(*this, *Image1, *sg_tare1, Separator, [copy] { copy->Copy(); },
-                        [printing] { printing->Print(); }));
+  follow(new tools::TTankTools(*this, *Image1, *sg_tare1, Format, ShowCurrentException, [copy] { copy->Copy(); },
+                               [printing] { printing->Print(); }));
 }
 
 void TForm2::Publish() {
@@ -234,7 +234,7 @@ void UpdateProfile() {
   inputs.FullnessPosition = Form2->ScrollBar2->value();
   // Both sliders have the form's maximum of 200.
   Form2->TankRead =
-      StoreTankProfile(inputs, Form2->DecimalSeparator(), Form2->ScrollBar1->maximum(), CavityProfile);
+      StoreTankProfile(inputs, Form2->Numbers(), Form2->ScrollBar1->maximum(), CavityProfile);
 }
 
 void DrawCrossSection() {
@@ -269,7 +269,7 @@ void FillTareTable() {
   }
   // The very last action: a new total re-runs Recalculate through Edit5's
   // change event, and this pass must not touch anything after it.
-  Form2->Edit5->setText(QString::fromStdString(TareCellText(row, 1, Form2->DecimalSeparator())));
+  Form2->Edit5->setText(QString::fromStdString(TareCellText(row, 1, Form2->Numbers())));
 }
 
 } // namespace torotare::window

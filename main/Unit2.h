@@ -1,6 +1,7 @@
 #pragma once
 
-#include "main/current_tank.h"
+#include "tools/current_tank.h"
+#include "model/number_format.h"
 #include "model/profile.h"
 #include "model/tank.h"
 
@@ -20,11 +21,11 @@ class TForm2 : public QWidget, public Ui::TForm2 {
 public:
   // Builds the window hidden, with its defaults and without recalculating,
   // and makes it the window that Form2 designates. Every number is read and
-  // written with `decimalSeparator`, the user's, read once at start.
-  explicit TForm2(std::string decimalSeparator, QWidget* parent = nullptr);
+  // written in `numbers`, the user's notation, read once at start.
+  explicit TForm2(TNumberFormat numbers, QWidget* parent = nullptr);
   ~TForm2() override;
 
-  const std::string& DecimalSeparator() const { return Separator; }
+  const TNumberFormat& Numbers() const { return Format; }
 
   // Scales every position and size, the client area and the grid's cells by
   // numerator / denominator, as the window is built for a font whose text
@@ -42,12 +43,12 @@ public:
 
   // What the latest recalculation or resize left, as the additions beside
   // the form take it.
-  const TCurrentTank& CurrentTank() const { return Current; }
+  const tools::TCurrentTank& CurrentTank() const { return Current; }
 
 signals:
   // After every recalculation, whether it went through or not, and every
   // change of the drawing's scale.
-  void CurrentTankChanged(const TCurrentTank& tank);
+  void CurrentTankChanged(const tools::TCurrentTank& tank);
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -63,9 +64,9 @@ private:
   friend void Recalculate();
   friend void UpdateProfile();
 
-  std::string Separator;
+  TNumberFormat Format;
   TTank TankRead;       // what UpdateProfile read last in full
-  TCurrentTank Current; // as published
+  tools::TCurrentTank Current; // as published
   bool Shown = false;
   int DrawnForWidth = -1;
 };

@@ -7,7 +7,7 @@ namespace torotare::window {
 // A one-line edit field. With NumbersOnly set it refuses typed characters
 // other than the digits 0 to 9, while pasted text and text that the program
 // sets pass unfiltered: a validator would not do, since it also vets pastes
-// and refuses the total with its decimal separator.
+// and refuses the total in the user's notation.
 class TEdit : public QLineEdit {
   Q_OBJECT
   Q_PROPERTY(bool NumbersOnly READ NumbersOnly WRITE SetNumbersOnly)

@@ -25,11 +25,11 @@ int main(int, char* argv[]) {
 
   std::unique_ptr<TForm2> window;
   return RunEntryPoint([&] {
-    // Read once: the spreadsheet server and the window write numbers with it.
-    const std::string separator = platform::UserDecimalSeparator();
-    xls::RegisterSpreadsheetServer(separator);
+    // Read once: the spreadsheet server and the window write numbers so.
+    const TNumberFormat numbers(platform::UserDecimalSeparator());
+    xls::RegisterSpreadsheetServer(numbers);
     try {
-      window = std::make_unique<TForm2>(separator);
+      window = std::make_unique<TForm2>(numbers);
     } catch (...) {
       Form2 = nullptr; // the window that it designated was never made
       throw;

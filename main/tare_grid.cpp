@@ -21,12 +21,12 @@ constexpr int GridLineWidth = 1;
 
 } // namespace
 
-TTareGridModel::TTareGridModel(std::string decimalSeparator, QObject* parent)
-    : QAbstractTableModel(parent), Cells(std::move(decimalSeparator)) {}
+TTareGridModel::TTareGridModel(TNumberFormat numbers, QObject* parent)
+    : QAbstractTableModel(parent), Cells(std::move(numbers)) {}
 
-void TTareGridModel::SetDecimalSeparator(std::string decimalSeparator) {
+void TTareGridModel::SetNumbers(TNumberFormat numbers) {
   TBatch batch(*this);
-  Cells.SetDecimalSeparator(std::move(decimalSeparator));
+  Cells.SetNumbers(std::move(numbers));
 }
 
 void TTareGridModel::SetRowCount(int rowCount) {

@@ -20,11 +20,11 @@ class TTareGridModel final : public QAbstractTableModel {
   Q_OBJECT
 
 public:
-  explicit TTareGridModel(std::string decimalSeparator, QObject* parent = nullptr);
+  explicit TTareGridModel(TNumberFormat numbers, QObject* parent = nullptr);
 
   const xls::TTareGridCells& Grid() const { return Cells; }
-  // The texts follow the separator from then on.
-  void SetDecimalSeparator(std::string decimalSeparator);
+  // The texts follow the format from then on.
+  void SetNumbers(TNumberFormat numbers);
 
   // The grid's edits, in its row numbers (row 0 is the header).
   void SetRowCount(int rowCount);
@@ -72,8 +72,8 @@ public:
   TTareGridModel& Model() { return *ItemModel; }
   // What the grid holds, as the export reads it.
   const xls::TTareGridCells& Cells() const { return ItemModel->Grid(); }
-  // The window reads the user's separator once and hands it down.
-  void SetDecimalSeparator(std::string decimalSeparator) { ItemModel->SetDecimalSeparator(std::move(decimalSeparator)); }
+  // The window reads the user's number format once and hands it down.
+  void SetNumbers(TNumberFormat numbers) { ItemModel->SetNumbers(std::move(numbers)); }
 
   int RowCount() const { return Cells().RowCount(); }
   void SetRowCount(int rowCount) { ItemModel->SetRowCount(rowCount); }

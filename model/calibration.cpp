@@ -12,16 +12,20 @@ double ShellFactorOf(const TCalibration& calibration) {
   return calibration.TemperatureC ? ShellVolumeFactor(calibration.Shell, *calibration.TemperatureC) : 1.0;
 }
 
-TVolumeCurve CalibratedCurve(const TCavityProfile& profile, const TCalibration& calibration) {
-  TVolumeCurve curve = LevelCurve(profile);
+double CalibratedVolumeFactor(const TCalibration& calibration) {
   // Each factor multiplied in only when present, so that a table with
   // neither keeps the factor 1 exactly and stays the drawing's table.
-  if (calibration.WaterDraw) {
-    curve.VolumeFactor = calibration.WaterDraw->VolumeFactor;
-    curve.ZeroOffsetMm = calibration.WaterDraw->ZeroOffsetMm;
-  }
+  double factor = calibration.WaterDraw ? calibration.WaterDraw->VolumeFactor : 1.0;
   if (calibration.TemperatureC)
-    curve.VolumeFactor = static_cast<double>(static_cast<long double>(curve.VolumeFactor) * ShellFactorOf(calibration));
+    factor = static_cast<double>(static_cast<long double>(factor) * ShellFactorOf(calibration));
+  return factor;
+}
+
+TVolumeCurve CalibratedCurve(const TCavityProfile& profile, const TCalibration& calibration) {
+  TVolumeCurve curve = LevelCurve(profile);
+  curve.VolumeFactor = CalibratedVolumeFactor(calibration);
+  if (calibration.WaterDraw)
+    curve.ZeroOffsetMm = calibration.WaterDraw->ZeroOffsetMm;
   return curve;
 }
 
@@ -54,7 +58,7 @@ std::int64_t UncertaintyMillilitres(double litres) {
 
 TTableUncertainty::TTableUncertainty(const TTank& tank, const TCalibration& calibration,
                                      const std::optional<TMounting>& mounting)
-    : Propagation(tank, calibration.Tolerances, mounting), Factor(CalibratedCurve(ProfileOf(tank), calibration).VolumeFactor),
+    : Propagation(tank, calibration.Tolerances, mounting), Factor(CalibratedVolumeFactor(calibration)),
       OffsetMm(calibration.WaterDraw ? calibration.WaterDraw->ZeroOffsetMm : 0) {}
 
 TVolumeUncertainty TTableUncertainty::Scaled(TVolumeUncertainty u) const {

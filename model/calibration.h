@@ -30,6 +30,10 @@ struct TCalibration {
 // temperature. Raises as ShellVolumeFactor.
 double ShellFactorOf(const TCalibration& calibration);
 
+// K times the shell's factor: what every volume of the calibrated table is
+// scaled by. Raises as ShellFactorOf.
+double CalibratedVolumeFactor(const TCalibration& calibration);
+
 // The table's curve: the cavity scaled by the water draw's K and the shell's
 // factor, read on a gauge offset by the water draw's δ. With nothing set, the
 // plain curve of `profile` (bit for bit the drawing's table).

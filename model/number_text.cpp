@@ -3,6 +3,7 @@
 #include "model/errors.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -183,6 +184,14 @@ std::string FloatToStr(double value, std::string_view decimalSeparator) {
   std::string text(GeneralFormatMaxChars + decimalSeparator.size(), '\0');
   text.resize(FormatGeneral(value, decimalSeparator, text.data()));
   return text;
+}
+
+double GeneralFormatNumber(double value) {
+  char text[GeneralFormatMaxChars + 1];
+  const std::size_t length = FormatGeneral(value, ".", text);
+  const double number = static_cast<double>(StrToFloat(std::string_view(text, length), "."));
+  assert(std::isfinite(number));
+  return number;
 }
 
 double TypedNumber(long double value) {

@@ -29,6 +29,12 @@ std::size_t FormatGeneral(double value, std::string_view decimalSeparator, char*
 
 std::string FloatToStr(double value, std::string_view decimalSeparator);
 
+// The number `value` stands for once shown in the general format and read
+// back: what a spreadsheet holds for a cell it was given as the shown text,
+// whatever the separator (the digits are the same). `value` must be finite
+// and well inside double's range, as a table's litres and levels are.
+double GeneralFormatNumber(double value);
+
 // The double nearest `value` rounded to 15 significant digits: a value typed
 // in one unit and carried in another comes back as typed (an inch typed as
 // 0.098425197 is 2.500000004 mm, and 0.09842519699999999 in again), where

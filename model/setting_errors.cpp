@@ -44,26 +44,22 @@ TSettingWords WordsOf(TSetting setting) {
 } // namespace
 
 std::string SettingRangeMessage(TSetting setting, double value, double minimum, double maximum, bool minimumExcluded,
-                                std::string_view decimalSeparator) {
+                                const TNumberFormat& numbers) {
   const TSettingWords words = WordsOf(setting);
   const std::string unit = " " + std::string(words.Unit);
-  std::string text = std::string(words.Name) + " " + FloatToStr(value, decimalSeparator) + unit +
+  std::string text = std::string(words.Name) + " " + FloatToStr(value, numbers.DecimalSeparator) + unit +
                      " is out of range: " + (minimumExcluded ? "more than " : "");
-  text += FloatToStr(minimum, decimalSeparator) + " to " + FloatToStr(maximum, decimalSeparator) + unit;
+  text += FloatToStr(minimum, numbers.DecimalSeparator) + " to " + FloatToStr(maximum, numbers.DecimalSeparator) + unit;
   return text;
 }
 
-std::string SettingRangeMessage(const ESettingOutOfRange& error, std::string_view decimalSeparator) {
-  return SettingRangeMessage(error.Setting, error.Value, error.Minimum, error.Maximum, error.MinimumExcluded,
-                             decimalSeparator);
-}
-
-std::string SettingRangeMessage(const ESettingOutOfRange& error, std::string_view decimalSeparator,
-                                TLengthUnit lengthUnit) {
+std::string SettingRangeMessage(const ESettingOutOfRange& error, const TNumberFormat& numbers) {
   const TSettingWords words = WordsOf(error.Setting);
+  const TLengthUnit lengthUnit = numbers.Units.Length;
   if (words.Unit != "mm" || lengthUnit == TLengthUnit::Millimetre)
-    return SettingRangeMessage(error, decimalSeparator);
-  const auto shown = [&](double mm) { return FloatToStr(RoundedLevel(mm, lengthUnit), decimalSeparator); };
+    return SettingRangeMessage(error.Setting, error.Value, error.Minimum, error.Maximum, error.MinimumExcluded,
+                               numbers);
+  const auto shown = [&](double mm) { return FloatToStr(RoundedLevel(mm, lengthUnit), numbers.DecimalSeparator); };
   const std::string unit = " " + std::string(UnitSymbol(lengthUnit));
   return std::string(words.Name) + " " + shown(error.Value) + unit +
          " is out of range: " + (error.MinimumExcluded ? "more than " : "") + shown(error.Minimum) + " to " +

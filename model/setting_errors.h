@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/errors.h"
+#include "model/number_format.h"
 #include "model/units.h"
 
 #include <string>
@@ -39,14 +40,13 @@ public:
 };
 
 // "The tilt 35 degrees is out of range: 0 to 30 degrees": one line naming the
-// setting, its value and its range, numbers in the general format with
-// `decimalSeparator`.
+// setting, its value and its range, numbers in the general format of
+// `numbers`, a length in mm.
 std::string SettingRangeMessage(TSetting setting, double value, double minimum, double maximum, bool minimumExcluded,
-                                std::string_view decimalSeparator);
-std::string SettingRangeMessage(const ESettingOutOfRange& error, std::string_view decimalSeparator);
-// The same with a length setting's value and range in `lengthUnit`, as the
-// user typed it, each to 0.01 of the unit as levels are shown.
-std::string SettingRangeMessage(const ESettingOutOfRange& error, std::string_view decimalSeparator,
-                                TLengthUnit lengthUnit);
+                                const TNumberFormat& numbers);
+// The same with a length setting's value and range in the length unit of
+// `numbers`, as the user typed it, each to 0.01 of the unit as levels are
+// shown.
+std::string SettingRangeMessage(const ESettingOutOfRange& error, const TNumberFormat& numbers);
 
 } // namespace torotare

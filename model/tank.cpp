@@ -73,10 +73,10 @@ TTank MakeTank(long double outerDiameter, long double innerDiameter, long double
   return tank;
 }
 
-TTank ReadTank(const TTankInputs& inputs, std::string_view decimalSeparator) {
+TTank ReadTank(const TTankInputs& inputs, const TNumberFormat& numbers) {
   const auto read = [&](TTankField field, const std::string& text) {
     try {
-      return StrToFloat(text, decimalSeparator);
+      return StrToFloat(text, numbers.DecimalSeparator);
     } catch (...) {
       RethrowBlaming(field);
     }
@@ -96,21 +96,21 @@ TTank ReadTank(const TTankInputs& inputs, std::string_view decimalSeparator) {
   return MakeTank(outer, inner, height, roundedWall, inputs.ShapePosition, inputs.FullnessPosition);
 }
 
-TTank StoreTankProfile(const TTankInputs& inputs, std::string_view decimalSeparator, int sliderMaximum,
+TTank StoreTankProfile(const TTankInputs& inputs, const TNumberFormat& numbers, int sliderMaximum,
                        TCavityProfile& profile) {
-  TTankReading reading(inputs, decimalSeparator, sliderMaximum);
+  TTankReading reading(inputs, numbers.DecimalSeparator, sliderMaximum);
   StoreProfile(reading, profile);
   return reading.Tank;
 }
 
-void StoreProfileFromInputs(const TTankInputs& inputs, std::string_view decimalSeparator, int sliderMaximum,
+void StoreProfileFromInputs(const TTankInputs& inputs, const TNumberFormat& numbers, int sliderMaximum,
                             TCavityProfile& profile) {
-  (void)StoreTankProfile(inputs, decimalSeparator, sliderMaximum, profile);
+  (void)StoreTankProfile(inputs, numbers, sliderMaximum, profile);
 }
 
-TCavityProfile ProfileFromInputs(const TTankInputs& inputs, std::string_view decimalSeparator) {
+TCavityProfile ProfileFromInputs(const TTankInputs& inputs, const TNumberFormat& numbers) {
   TCavityProfile profile;
-  StoreProfileFromInputs(inputs, decimalSeparator, SliderMaximum, profile);
+  StoreProfileFromInputs(inputs, numbers, SliderMaximum, profile);
   return profile;
 }
 

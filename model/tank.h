@@ -2,6 +2,7 @@
 
 #include "model/errors.h"
 #include "model/field_blame.h"
+#include "model/number_format.h"
 #include "model/profile.h"
 #include "model/tank_inputs.h"
 
@@ -33,11 +34,11 @@ TTank DefaultTank();
 TTank MakeTank(long double outerDiameter, long double innerDiameter, long double overallHeight,
                long double wallThickness, int shapePosition, int fullnessPosition);
 
-// Reads the four texts with the user's separator, in the profile's order
+// Reads the four texts in the user's notation, in the profile's order
 // (thickness, outer and inner diameter, height). A text that is not a number
 // raises the EConvertError of the window's fields, naming its field (see
 // BlamedField).
-TTank ReadTank(const TTankInputs& inputs, std::string_view decimalSeparator);
+TTank ReadTank(const TTankInputs& inputs, const TNumberFormat& numbers);
 
 // Reads `inputs` as the window's UpdateProfile reads them, once, and stores
 // `profile` field by field as the numbers arrive (see StoreProfile): a text
@@ -45,17 +46,17 @@ TTank ReadTank(const TTankInputs& inputs, std::string_view decimalSeparator);
 // field and the later ones as they were. Returns the tank read, whose profile
 // `profile` then is; the positions are fractions of `sliderMaximum`, which a
 // tank's positions take to be SliderMaximum.
-TTank StoreTankProfile(const TTankInputs& inputs, std::string_view decimalSeparator, int sliderMaximum,
+TTank StoreTankProfile(const TTankInputs& inputs, const TNumberFormat& numbers, int sliderMaximum,
                        TCavityProfile& profile);
 
 // Reads the texts in the order the profile is stored (thickness, outer and
 // inner diameter, height) and stores each field as soon as its inputs are
 // known: a text that is not a number raises EConvertError and leaves the later
 // fields as they were.
-void StoreProfileFromInputs(const TTankInputs& inputs, std::string_view decimalSeparator,
+void StoreProfileFromInputs(const TTankInputs& inputs, const TNumberFormat& numbers,
                             int sliderMaximum, TCavityProfile& profile);
 
-TCavityProfile ProfileFromInputs(const TTankInputs& inputs, std::string_view decimalSeparator);
+TCavityProfile ProfileFromInputs(const TTankInputs& inputs, const TNumberFormat& numbers);
 
 // The cavity of `tank`, bit for bit as the window builds it from the same
 // texts. Raises what MakeCavityProfile raises, naming the input to blame.

@@ -2,13 +2,13 @@
 
 namespace torotare {
 
-std::string DefaultWallThicknessText(std::string_view decimalSeparator) {
-  return "2" + std::string(decimalSeparator) + "5";
+std::string DefaultWallThicknessText(const TNumberFormat& numbers) {
+  return "2" + std::string(numbers.DecimalSeparator) + "5";
 }
 
-TTankInputs DefaultTankInputs(std::string_view decimalSeparator) {
+TTankInputs DefaultTankInputs(const TNumberFormat& numbers) {
   TTankInputs inputs;
-  inputs.WallThickness = DefaultWallThicknessText(decimalSeparator);
+  inputs.WallThickness = DefaultWallThicknessText(numbers);
   return inputs;
 }
 

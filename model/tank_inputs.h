@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/number_format.h"
 #include "model/profile.h"
 
 #include <string>
@@ -20,9 +21,9 @@ struct TTankInputs {
 
 inline constexpr int SliderMaximum = 200;
 
-// The program's start-up inputs. The default thickness is written with the
-// user's decimal separator, so that it reads back in every locale.
-TTankInputs DefaultTankInputs(std::string_view decimalSeparator);
-std::string DefaultWallThicknessText(std::string_view decimalSeparator);
+// The program's start-up inputs. The default thickness is written in the
+// user's notation, so that it reads back in every locale.
+TTankInputs DefaultTankInputs(const TNumberFormat& numbers);
+std::string DefaultWallThicknessText(const TNumberFormat& numbers);
 
 } // namespace torotare

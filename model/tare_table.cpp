@@ -83,23 +83,23 @@ TTareRow TTareTable::Next() {
   return row;
 }
 
-std::size_t FormatTareCell(const TTareRow& row, int column, std::string_view decimalSeparator, char* out) {
+std::size_t FormatTareCell(const TTareRow& row, int column, const TNumberFormat& numbers, char* out) {
   switch (column) {
   case 0:
     return static_cast<std::size_t>(std::to_chars(out, out + TareCellMaxChars, row.Number).ptr - out);
   case 1:
-    return FormatGeneral(row.Litres, decimalSeparator, out);
+    return FormatGeneral(row.Litres, numbers.DecimalSeparator, out);
   case 2:
-    return FormatGeneral(row.LevelMm, decimalSeparator, out);
+    return FormatGeneral(row.LevelMm, numbers.DecimalSeparator, out);
   default:
     assert(false && "the tare table has three columns");
     return 0;
   }
 }
 
-std::string TareCellText(const TTareRow& row, int column, std::string_view decimalSeparator) {
-  std::string text(TareCellMaxChars + decimalSeparator.size(), '\0');
-  text.resize(FormatTareCell(row, column, decimalSeparator, text.data()));
+std::string TareCellText(const TTareRow& row, int column, const TNumberFormat& numbers) {
+  std::string text(numbers.Room(TareCellMaxChars), '\0');
+  text.resize(FormatTareCell(row, column, numbers, text.data()));
   return text;
 }
 

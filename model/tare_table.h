@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/number_format.h"
 #include "model/profile.h"
 #include "model/units.h"
 #include "model/volume_curve.h"
@@ -67,14 +68,15 @@ private:
   bool Finished = false;
 };
 
-// Room for any cell text FormatTareCell writes, plus the separator's bytes.
+// The characters of any cell text FormatTareCell writes.
 inline constexpr std::size_t TareCellMaxChars = 32;
 
 // The text of one cell as the table shows it: column 0 the row number, 1 the
-// litres, 2 the level in mm. Returns the length written into `out`.
-std::size_t FormatTareCell(const TTareRow& row, int column, std::string_view decimalSeparator, char* out);
+// litres, 2 the level in mm, into `out` of numbers.Room(TareCellMaxChars)
+// bytes. Returns the length written.
+std::size_t FormatTareCell(const TTareRow& row, int column, const TNumberFormat& numbers, char* out);
 
 // The same text as a string, for callers off the hot path.
-std::string TareCellText(const TTareRow& row, int column, std::string_view decimalSeparator);
+std::string TareCellText(const TTareRow& row, int column, const TNumberFormat& numbers);
 
 } // namespace torotare

@@ -85,4 +85,24 @@ TOffScale OffScale(const TVolumeCurve& curve) {
   return off;
 }
 
+std::vector<TCurvePoint> MakeCalibrationCurve(const TCavityProfile& profile, int segments) {
+  return MakeCalibrationCurve(LevelCurve(profile), segments);
+}
+
+std::vector<TCurvePoint> MakeCalibrationCurve(const TVolumeCurve& curve, int segments) {
+  const TCavityProfile& profile = curve.Profile;
+  std::vector<TCurvePoint> points;
+  points.reserve(static_cast<std::size_t>(segments) + 1);
+  // One guard over the curve: a fault in any of its volumes is the curve's.
+  const TFloatGuard guard;
+  for (int i = 0; i <= segments; ++i) {
+    // The last point is the height itself, not a sum that may fall short of it.
+    const double level = i == segments ? profile.Height : profile.Height * i / segments;
+    const double volume = Materialized(CurveVolumeMm3(curve, level));
+    points.push_back({level, volume * 1e-6});
+  }
+  guard.Check();
+  return points;
+}
+
 } // namespace torotare

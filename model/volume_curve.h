@@ -4,6 +4,7 @@
 #include "model/tilted_volume.h"
 
 #include <optional>
+#include <vector>
 
 namespace torotare {
 
@@ -70,5 +71,22 @@ struct TOffScale {
   TReadingRange Range;
 };
 TOffScale OffScale(const TVolumeCurve& curve);
+
+// One point of the calibration curve: the litres held at a gauge's reading.
+struct TCurvePoint {
+  double LevelMm = 0;
+  double Litres = 0;
+};
+
+// How many segments the calibration curve is drawn with: smooth at any print
+// size, and independent of how many rows the table has.
+inline constexpr int CurveSegments = 400;
+
+// The calibration curve over the gauge's scale of any curve, calibrated or
+// mounted: `segments` + 1 points from the reading 0 to the cavity's height,
+// evenly spaced. Raises the floating-point errors of absurd profiles.
+std::vector<TCurvePoint> MakeCalibrationCurve(const TVolumeCurve& curve, int segments = CurveSegments);
+// The same of the level tank as drawn.
+std::vector<TCurvePoint> MakeCalibrationCurve(const TCavityProfile& profile, int segments = CurveSegments);
 
 } // namespace torotare

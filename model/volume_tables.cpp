@@ -104,18 +104,18 @@ TGaugeRow TGaugeTable::Next() {
   return row;
 }
 
-std::size_t FormatGaugeCell(const TGaugeRow& row, int column, std::string_view decimalSeparator, char* out) {
+std::size_t FormatGaugeCell(const TGaugeRow& row, int column, const TNumberFormat& numbers, char* out) {
   switch (column) {
   case 0:
     return static_cast<std::size_t>(std::to_chars(out, out + TareCellMaxChars, row.Number).ptr - out);
   case 1:
-    return FormatGeneral(row.LevelPercent, decimalSeparator, out);
+    return FormatGeneral(row.LevelPercent, numbers.DecimalSeparator, out);
   case 2:
-    return FormatGeneral(row.VolumePercent, decimalSeparator, out);
+    return FormatGeneral(row.VolumePercent, numbers.DecimalSeparator, out);
   case 3:
-    return FormatGeneral(row.LevelMm, decimalSeparator, out);
+    return FormatGeneral(row.LevelMm, numbers.DecimalSeparator, out);
   case 4:
-    return FormatGeneral(row.Litres, decimalSeparator, out);
+    return FormatGeneral(row.Litres, numbers.DecimalSeparator, out);
   default:
     assert(false && "the gauge table has five columns");
     return 0;

@@ -99,8 +99,8 @@ private:
 };
 
 // The text of one cell: column 0 the row number, then the columns of
-// GaugeHeader, in the general number format. `out` holds TareCellMaxChars +
-// the separator's size; returns the length written.
-std::size_t FormatGaugeCell(const TGaugeRow& row, int column, std::string_view decimalSeparator, char* out);
+// GaugeHeader, in the general number format. `out` holds
+// numbers.Room(TareCellMaxChars) bytes; returns the length written.
+std::size_t FormatGaugeCell(const TGaugeRow& row, int column, const TNumberFormat& numbers, char* out);
 
 } // namespace torotare

@@ -55,18 +55,17 @@ double NiceStep(double range, int count) {
 }
 
 TCalibrationCurve::TCalibrationCurve(const std::vector<TCurvePoint>& points, const TFillLevel& fillLimit,
-                                     std::string decimalSeparator, const TUnits& units,
-                                     std::optional<TFillLevel> fillShown)
-    : Points(points), FillLimit(fillLimit), Separator(std::move(decimalSeparator)), Units(units),
+                                     TNumberFormat numbers, std::optional<TFillLevel> fillShown)
+    : Points(points), FillLimit(fillLimit), Numbers(std::move(numbers)),
       FillShown(fillShown ? *fillShown : fillLimit) {}
 
 // A level and a volume in the units of the axes; mm and litres as they are.
 double TCalibrationCurve::X(double levelMm) const {
-  return Units.Length == TLengthUnit::Millimetre ? levelMm : static_cast<double>(MmToLength(levelMm, Units.Length));
+  return Numbers.Units.Length == TLengthUnit::Millimetre ? levelMm : static_cast<double>(MmToLength(levelMm, Numbers.Units.Length));
 }
 double TCalibrationCurve::Y(double litres) const {
-  return Units.Volume == TVolumeUnit::Litre ? litres
-                                            : static_cast<double>(Mm3ToVolume(litres * 1e6L, Units.Volume));
+  return Numbers.Units.Volume == TVolumeUnit::Litre ? litres
+                                            : static_cast<double>(Mm3ToVolume(litres * 1e6L, Numbers.Units.Volume));
 }
 
 namespace {
@@ -221,7 +220,7 @@ TCurveLayout TCalibrationCurve::LayOut(const QPaintDevice& device, const QRectF&
   });
   double widestY = 0;
   for (int i = 0; i <= y.Ticks(); ++i)
-    widestY = std::max(widestY, ticks.horizontalAdvance(Number(y.Tick(i), Separator)));
+    widestY = std::max(widestY, ticks.horizontalAdvance(Number(y.Tick(i), Numbers.DecimalSeparator)));
   const double left = box.left() + titles.height() + gap + widestY + gap;
 
   // The x axis's labels side by side, two millimetres apart at least; the
@@ -232,10 +231,10 @@ TCurveLayout TCalibrationCurve::LayOut(const QPaintDevice& device, const QRectF&
     x = AxisThatFits(minLevel, maxLevel, [&](const TAxis& axis) {
       double widest = 0;
       for (int i = 0; i <= axis.Ticks(); ++i)
-        widest = std::max(widest, ticks.horizontalAdvance(Number(axis.Tick(i), Separator)));
+        widest = std::max(widest, ticks.horizontalAdvance(Number(axis.Tick(i), Numbers.DecimalSeparator)));
       return (right - left) / axis.Ticks() >= widest + mm(2);
     });
-    right = std::min(right, box.right() - ticks.horizontalAdvance(Number(x.Tick(x.Ticks()), Separator)) / 2);
+    right = std::min(right, box.right() - ticks.horizontalAdvance(Number(x.Tick(x.Ticks()), Numbers.DecimalSeparator)) / 2);
   }
   if (!(right - left > 0))
     return layout;
@@ -254,19 +253,19 @@ TCurveLayout TCalibrationCurve::LayOut(const QPaintDevice& device, const QRectF&
   const auto TickY = [&](double volume) { return area.bottom() - (volume - y.Low) / (y.High - y.Low) * area.height(); };
 
   for (int i = 0; i <= x.Ticks(); ++i) {
-    const QString text = Number(x.Tick(i), Separator);
+    const QString text = Number(x.Tick(i), Numbers.DecimalSeparator);
     layout.XTicks.push_back(
         LabelAt(text, ticks, TickX(x.Tick(i)) - ticks.horizontalAdvance(text) / 2, area.bottom() + xTicksBelow));
   }
   for (int i = 0; i <= y.Ticks(); ++i) {
-    const QString text = Number(y.Tick(i), Separator);
+    const QString text = Number(y.Tick(i), Numbers.DecimalSeparator);
     layout.YTicks.push_back(
         LabelAt(text, ticks, area.left() - gap - ticks.horizontalAdvance(text), TickY(y.Tick(i)) - tickHeight / 2));
   }
-  const QString levelTitle = tr("Уровень, %1").arg(UnitText(tables::TQuantity::Level, Units));
+  const QString levelTitle = tr("Уровень, %1").arg(UnitText(tables::TQuantity::Level, Numbers.Units));
   layout.XTitle = LabelAt(levelTitle, titles, area.center().x() - titles.horizontalAdvance(levelTitle) / 2,
                           box.bottom() - titles.height());
-  const QString litresTitle = tr("Объём, %1").arg(UnitText(tables::TQuantity::Volume, Units));
+  const QString litresTitle = tr("Объём, %1").arg(UnitText(tables::TQuantity::Volume, Numbers.Units));
   const double litresWidth = titles.horizontalAdvance(litresTitle);
   layout.YTitle = {litresTitle,
                    QRectF(box.left(), area.center().y() - litresWidth / 2, titles.ascent() + titles.descent(),
@@ -280,9 +279,9 @@ TCurveLayout TCalibrationCurve::LayOut(const QPaintDevice& device, const QRectF&
   for (const TCurvePoint& p : Marks)
     layout.Marks.emplace_back(AtX(p.LevelMm), AtY(p.Litres));
   const QString fillText = tr("%1 %: %2 %3, %4 %5")
-                               .arg(Number(FillShown.Percent, Separator), Number(FillShown.LevelMm, Separator),
-                                    UnitText(tables::TQuantity::Level, Units), Number(FillShown.Litres, Separator),
-                                    UnitText(tables::TQuantity::Volume, Units));
+                               .arg(Number(FillShown.Percent, Numbers.DecimalSeparator), Number(FillShown.LevelMm, Numbers.DecimalSeparator),
+                                    UnitText(tables::TQuantity::Level, Numbers.Units), Number(FillShown.Litres, Numbers.DecimalSeparator),
+                                    UnitText(tables::TQuantity::Volume, Numbers.Units));
   layout.LimitLabel = PlaceLimitLabel(fillText, titles, mm, layout);
   return layout;
 }

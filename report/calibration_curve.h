@@ -54,10 +54,10 @@ class TCalibrationCurve {
 
 public:
   // The points and the fill limit in mm and litres; the axes and the limit's
-  // label in `units`, with the limit's level and volume as `fillShown` gives
-  // them in those units (the fill limit itself when none is given).
-  TCalibrationCurve(const std::vector<TCurvePoint>& points, const TFillLevel& fillLimit, std::string decimalSeparator,
-                    const TUnits& units = {}, std::optional<TFillLevel> fillShown = std::nullopt);
+  // label in `numbers`, with the limit's level and volume as `fillShown`
+  // gives them in its units (the fill limit itself when none is given).
+  TCalibrationCurve(const std::vector<TCurvePoint>& points, const TFillLevel& fillLimit, TNumberFormat numbers,
+                    std::optional<TFillLevel> fillShown = std::nullopt);
 
   // Marks measured points (a water draw's) beside the curve; the axes take
   // them in.
@@ -73,8 +73,7 @@ private:
   const std::vector<TCurvePoint>& Points;
   std::vector<TCurvePoint> Marks;
   TFillLevel FillLimit;
-  std::string Separator;
-  TUnits Units;
+  TNumberFormat Numbers;
   TFillLevel FillShown;
 };
 

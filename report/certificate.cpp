@@ -51,13 +51,13 @@ class TCertificatePainter {
   Q_DECLARE_TR_FUNCTIONS(TCertificateWriter)
 
 public:
-  TCertificatePainter(QPainter& painter, const TCertificateInput& input, const TCertificateFigures& figures,
+  TCertificatePainter(QPainter& painter, const run::TAssembly& input, const TCertificateFigures& figures,
                       const TReportLocale& locale)
       : Painter(painter), Mm(*painter.device()), Input(input), Figures(figures), Locale(locale),
         PageWidth(painter.device()->width()), PageHeight(painter.device()->height()),
         CellFont(ReportFont(9)), HeaderFont(ReportFont(9, true)), Cells(CellFont, painter.device()),
         Headers(HeaderFont, painter.device()), Calibration(painter, input, figures, locale),
-        Mounting(input, figures, locale.DecimalSeparator, painter.device()) {
+        Mounting(input, figures, painter.device()) {
     LayOutHeading();
   }
 
@@ -113,7 +113,7 @@ public:
       const TTablePlan& plan = Plans[t];
       const std::size_t columns = table.Columns.size();
       std::vector<double> values(columns);
-      std::string text(tables::CellMaxChars + Locale.DecimalSeparator.size(), '\0');
+      std::string text(Input.Numbers().Room(tables::CellMaxChars), '\0');
       std::int64_t page = -1;
       const auto rows = table.Rows();
       for (std::int64_t index = 0; !rows->Done(); ++index) {
@@ -134,8 +134,8 @@ public:
         double x = left;
         for (std::size_t column = 0; column < columns; ++column) {
           const tables::TQuantity quantity = table.Columns[column].Quantity;
-          const std::size_t length = tables::FormatCell(quantity, tables::Shown(quantity, values[column], Input.Units),
-                                                        Locale.DecimalSeparator, text.data());
+          const std::size_t length = tables::FormatCell(quantity, tables::Shown(quantity, values[column], Input.Units()),
+                                                        Input.Numbers(), text.data());
           const QString cell = QString::fromUtf8(text.data(), static_cast<qsizetype>(length));
           x += plan.ColumnWidth[column];
           Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Cells.horizontalAdvance(cell), baseline), cell);
@@ -183,10 +183,10 @@ private:
     const QFontMetricsF line(ReportFont(9.5), Painter.device());
     const QString widest(pageDigits, u'0'); // the digits are of one width
     const double pageText = line.horizontalAdvance(PageText(widest, widest));
-    Title = std::make_unique<TFittedTitle>(CertificateTitle(Input.Serial), PageWidth - pageText - Mm(4), TitlePoints,
+    Title = std::make_unique<TFittedTitle>(CertificateTitle(Input.Run().Serial), PageWidth - pageText - Mm(4), TitlePoints,
                                            LeastTitlePoints, TitleLines, Painter.device());
     if (!Title->Fits())
-      throw Exception(Input.Serial.empty() ? "The page is too narrow for the certificate's title"
+      throw Exception(Input.Run().Serial.empty() ? "The page is too narrow for the certificate's title"
                                            : "The serial number is too long to fit in three lines of the "
                                              "certificate's title");
     const QFontMetricsF oneLine(ReportFont(TitlePoints, true), Painter.device());
@@ -204,14 +204,14 @@ private:
     double widestChar = 0;
     for (const QChar c : QStringLiteral("0123456789-E"))
       widestChar = std::max(widestChar, Cells.horizontalAdvance(c));
-    widestChar = std::max(widestChar, Cells.horizontalAdvance(Text(Locale.DecimalSeparator)));
+    widestChar = std::max(widestChar, Cells.horizontalAdvance(Text(Input.Numbers().DecimalSeparator)));
     const double areaHeight = PageHeight - HeadingHeight;
     Plans.clear();
     WaterDrawPages = Calibration.WaterDrawPageCount(HeadingHeight, PageHeight, PageWidth);
     for (const TTableFigures& figures : Figures.Tables) {
       TTablePlan plan;
       for (std::size_t column = 0; column < figures.Table.Columns.size(); ++column) {
-        const double header = Headers.horizontalAdvance(ColumnHeader(figures.Table.Columns[column], Input.Units));
+        const double header = Headers.horizontalAdvance(ColumnHeader(figures.Table.Columns[column], Input.Units()));
         const double cells = static_cast<double>(figures.MaxCellChars[column]) * widestChar;
         plan.ColumnWidth.push_back(std::max(header, cells) + 2 * Mm(CellPaddingMm));
         plan.BlockWidth += plan.ColumnWidth.back();
@@ -241,7 +241,7 @@ private:
     const double baseline = top + (Mm(TableHeaderMm) + Headers.ascent() - Headers.descent()) / 2;
     double x = left;
     for (std::size_t column = 0; column < table.Columns.size(); ++column) {
-      const QString header = ColumnHeader(table.Columns[column], Input.Units);
+      const QString header = ColumnHeader(table.Columns[column], Input.Units());
       x += plan.ColumnWidth[column];
       Painter.drawText(QPointF(x - Mm(CellPaddingMm) - Headers.horizontalAdvance(header), baseline), header);
     }
@@ -274,23 +274,23 @@ private:
     Painter.drawLine(QPointF(0, rule), QPointF(PageWidth, rule));
   }
 
-  QString Number(double value) const { return Text(FloatToStr(value, Locale.DecimalSeparator)); }
+  QString Number(double value) const { return Text(Input.Numbers().Text(value)); }
   // A length of the tank: in mm as computed; in another unit to 0.0001 of
   // it, which gives back the digits a user types and keeps the columns of
   // page 1 narrow.
   QString Length(long double mm) const {
-    if (Input.Units.Length == TLengthUnit::Millimetre)
+    if (Input.Units().Length == TLengthUnit::Millimetre)
       return Number(static_cast<double>(mm));
-    return Number(static_cast<double>(roundl(MmToLength(mm, Input.Units.Length) * 10000) / 10000));
+    return Number(static_cast<double>(roundl(MmToLength(mm, Input.Units().Length) * 10000) / 10000));
   }
-  QString LengthUnit() const { return UnitText(tables::TQuantity::Level, Input.Units); }
-  QString VolumeUnit() const { return UnitText(tables::TQuantity::Volume, Input.Units); }
+  QString LengthUnit() const { return UnitText(tables::TQuantity::Level, Input.Units()); }
+  QString VolumeUnit() const { return UnitText(tables::TQuantity::Volume, Input.Units()); }
   QString TotalText() const { return tr("Полный объём: %1 %2").arg(Number(Figures.TotalShown), VolumeUnit()); }
 
   // Two columns of label and value: the tank as described, and its cavity.
   double PaintSummary(double top) {
     using TLines = std::vector<std::pair<QString, QString>>;
-    const TTankDimensions& in = Input.Tank.Dimensions;
+    const TTankDimensions& in = Input.Run().Tank.Dimensions;
     const TCavityProfile& p = Figures.Profile;
     const QString slider = tr("%1 из %2");
     const QString unit = LengthUnit();
@@ -299,12 +299,12 @@ private:
         {tr("Внутренний диаметр, %1").arg(unit), Length(in.InnerDiameter)},
         {tr("Высота, %1").arg(unit), Length(in.OverallHeight)},
         {tr("Толщина стенки, %1").arg(unit), Length(in.WallThickness)},
-        {tr("Форма (ползунок)"), slider.arg(Input.Tank.ShapePosition).arg(SliderMaximum)},
-        {tr("Полнота (ползунок)"), slider.arg(Input.Tank.FullnessPosition).arg(SliderMaximum)},
-        {tr("Шаг уровня, %1").arg(unit), Length(StepMm(StepOf(Input)))},
+        {tr("Форма (ползунок)"), slider.arg(Input.Run().Tank.ShapePosition).arg(SliderMaximum)},
+        {tr("Полнота (ползунок)"), slider.arg(Input.Run().Tank.FullnessPosition).arg(SliderMaximum)},
+        {tr("Шаг уровня, %1").arg(unit), Length(StepMm(Input.Run().Step))},
     };
-    if (Input.DensityKgPerL)
-      inputs.emplace_back(tr("Плотность жидкости, кг/л"), Number(*Input.DensityKgPerL));
+    if (Input.Run().DensityKgPerL)
+      inputs.emplace_back(tr("Плотность жидкости, кг/л"), Number(*Input.Run().DensityKgPerL));
     const QString semiAxes = QStringLiteral("%1 × %2");
     const TLines cavity = {
         {tr("Наружный радиус, %1").arg(unit), Length(p.OuterRadius)},
@@ -339,9 +339,9 @@ private:
       y += key.descent() + Mm(1) + note.ascent();
       Painter.drawText(QPointF(0, y), tr("Масса жидкости при пределе заполнения: %1 кг").arg(Number(*Figures.FillMassKg)));
     }
-    if (Figures.LiquidFullCelsius && Input.TemperatureC) {
+    if (Figures.LiquidFullCelsius && Input.Run().TemperatureC) {
       y += note.lineSpacing();
-      const QString at = Number(*Input.TemperatureC);
+      const QString at = Number(*Input.Run().TemperatureC);
       Painter.drawText(QPointF(0, y),
                        std::isnan(*Figures.LiquidFullCelsius)
                            ? tr("Заполненный до предела при %1 °C, бак не заполнится жидкостью и при 60 °C").arg(at)
@@ -349,7 +349,7 @@ private:
                                  .arg(at, Number(*Figures.LiquidFullCelsius)));
     }
     y += key.descent();
-    y += PaintMountingLines(Painter, y + Mm(1), PageWidth, Input, Figures, Locale.DecimalSeparator);
+    y += PaintMountingLines(Painter, y + Mm(1), PageWidth, Input, Figures);
     return y + Mm(3);
   }
 
@@ -435,14 +435,13 @@ private:
 
   void PaintCurve(const QRectF& area) {
     PaintCaption(area.top(), tr("Градуировочная кривая"));
-    const TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Locale.DecimalSeparator, Input.Units,
-                                  Figures.FillShown);
+    const TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Input.Numbers(), Figures.FillShown);
     curve.Paint(Painter, QRectF(area.left(), area.top() + Mm(CaptionMm), area.width(), area.height() - Mm(CaptionMm)));
   }
 
   QPainter& Painter;
   TPaper Mm;
-  const TCertificateInput& Input;
+  const run::TAssembly& Input;
   const TCertificateFigures& Figures;
   const TReportLocale& Locale;
   double PageWidth;
@@ -475,9 +474,9 @@ void TCertificateWriter::StartPage() {
   ++Pages;
 }
 
-void TCertificateWriter::Append(const TCertificateInput& input) {
-  CheckSerial(input.Serial);
-  const TCertificateFigures figures = MakeCertificateFigures(input, Locale.DecimalSeparator);
+void TCertificateWriter::Append(const run::TAssembly& input) {
+  CheckSerial(input.Run().Serial);
+  const TCertificateFigures figures = MakeCertificateFigures(input);
   TCertificatePainter pages(Painter, input, figures, Locale);
   StartPage();
   pages.PaintFirstPage();

@@ -12,11 +12,11 @@ class QPagedPaintDevice;
 
 namespace torotare::report {
 
-// What the report takes from the user's locale, read once at start by the
-// program and passed down.
+// What the report takes from the user's locale beside the run's own number
+// format: the day of issue as the user writes dates, read once at start by
+// the program and passed down.
 struct TReportLocale {
-  std::string DecimalSeparator;
-  QString IssueDate; // the day of issue as the user writes dates
+  QString IssueDate;
 };
 
 // Paints calibration certificates on a paged device (a PDF writer, a
@@ -37,7 +37,7 @@ public:
   // Paints one certificate. Every figure is computed before the first page of
   // it is started, so a tank the model refuses raises (as
   // MakeCertificateFigures) and adds nothing.
-  void Append(const TCertificateInput& input);
+  void Append(const run::TAssembly& input);
 
   // Pages painted so far, by every certificate.
   int PageCount() const { return Pages; }

@@ -30,28 +30,28 @@ constexpr int PointColumns = 6;
 
 } // namespace
 
-TCalibrationPainter::TCalibrationPainter(QPainter& painter, const TCertificateInput& input,
+TCalibrationPainter::TCalibrationPainter(QPainter& painter, const run::TAssembly& input,
                                          const TCertificateFigures& figures, const TReportLocale& locale)
     : Painter(painter), Mm(*painter.device()), Input(input), Figures(figures), Locale(locale) {}
 
 QString TCalibrationPainter::Number(double value) const {
-  return QString::fromStdString(FloatToStr(value, Locale.DecimalSeparator));
+  return QString::fromStdString(Input.Numbers().Text(value));
 }
 
 QString TCalibrationPainter::Percent(double value) const { return Number(RoundToHundredth(value)); }
 
 // A length in the certificate's length unit, to 0.01 of it; mm as given.
 QString TCalibrationPainter::Length(double mm) const {
-  return Number(Input.Units.Length == TLengthUnit::Millimetre ? mm
+  return Number(Input.Units().Length == TLengthUnit::Millimetre ? mm
                                                               : RoundToHundredth(static_cast<double>(
-                                                                    MmToLength(mm, Input.Units.Length))));
+                                                                    MmToLength(mm, Input.Units().Length))));
 }
 
-QString TCalibrationPainter::LengthUnit() const { return UnitText(tables::TQuantity::Level, Input.Units); }
-QString TCalibrationPainter::VolumeUnit() const { return UnitText(tables::TQuantity::Volume, Input.Units); }
+QString TCalibrationPainter::LengthUnit() const { return UnitText(tables::TQuantity::Level, Input.Units()); }
+QString TCalibrationPainter::VolumeUnit() const { return UnitText(tables::TQuantity::Volume, Input.Units()); }
 
 double TCalibrationPainter::PaintStatement(double top, double width) {
-  const TCalibration& calibration = Input.Calibration;
+  const TCalibration& calibration = Input.Calibration();
   std::vector<std::pair<QString, QString>> lines;
 
   const QString limit = Number(calibration.WaterDraw ? calibration.WaterDraw->MaxDeviationPercent : 0);
@@ -74,7 +74,7 @@ double TCalibrationPainter::PaintStatement(double top, double width) {
                            .arg(Number(*calibration.TemperatureC), Number(calibration.Shell.ReferenceTemperatureC),
                                 Number(calibration.Shell.LinearExpansionPerK * 1e6)));
   QString zero = tr("от дна полости, на толщину стенки (%1 %2) выше наружного дна")
-                     .arg(Length(Input.Tank.Dimensions.WallThickness), LengthUnit());
+                     .arg(Length(Input.Run().Tank.Dimensions.WallThickness), LengthUnit());
   if (calibration.WaterDraw && RoundToHundredth(calibration.WaterDraw->ZeroOffsetMm) != 0) {
     const double offset = RoundToHundredth(calibration.WaterDraw->ZeroOffsetMm);
     zero += offset > 0 ? tr("; нуль шкалы уровнемера на %1 %2 выше дна").arg(Length(offset), LengthUnit())
@@ -99,9 +99,9 @@ double TCalibrationPainter::PaintStatement(double top, double width) {
     lines.emplace_back(tr("Неопределённость"),
                        tr("полного объёма ±%1 %3 (k = 2); наихудший случай ±%2 %3")
                            .arg(Number(tables::Shown(tables::TQuantity::Uncertainty,
-                                                     Figures.TotalUncertainty->ExpandedLitres * 1e6, Input.Units)),
+                                                     Figures.TotalUncertainty->ExpandedLitres * 1e6, Input.Units())),
                                 Number(tables::Shown(tables::TQuantity::Uncertainty,
-                                                     Figures.TotalUncertainty->WorstCaseLitres * 1e6, Input.Units)),
+                                                     Figures.TotalUncertainty->WorstCaseLitres * 1e6, Input.Units())),
                                 VolumeUnit()));
 
   const QFont font = LineFont();
@@ -144,13 +144,13 @@ void TCalibrationPainter::PaintSignatures(double top, double width) {
 }
 
 QString TCalibrationPainter::PointCell(std::size_t index, int column) const {
-  const TWaterDrawResidual& point = Input.Calibration.WaterDraw->Points[index];
+  const TWaterDrawResidual& point = Input.Calibration().WaterDraw->Points[index];
   switch (column) {
   case 0: return QString::number(index + 1);
   case 1: return Length(point.LevelMm);
-  case 2: return Number(StatedFitVolume(point.MeasuredLitres, Input.Units.Volume));
-  case 3: return Number(StatedFitVolume(point.FittedLitres, Input.Units.Volume));
-  case 4: return Number(StatedFitVolume(point.ResidualLitres, Input.Units.Volume));
+  case 2: return Number(StatedFitVolume(point.MeasuredLitres, Input.Units().Volume));
+  case 3: return Number(StatedFitVolume(point.FittedLitres, Input.Units().Volume));
+  case 4: return Number(StatedFitVolume(point.ResidualLitres, Input.Units().Volume));
   default: return point.ResidualPercent ? Percent(*point.ResidualPercent) : QString();
   }
 }
@@ -169,16 +169,16 @@ TCalibrationPainter::TPointsLayout TCalibrationPainter::LayOutPoints(double top,
 }
 
 int TCalibrationPainter::WaterDrawPageCount(double top, double bottom, double) const {
-  if (!Input.Calibration.WaterDraw)
+  if (!Input.Calibration().WaterDraw)
     return 0;
   const TPointsLayout layout = LayOutPoints(top, bottom);
-  const auto points = static_cast<std::int64_t>(Input.Calibration.WaterDraw->Points.size());
+  const auto points = static_cast<std::int64_t>(Input.Calibration().WaterDraw->Points.size());
   const std::int64_t rest = std::max<std::int64_t>(0, points - layout.FirstRows);
   return static_cast<int>(1 + (rest + layout.RowsPerPage - 1) / layout.RowsPerPage);
 }
 
 void TCalibrationPainter::PaintWaterDrawPage(int page, double top, double bottom, double width) {
-  const TWaterDrawFit& fit = *Input.Calibration.WaterDraw;
+  const TWaterDrawFit& fit = *Input.Calibration().WaterDraw;
   const TPointsLayout layout = LayOutPoints(top, bottom);
   const QFont font = LineFont();
   const QFontMetricsF metrics(font, Painter.device());
@@ -213,8 +213,7 @@ void TCalibrationPainter::PaintWaterDrawPage(int page, double top, double bottom
     measured.reserve(fit.Points.size());
     for (const TWaterDrawResidual& point : fit.Points)
       measured.push_back({point.LevelMm, point.MeasuredLitres});
-    TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Locale.DecimalSeparator, Input.Units,
-                            Figures.FillShown);
+    TCalibrationCurve curve(Figures.Curve, Figures.FillLimit, Input.Numbers(), Figures.FillShown);
     curve.MarkPoints(std::move(measured));
     const double curveBottom = top + Mm(CaptionMm) + 2 * Mm(LineMm) + layout.CurveHeight;
     curve.Paint(Painter, QRectF(0, y + Mm(CaptionMm), width, curveBottom - y - Mm(CaptionMm) - Mm(2)));

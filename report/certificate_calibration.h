@@ -28,7 +28,7 @@ class TCalibrationPainter {
   Q_DECLARE_TR_FUNCTIONS(TCertificateWriter)
 
 public:
-  TCalibrationPainter(QPainter& painter, const TCertificateInput& input, const TCertificateFigures& figures,
+  TCalibrationPainter(QPainter& painter, const run::TAssembly& input, const TCertificateFigures& figures,
                       const TReportLocale& locale);
 
   // Page 1's statement of the calibration below `top`, across `width`:
@@ -64,7 +64,7 @@ private:
 
   QPainter& Painter;
   TPaper Mm;
-  const TCertificateInput& Input;
+  const run::TAssembly& Input;
   const TCertificateFigures& Figures;
   const TReportLocale& Locale;
   struct TPointColumns {

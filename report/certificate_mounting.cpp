@@ -6,7 +6,7 @@
 #include "model/tare_table.h"
 #include "report/column_text.h"
 #include "report/dial.h"
-#include "tables/mounting_tables.h"
+#include "run/run_tables.h"
 #include "report/report_style.h"
 
 #include <QFontMetricsF>
@@ -67,13 +67,13 @@ double Paragraph(QPainter* painter, const QPaintDevice* device, const QFont& fon
 
 } // namespace
 
-QStringList TMountingTexts::Lines(const TCertificateInput& input, const TCertificateFigures& figures,
-                                  const std::string& separator) {
-  if (!input.Mounting || !figures.Volumes.Mounting)
+QStringList TMountingTexts::Lines(const run::TAssembly& input, const TCertificateFigures& figures) {
+  const std::string& separator = input.Numbers().DecimalSeparator;
+  if (!input.Run().Mounting() || !figures.Volumes.Mounting)
     return {};
   const TTiltSetting& s = *figures.Volumes.Mounting;
   const TOffScale& off = figures.OffScale;
-  const TShown shown{input.Units, separator};
+  const TShown shown{input.Units(), separator};
   const double empty = IsPlain(figures.Volumes) ? 0 : off.Range.EmptyMm;
   const double full = IsPlain(figures.Volumes) ? figures.Profile.Height : off.Range.FullMm;
   return {tr("Установка: наклон %1°, нижняя сторона под азимутом %2° от указателя уровня; указатель на радиусе "
@@ -86,9 +86,9 @@ QStringList TMountingTexts::Lines(const TCertificateInput& input, const TCertifi
                    shown.LengthUnit(), shown.Volume(off.AboveFullMm3), shown.Length(empty), shown.Length(full))};
 }
 
-double PaintMountingLines(QPainter& painter, double top, double width, const TCertificateInput& input,
-                          const TCertificateFigures& figures, const std::string& separator) {
-  const QStringList lines = TMountingTexts::Lines(input, figures, separator);
+double PaintMountingLines(QPainter& painter, double top, double width, const run::TAssembly& input,
+                          const TCertificateFigures& figures) {
+  const QStringList lines = TMountingTexts::Lines(input, figures);
   const QFont font = ReportFont(TextPoints);
   double height = 0;
   for (const QString& line : lines)
@@ -239,20 +239,20 @@ struct TMountingPages::TSection {
 
 namespace {
 
-// The texts of a column-model table as its pages show them, in `units`.
-void FillFrom(TMountingPages::TBlockTable& block, const tables::TTable& table, const TUnits& units,
-              const std::string& separator) {
+// The texts of a column-model table as its pages show them, in `numbers`.
+void FillFrom(TMountingPages::TBlockTable& block, const tables::TTable& table, const TNumberFormat& numbers) {
+  const TUnits& units = numbers.Units;
   for (const tables::TColumn& column : table.Columns)
     block.Headers.push_back(ColumnHeader(column, units));
   std::vector<double> values(table.Columns.size());
-  std::string text(tables::CellMaxChars + separator.size(), '\0');
+  std::string text(numbers.Room(tables::CellMaxChars), '\0');
   for (const auto rows = table.Rows(); !rows->Done();) {
     rows->Next(values);
     std::vector<QString> cells;
     for (std::size_t c = 0; c < values.size(); ++c) {
       const tables::TQuantity quantity = table.Columns[c].Quantity;
       const std::size_t length =
-          tables::FormatCell(quantity, tables::Shown(quantity, values[c], units), separator, text.data());
+          tables::FormatCell(quantity, tables::Shown(quantity, values[c], units), numbers, text.data());
       cells.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(length)));
     }
     block.Rows.push_back(std::move(cells));
@@ -261,16 +261,16 @@ void FillFrom(TMountingPages::TBlockTable& block, const tables::TTable& table, c
 
 } // namespace
 
-TMountingPages::TMountingPages(const TCertificateInput& input, const TCertificateFigures& figures,
-                               std::string decimalSeparator, QPaintDevice* device)
-    : Input(input), Figures(figures), Separator(std::move(decimalSeparator)), Device(device) {
-  const std::string& sep = Separator;
-  const TShown shown{Input.Units, Separator};
+TMountingPages::TMountingPages(const run::TAssembly& input, const TCertificateFigures& figures,
+                               QPaintDevice* device)
+    : Input(input), Figures(figures), Device(device) {
+  const std::string& sep = Input.Numbers().DecimalSeparator;
+  const TShown shown{Input.Units(), sep};
   const QFont titleFont = ReportFont(TitlePoints, true), textFont = ReportFont(TextPoints),
               keyFont = ReportFont(TextPoints, true);
 
-  if (input.StopValve) {
-    const TStopValveTable& valve = *input.StopValve;
+  if (input.Run().Asked.StopValvePage) {
+    const TStopValveTable& valve = input.StopValve();
     auto section = std::make_unique<TSection>();
     const auto where = [&, this](const TStopValveCase& c) {
       return tr("%1 % (%2 %3) при наклоне %4° нижней стороной к %5° (строка %6°, столбец %7°)")
@@ -299,7 +299,7 @@ TMountingPages::TMountingPages(const TCertificateInput& input, const TCertificat
     };
     section->Caption = title;
     TBlockTable& table = section->Table;
-    FillFrom(table, tables::StopValveTable(valve), Input.Units, sep);
+    FillFrom(table, run::EntryOf(run::TTableKind::StopValve).Make(Input), Input.Numbers());
     // The worst case in red, the least in blue, as the lines above them.
     for (const TStopValveRow& row : valve.Rows) {
       std::vector<char> marks = {TBlockTable::Plain};
@@ -313,8 +313,8 @@ TMountingPages::TMountingPages(const TCertificateInput& input, const TCertificat
     Sections.push_back(std::move(section));
   }
 
-  if (input.Float) {
-    const TFittedFloatGauge& fitted = *input.Float;
+  if (input.Run().Asked.FloatPages) {
+    const TFittedFloatGauge& fitted = input.Float();
     const TFloatGauge& gauge = fitted.Gauge;
     auto section = std::make_unique<TSection>();
     const QString title = tr("Поплавковый указатель уровня");
@@ -336,7 +336,7 @@ TMountingPages::TMountingPages(const TCertificateInput& input, const TCertificat
     // The marks: share, angle, volume, and whether the float follows the liquid there.
     auto marks = std::make_shared<TBlockTable>();
     marks->Headers = {tr("Объём, %"), tr("Угол, °"),
-                      ColumnHeader({tables::TQuantity::Volume, {}, {}}, Input.Units), tr("Поплавок")};
+                      ColumnHeader({tables::TQuantity::Volume, {}, {}}, Input.Units()), tr("Поплавок")};
     for (const TDialMark& mark : gauge.Marks) {
       const double volume = mark.SharePercent == 100 ? gauge.TotalMm3 : gauge.TotalMm3 * mark.SharePercent / 100;
       marks->Rows.push_back({Number(mark.SharePercent, sep), Rounded(mark.AngleDeg, sep), shown.Volume(volume),
@@ -360,12 +360,12 @@ TMountingPages::TMountingPages(const TCertificateInput& input, const TCertificat
       y += Paragraph(painter, Device, keyFont, area.left(), y, marks->Width(), tr("Отметки шкалы")) + mm(1);
       if (painter) {
         marks->Paint(*painter, QPointF(area.left(), y), marks->Width(), 0, static_cast<int>(marks->Rows.size()), 1);
-        TDial(fitted, sep).Paint(*painter, QRectF(area.right() - dialSide, y - mm(5), dialSide, dialSide));
+        TDial(fitted, Input.Numbers()).Paint(*painter, QRectF(area.right() - dialSide, y - mm(5), dialSide, dialSide));
       }
       return std::max(y + marksHeight, y - mm(5) + dialSide) - area.top();
     };
     section->Caption = tr("Поплавковый указатель: угол рычага, положение поплавка и объём");
-    FillFrom(section->Table, tables::FloatTable(fitted), Input.Units, sep);
+    FillFrom(section->Table, run::EntryOf(run::TTableKind::Float).Make(Input), Input.Numbers());
     Sections.push_back(std::move(section));
   }
   for (const auto& section : Sections)

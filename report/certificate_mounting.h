@@ -28,14 +28,13 @@ class TMountingTexts {
 public:
   // The tilt, the low side's direction and the gauge's radius, then what the
   // gauge's scale leaves out; nothing for a tank not mounted.
-  static QStringList Lines(const TCertificateInput& input, const TCertificateFigures& figures,
-                           const std::string& decimalSeparator);
+  static QStringList Lines(const run::TAssembly& input, const TCertificateFigures& figures);
 };
 
 // Paints TMountingTexts::Lines from `top` down, `width` wide, wrapping where
 // a line is longer; returns the height below them. Nothing for a level tank.
-double PaintMountingLines(QPainter& painter, double top, double width, const TCertificateInput& input,
-                          const TCertificateFigures& figures, const std::string& decimalSeparator);
+double PaintMountingLines(QPainter& painter, double top, double width, const run::TAssembly& input,
+                          const TCertificateFigures& figures);
 
 // The liquid's surface at the fill limit in the cross-section, which is drawn
 // at the gauge's azimuth (the outer wall at `origin`, `scale` device units a
@@ -52,8 +51,7 @@ class TMountingPages {
   Q_DECLARE_TR_FUNCTIONS(TMountingPages)
 
 public:
-  TMountingPages(const TCertificateInput& input, const TCertificateFigures& figures, std::string decimalSeparator,
-                 QPaintDevice* device);
+  TMountingPages(const run::TAssembly& input, const TCertificateFigures& figures, QPaintDevice* device);
   ~TMountingPages();
 
   // `area`: the room on each page below its heading, in device units.
@@ -66,9 +64,8 @@ public:
   struct TSection;
 
 private:
-  const TCertificateInput& Input;
+  const run::TAssembly& Input;
   const TCertificateFigures& Figures;
-  std::string Separator;
   QPaintDevice* Device;
   std::vector<std::unique_ptr<TSection>> Sections;
 };

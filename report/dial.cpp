@@ -37,19 +37,18 @@ constexpr int DialTitleLines = 3;
 
 } // namespace
 
-TDial::TDial(const TFittedFloatGauge& gauge, std::string decimalSeparator)
-    : Gauge(gauge), Separator(std::move(decimalSeparator)) {}
+TDial::TDial(const TFittedFloatGauge& gauge, TNumberFormat numbers) : Gauge(gauge), Numbers(std::move(numbers)) {}
 
 QPointF TDial::PointAt(QPointF centre, double radius, double angleDeg) {
   return {centre.x() + radius * SinDeg(angleDeg), centre.y() + radius * CosDeg(angleDeg)};
 }
 
 QString TDial::MarkLabel(const TDialMark& mark) const {
-  return tr("%1 %").arg(QString::fromStdString(FloatToStr(mark.SharePercent, Separator)));
+  return tr("%1 %").arg(QString::fromStdString(Numbers.Text(mark.SharePercent)));
 }
 
 QString TDial::AngleText(double degrees) const {
-  return QString::fromStdString(FloatToStr(std::round(degrees * 10) / 10, Separator)) + u'°';
+  return QString::fromStdString(Numbers.Text(std::round(degrees * 10) / 10)) + u'°';
 }
 
 void TDial::Paint(QPainter& painter, const QRectF& box) const {
@@ -137,7 +136,8 @@ void TDial::Paint(QPainter& painter, const QRectF& box) const {
 }
 
 void WriteDialPicture(const std::string& path, const TFittedFloatGauge& gauge, const std::string& serial,
-                      const TReportLocale& locale, const TUnits& units) {
+                      const TNumberFormat& numbers) {
+  const TUnits& units = numbers.Units;
   QImage image(DialPictureWidth, DialPictureHeight, QImage::Format_RGB32);
   image.setDotsPerMeterX(DialDotsPerMeter);
   image.setDotsPerMeterY(DialDotsPerMeter);
@@ -151,7 +151,7 @@ void WriteDialPicture(const std::string& path, const TFittedFloatGauge& gauge, c
   if (!title.Fits())
     throw Exception("The serial number is too long to fit in three lines of the dial's title");
 
-  const TDial dial(gauge, locale.DecimalSeparator);
+  const TDial dial(gauge, numbers);
   // Under the face: each mark's angle and litres, two columns of three.
   const auto& marks = gauge.Gauge.Marks;
   QStringList legend;
@@ -159,7 +159,7 @@ void WriteDialPicture(const std::string& path, const TFittedFloatGauge& gauge, c
     const TDialMark& mark = marks[i];
     const double volume = mark.SharePercent == 100 ? gauge.Gauge.TotalMm3 : gauge.Gauge.TotalMm3 * mark.SharePercent / 100;
     const QString shown = QString::fromStdString(
-        FloatToStr(tables::Shown(tables::TQuantity::Volume, volume, units), locale.DecimalSeparator));
+        numbers.Text(tables::Shown(tables::TQuantity::Volume, volume, units)));
     QString line = TDial::tr("%1 — %2, %3 %4")
                        .arg(dial.MarkLabel(mark), dial.AngleText(mark.AngleDeg), shown,
                             UnitText(tables::TQuantity::Volume, units));

@@ -7,6 +7,7 @@
 // counter-clockwise on the face, toward growing azimuths in the tank.
 
 #include "model/float_gauge.h"
+#include "model/number_format.h"
 #include "model/units.h"
 #include "report/certificate.h"
 
@@ -25,7 +26,7 @@ class TDial {
   Q_DECLARE_TR_FUNCTIONS(TDial)
 
 public:
-  TDial(const TFittedFloatGauge& gauge, std::string decimalSeparator);
+  TDial(const TFittedFloatGauge& gauge, TNumberFormat numbers);
 
   // Where the needle points for an arm at `angleDeg`, at `radius` from
   // `centre`: straight down at 0°, to the right at 90° (device units, y down).
@@ -42,7 +43,7 @@ public:
 
 private:
   const TFittedFloatGauge& Gauge;
-  std::string Separator;
+  TNumberFormat Numbers;
 };
 
 // The dial's picture size: PNG pixels, and the SVG's view box.
@@ -51,9 +52,10 @@ inline constexpr int DialPictureHeight = 1000;
 
 // Writes the dial alone, titled with the serial when there is one, and its
 // marks listed under it with their angles, as PNG or SVG by the file's
-// extension; saved as WriteCertificatePdf saves: complete, or the old file
-// kept. Raises torotare::Exception worded for the user.
+// extension, its numbers and volumes in `numbers`; saved as
+// WriteCertificatePdf saves: complete, or the old file kept. Raises
+// torotare::Exception worded for the user.
 void WriteDialPicture(const std::string& path, const TFittedFloatGauge& gauge, const std::string& serial,
-                      const TReportLocale& locale, const TUnits& units = {});
+                      const TNumberFormat& numbers);
 
 } // namespace torotare::report

@@ -53,9 +53,8 @@ TFittedTitle CurveTitle(QPaintDevice& device, const std::string& serial) {
 }
 
 // `measured`: a water draw's points, marked beside the fitted curve.
-void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const TCertificateInput& input,
-                       const TCertificateFigures& figures, const std::vector<TCurvePoint>& measured,
-                       const TReportLocale& locale) {
+void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const run::TAssembly& input,
+                       const TCertificateFigures& figures, const std::vector<TCurvePoint>& measured) {
   const TPaper mm(*painter.device());
   const QRectF page(0, 0, CurvePictureWidth, CurvePictureHeight);
   painter.fillRect(page, Qt::white);
@@ -65,9 +64,9 @@ void PaintCurvePicture(QPainter& painter, const TFittedTitle& title, const TCert
   painter.save();
   painter.translate(mm(5), 0);
   const double mounting = PaintMountingLines(painter, mm(5) + title.Height(), CurvePictureWidth - mm(10), input,
-                                             figures, locale.DecimalSeparator);
+                                             figures);
   painter.restore();
-  TCalibrationCurve curve(figures.Curve, figures.FillLimit, locale.DecimalSeparator, input.Units, figures.FillShown);
+  TCalibrationCurve curve(figures.Curve, figures.FillLimit, input.Numbers(), figures.FillShown);
   curve.MarkPoints(measured);
   curve.Paint(painter, page.adjusted(mm(4), mm(6) + title.Height() + mounting, -mm(2), -mm(3)));
 }
@@ -81,7 +80,7 @@ TPdfPages CertificatePages(const QString& title) {
 
 } // namespace
 
-int PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input, const TReportLocale& locale) {
+int PrintCertificate(QPagedPaintDevice& device, const run::TAssembly& input, const TReportLocale& locale) {
   QPainter painter;
   if (!painter.begin(&device))
     throw Exception("Cannot start painting the certificate");
@@ -92,32 +91,33 @@ int PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input, 
   return writer.PageCount();
 }
 
-int WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale) {
-  return WriteCertificatePdf(path, input, locale, CertificatePages(CertificateTitle(input.Serial)));
+int WriteCertificatePdf(const std::string& path, const run::TAssembly& input, const TReportLocale& locale) {
+  return WriteCertificatePdf(path, input, locale, CertificatePages(CertificateTitle(input.Run().Serial)));
 }
 
-int WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale,
+int WriteCertificatePdf(const std::string& path, const run::TAssembly& input, const TReportLocale& locale,
                         const TPdfPages& pages) {
   bool given = false;
+  // Not owned: the one certificate's run is the caller's.
+  const std::shared_ptr<const run::TAssembly> only(&input, [](const run::TAssembly*) {});
   return WriteCertificatesPdf(
       path, pages,
-      [&](TCertificateInput& next) {
+      [&]() -> std::shared_ptr<const run::TAssembly> {
         if (given)
-          return false;
-        next = input;
+          return nullptr;
         given = true;
-        return true;
+        return only;
       },
       locale);
 }
 
-int WriteCertificatesPdf(const std::string& path, const QString& title,
-                         const std::function<bool(TCertificateInput&)>& next, const TReportLocale& locale) {
+int WriteCertificatesPdf(const std::string& path, const QString& title, const TNextCertificate& next,
+                         const TReportLocale& locale) {
   return WriteCertificatesPdf(path, CertificatePages(title), next, locale);
 }
 
-int WriteCertificatesPdf(const std::string& path, const TPdfPages& setup,
-                         const std::function<bool(TCertificateInput&)>& next, const TReportLocale& locale) {
+int WriteCertificatesPdf(const std::string& path, const TPdfPages& setup, const TNextCertificate& next,
+                         const TReportLocale& locale) {
   int pages = 0;
   save::SaveFile(path, [&](const save::TSaveSpace& space) {
     view::TSaveDevice file(*space.Output);
@@ -131,10 +131,12 @@ int WriteCertificatesPdf(const std::string& path, const TPdfPages& setup,
       if (!painter.begin(&pdf))
         throw Exception("Cannot start painting the certificate");
       TCertificateWriter writer(painter, pdf, locale);
-      TCertificateInput input;
       // A full disk ends a long line's certificates at once; the save says why.
-      while (!space.Output->Failed() && next(input))
-        writer.Append(input);
+      while (!space.Output->Failed())
+        if (const std::shared_ptr<const run::TAssembly> input = next())
+          writer.Append(*input);
+        else
+          break;
       if (!painter.end())
         throw Exception("Cannot finish painting the certificate");
       pages = writer.PageCount();
@@ -165,20 +167,12 @@ struct TCurvePicture {
   std::vector<TCurvePoint> Measured;
 };
 
-TCurvePicture CurvePictureOf(const TCertificateInput& input) {
+TCurvePicture CurvePictureOf(const run::TAssembly& input) {
   // The curve needs neither the table nor its widths: only the profile, the
   // fill limit and the points.
-  TCurvePicture picture;
-  TCertificateFigures& figures = picture.Figures;
-  figures.Profile = ProfileOf(input.Tank);
-  figures.Volumes = CalibratedCurve(figures.Profile, input.Calibration, input.Mounting);
-  figures.FillLimit = FillLevelAtPercent(figures.Volumes, input.FillPercent);
-  figures.Curve = MakeCalibrationCurve(figures.Volumes);
-  if (!IsPlain(figures.Volumes))
-    figures.OffScale = OffScale(figures.Volumes);
-  ShowInUnits(input, figures);
-  if (input.Calibration.WaterDraw)
-    for (const TWaterDrawResidual& point : input.Calibration.WaterDraw->Points)
+  TCurvePicture picture{MakeCurveFigures(input), {}};
+  if (input.Calibration().WaterDraw)
+    for (const TWaterDrawResidual& point : input.Calibration().WaterDraw->Points)
       picture.Measured.push_back({point.LevelMm, point.MeasuredLitres});
   return picture;
 }
@@ -192,18 +186,18 @@ QImage CurveCanvas() {
 
 } // namespace
 
-QImage CurveImage(const TCertificateInput& input, const TReportLocale& locale) {
+QImage CurveImage(const run::TAssembly& input) {
   const TCurvePicture picture = CurvePictureOf(input);
   QImage image = CurveCanvas();
-  const TFittedTitle title = CurveTitle(image, input.Serial);
+  const TFittedTitle title = CurveTitle(image, input.Run().Serial);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  PaintCurvePicture(painter, title, input, picture.Figures, picture.Measured, locale);
+  PaintCurvePicture(painter, title, input, picture.Figures, picture.Measured);
   return image;
 }
 
-void WriteCurvePicture(const std::string& path, const TCertificateInput& input, const TReportLocale& locale) {
+void WriteCurvePicture(const std::string& path, const run::TAssembly& input) {
   if (!PictureFormatOf(path))
     throw Exception("The curve is written as .png or .svg, not \"" + path + "\"");
   const TCurvePicture picture = CurvePictureOf(input);
@@ -213,10 +207,10 @@ void WriteCurvePicture(const std::string& path, const TCertificateInput& input, 
   // The PNG's own resolution sets the sizes of text; the SVG is laid out as
   // the PNG is, so that both show the same picture.
   QImage image = CurveCanvas();
-  const TFittedTitle title = CurveTitle(image, input.Serial);
+  const TFittedTitle title = CurveTitle(image, input.Run().Serial);
 
   WritePicture(path, image, TCalibrationCurve::tr("Градуировочная кривая"),
-               [&](QPainter& painter) { PaintCurvePicture(painter, title, input, figures, measured, locale); });
+               [&](QPainter& painter) { PaintCurvePicture(painter, title, input, figures, measured); });
 }
 
 void WritePicture(const std::string& path, QImage& image, const QString& svgTitle,

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,13 +21,13 @@ namespace torotare::report {
 
 // Paints one certificate on a paged device that no painter is active on: a
 // printer from the print dialog, or a PDF writer. Returns the pages painted.
-int PrintCertificate(QPagedPaintDevice& device, const TCertificateInput& input, const TReportLocale& locale);
+int PrintCertificate(QPagedPaintDevice& device, const run::TAssembly& input, const TReportLocale& locale);
 
 // Writes the certificate as an A4 portrait PDF with its fonts embedded. The
 // file appears complete or not at all; an older file of that name stays as
 // it was on any failure, which is raised as torotare::Exception. Returns the
 // number of pages.
-int WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale);
+int WriteCertificatePdf(const std::string& path, const run::TAssembly& input, const TReportLocale& locale);
 
 // How a PDF's pages are set up: the paper and its margins, the dots per inch
 // the pages are painted at, and the document's title.
@@ -38,18 +39,20 @@ struct TPdfPages {
 
 // The certificate as a printer set up as `pages` prints it to a file, saved
 // as WriteCertificatePdf saves.
-int WriteCertificatePdf(const std::string& path, const TCertificateInput& input, const TReportLocale& locale,
+int WriteCertificatePdf(const std::string& path, const run::TAssembly& input, const TReportLocale& locale,
                         const TPdfPages& pages);
 
-// Writes many certificates into one such PDF, each starting on a new page:
-// `next` fills in the next one's input and returns false after the last.
-// Only one certificate's figures are held at a time. Saved as
-// WriteCertificatePdf saves; returns the number of pages.
-int WriteCertificatesPdf(const std::string& path, const QString& title,
-                         const std::function<bool(TCertificateInput&)>& next, const TReportLocale& locale);
+// The run of the next certificate, or none after the last.
+using TNextCertificate = std::function<std::shared_ptr<const run::TAssembly>()>;
+
+// Writes many certificates into one such PDF, each starting on a new page, as
+// `next` gives their runs. Only one certificate's figures are held at a
+// time. Saved as WriteCertificatePdf saves; returns the number of pages.
+int WriteCertificatesPdf(const std::string& path, const QString& title, const TNextCertificate& next,
+                         const TReportLocale& locale);
 // The same on pages set up as `pages`.
-int WriteCertificatesPdf(const std::string& path, const TPdfPages& pages,
-                         const std::function<bool(TCertificateInput&)>& next, const TReportLocale& locale);
+int WriteCertificatesPdf(const std::string& path, const TPdfPages& pages, const TNextCertificate& next,
+                         const TReportLocale& locale);
 
 enum class TPictureFormat { Png, Svg };
 
@@ -62,11 +65,11 @@ inline constexpr int CurvePictureHeight = 1000;
 
 // The calibration curve alone as WriteCurvePicture's PNG shows it, for a
 // window to show what a save would write.
-QImage CurveImage(const TCertificateInput& input, const TReportLocale& locale);
+QImage CurveImage(const run::TAssembly& input);
 
 // Writes the calibration curve alone, titled with the serial when there is one, as PNG or
 // SVG by the file's extension; saved as WriteCertificatePdf saves.
-void WriteCurvePicture(const std::string& path, const TCertificateInput& input, const TReportLocale& locale);
+void WriteCurvePicture(const std::string& path, const run::TAssembly& input);
 
 // Writes a picture painted by `paint`, as PNG or SVG by the file's
 // extension: the PNG is `image` itself (its size and resolution), the SVG is

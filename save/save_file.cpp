@@ -414,4 +414,21 @@ void RemoveUnfinishedSavesOnTermination() {
   }
 }
 
+void SaveThroughStream(const std::string& path, const std::function<void(std::FILE*)>& write) {
+  SaveFile(path, [&](const TSaveSpace& space) {
+    struct TClose {
+      void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, TClose> file(space.Output->OpenStream());
+    write(file.get());
+    // The stream's buffer reaches the file here: a write that fails names
+    // the disk's reason through the output, which kept it.
+    const bool flushed = std::fflush(file.get()) == 0 && !std::ferror(file.get());
+    std::fclose(file.release());
+    space.Output->ThrowIfFailed();
+    if (!flushed)
+      throw ESaveError(WriteErrorMessage(path, EIO));
+  });
+}
+
 } // namespace torotare::save

@@ -78,6 +78,11 @@ using TFileProducer = std::function<void(const TSaveSpace& space)>;
 // too (the file it names is made); a replaced file keeps its permissions.
 void SaveFile(const std::string& path, const TFileProducer& produce);
 
+// Writes `path` through `write`, which writes the new file's bytes to a C
+// stream; every write, the flush and the close are checked, and a failure
+// among them raises ESaveError worded for `path`. Saved as SaveFile saves.
+void SaveThroughStream(const std::string& path, const std::function<void(std::FILE*)>& write);
+
 // Makes every save of this thread while it lives one act with one promise:
 // all the files are written, or none is. Each SaveFile inside writes and
 // settles its file as it always does, but the file replaces its target only at

@@ -28,17 +28,18 @@ double Shown(TQuantity quantity, double value, const TUnits& units) {
   }
 }
 
-std::size_t FormatCell(TQuantity quantity, double shown, std::string_view decimalSeparator, char* out) {
+std::size_t FormatCell(TQuantity quantity, double shown, const TNumberFormat& numbers, char* out) {
   if (quantity == TQuantity::RowNumber)
     return static_cast<std::size_t>(
         std::to_chars(out, out + CellMaxChars, static_cast<std::int64_t>(shown)).ptr - out);
-  return FormatGeneral(shown, decimalSeparator, out);
+  return FormatGeneral(shown, numbers.DecimalSeparator, out);
 }
 
 std::string_view UnitHeader(TQuantity quantity, const TUnits& units) {
   switch (quantity) {
   case TQuantity::Level:
   case TQuantity::StepLevel:
+  case TQuantity::LevelAsShown:
     switch (units.Length) {
     case TLengthUnit::Millimetre: return QT_TRANSLATE_NOOP("TColumns", "мм");
     case TLengthUnit::Centimetre: return QT_TRANSLATE_NOOP("TColumns", "см");
@@ -47,6 +48,7 @@ std::string_view UnitHeader(TQuantity quantity, const TUnits& units) {
     break;
   case TQuantity::Volume:
   case TQuantity::Uncertainty:
+  case TQuantity::VolumeAsShown:
     switch (units.Volume) {
     case TVolumeUnit::Litre: return QT_TRANSLATE_NOOP("TColumns", "Литры");
     case TVolumeUnit::CubicMetre: return QT_TRANSLATE_NOOP("TColumns", "м³");
@@ -64,6 +66,7 @@ std::string_view UnitSymbolText(TQuantity quantity, const TUnits& units) {
   switch (quantity) {
   case TQuantity::Level:
   case TQuantity::StepLevel:
+  case TQuantity::LevelAsShown:
     switch (units.Length) {
     case TLengthUnit::Millimetre: return QT_TRANSLATE_NOOP("TColumns", "мм");
     case TLengthUnit::Centimetre: return QT_TRANSLATE_NOOP("TColumns", "см");
@@ -72,6 +75,7 @@ std::string_view UnitSymbolText(TQuantity quantity, const TUnits& units) {
     break;
   case TQuantity::Volume:
   case TQuantity::Uncertainty:
+  case TQuantity::VolumeAsShown:
     switch (units.Volume) {
     case TVolumeUnit::Litre: return QT_TRANSLATE_NOOP("TColumns", "л");
     case TVolumeUnit::CubicMetre: return QT_TRANSLATE_NOOP("TColumns", "м³");
@@ -91,9 +95,11 @@ std::string_view UnitSymbolText(TQuantity quantity, const TUnits& units) {
 std::string_view UnitKey(TQuantity quantity, const TUnits& units) {
   switch (quantity) {
   case TQuantity::Level:
-  case TQuantity::StepLevel: return UnitName(units.Length);
+  case TQuantity::StepLevel:
+  case TQuantity::LevelAsShown: return UnitName(units.Length);
   case TQuantity::Volume:
-  case TQuantity::Uncertainty: return UnitName(units.Volume);
+  case TQuantity::Uncertainty:
+  case TQuantity::VolumeAsShown: return UnitName(units.Volume);
   case TQuantity::Mass: return "kg";
   case TQuantity::Percent: return "%";
   case TQuantity::Angle: return "deg";

@@ -12,6 +12,7 @@
 // table: a TTable whose Rows makes a TRowCursor (see RowsOf below and
 // tables/model_tables.cpp); every writer then serves it.
 
+#include "model/number_format.h"
 #include "model/units.h"
 
 #include <cstddef>
@@ -41,6 +42,10 @@ enum class TQuantity {
   StepLevel, // a level the table steps to: in mm as computed (whole steps and the cavity's height, as the tare
              // table has always shown them), to 0.01 of any other length unit
   Volume,    // to 0.001 of the volume unit, by the tare table's millilitre rule
+  // A level or a volume already in its unit and to the digits its table
+  // chose (a level sender's points, which may need more than the usual).
+  LevelAsShown,
+  VolumeAsShown,
   Uncertainty, // a volume's expanded uncertainty, to 0.001 of the volume unit rounded up: never stated smaller
   Mass,      // kg, to the gram
   Percent,   // as computed
@@ -102,12 +107,13 @@ std::unique_ptr<TRowCursor> RowsOf(TModelTable table, TFill fill) {
 // With mm and litres every table's values are the model's own, bit for bit.
 double Shown(TQuantity quantity, double value, const TUnits& units);
 
-// Room for any cell FormatCell writes, plus the separator's bytes.
+// The characters of any cell FormatCell writes.
 inline constexpr std::size_t CellMaxChars = 32;
 
 // A shown value's text: the row number as "%i", the rest in the general
-// format. `out` holds CellMaxChars + the separator's size; returns the length.
-std::size_t FormatCell(TQuantity quantity, double shown, std::string_view decimalSeparator, char* out);
+// format of `numbers`. `out` holds numbers.Room(CellMaxChars) bytes; returns
+// the length.
+std::size_t FormatCell(TQuantity quantity, double shown, const TNumberFormat& numbers, char* out);
 
 // The header as the command line prints it, the unit put in.
 std::string HeaderText(const TColumn& column, const TUnits& units);

@@ -11,12 +11,12 @@
 
 namespace torotare::tables {
 
-double VolumeAtLevel(const TVolumeCurve& curve, double levelMm, const TUnits& units,
-                     std::string_view decimalSeparator) {
+double VolumeAtLevel(const TVolumeCurve& curve, double levelMm, const TNumberFormat& numbers) {
+  const TUnits& units = numbers.Units;
   (void)FillLevelAtLevel(curve, levelMm); // refuses a cavity that holds nothing
   const double height = Shown(TQuantity::Level, curve.Profile.Height, units);
   if (Shown(TQuantity::Level, levelMm, units) > height)
-    throw Exception("The level is above the cavity: its height is " + FloatToStr(height, decimalSeparator) + " " +
+    throw Exception("The level is above the cavity: its height is " + numbers.Text(height) + " " +
                     std::string(UnitSymbol(units.Length)));
   return Shown(TQuantity::Volume, GuardedValue<double>([&] { return CurveVolumeMm3(curve, levelMm); }), units);
 }

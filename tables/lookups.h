@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/number_format.h"
 #include "model/units.h"
 #include "model/volume_curve.h"
 
@@ -16,9 +17,8 @@ namespace torotare::tables {
 // The volume held when the gauge reads `levelMm` (0 or more). A level that
 // shows as the cavity's height is the full height, as the table's last row
 // states it; one above it raises Exception "The level is above the cavity:
-// its height is H mm" (H in the length unit, with `decimalSeparator`).
-double VolumeAtLevel(const TVolumeCurve& curve, double levelMm, const TUnits& units,
-                     std::string_view decimalSeparator);
+// its height is H mm" (H in the length unit of `numbers`, in its notation).
+double VolumeAtLevel(const TVolumeCurve& curve, double levelMm, const TNumberFormat& numbers);
 
 // The level at which the tank holds `volumeMm3` (0 or more). Raises as
 // FillLevelForVolume: EVolumeOutOfRange beyond the total.

@@ -1,6 +1,7 @@
 #include "tables/mounting_tables.h"
 
 #include "model/fill_level.h"
+#include "tables/held_rows.h"
 
 #include <memory>
 #include <span>
@@ -8,29 +9,6 @@
 #include <vector>
 
 namespace torotare::tables {
-
-namespace {
-
-// The rows of a table held whole, as the model computes these (a few dozen
-// to some thousands of rows).
-template <class TRow, class TFill>
-std::function<std::unique_ptr<TRowCursor>()> HeldRows(std::vector<TRow> rows, TFill fill) {
-  class TCursor final : public TRowCursor {
-  public:
-    TCursor(std::shared_ptr<const std::vector<TRow>> rows, TFill fill) : Rows(std::move(rows)), Fill(std::move(fill)) {}
-    bool Done() const override { return Next_ == Rows->size(); }
-    void Next(std::span<double> values) override { Fill((*Rows)[Next_++], values); }
-
-  private:
-    std::shared_ptr<const std::vector<TRow>> Rows;
-    TFill Fill;
-    std::size_t Next_ = 0;
-  };
-  auto shared = std::make_shared<const std::vector<TRow>>(std::move(rows));
-  return [shared, fill] { return std::make_unique<TCursor>(shared, fill); };
-}
-
-} // namespace
 
 TTable StopValveTable(const TStopValveTable& valve) {
   return {{{TQuantity::Angle, QT_TRANSLATE_NOOP("TColumns", "Наклон, %1"), "tilt"},

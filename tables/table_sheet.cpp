@@ -1,7 +1,7 @@
 #include "tables/table_sheet.h"
 
-#include "export/grid_sheet.h"
-#include "export/workbook_save.h"
+#include "model/number_text.h"
+#include "workbook/workbook_save.h"
 
 #include <cassert>
 #include <limits>
@@ -19,11 +19,11 @@ int TTableSheet::RowCount() const { return static_cast<int>(Table.RowCount) + 1;
 void TTableSheet::ReadRows(const TRowReader& take) const {
   const std::size_t columns = Table.Columns.size();
   std::vector<std::string> headers;
-  std::vector<xls::TCellView> cells(columns);
+  std::vector<workbook::TCellView> cells(columns);
   for (const TColumn& column : Table.Columns)
     headers.push_back(HeaderText(column, Units));
   for (std::size_t column = 0; column < columns; ++column)
-    cells[column] = {xls::TCell::TKind::Text, 0, headers[column]};
+    cells[column] = {workbook::TCell::TKind::Text, 0, headers[column]};
   take(0, cells);
 
   std::vector<double> values(columns);
@@ -33,7 +33,7 @@ void TTableSheet::ReadRows(const TRowReader& take) const {
     for (std::size_t column = 0; column < columns; ++column) {
       const TQuantity quantity = Table.Columns[column].Quantity;
       const double shown = Shown(quantity, values[column], Units);
-      cells[column] = {xls::TCell::TKind::Number, quantity == TQuantity::RowNumber ? shown : xls::ExportedNumber(shown),
+      cells[column] = {workbook::TCell::TKind::Number, quantity == TQuantity::RowNumber ? shown : GeneralFormatNumber(shown),
                        {}};
     }
     take(row, cells);
@@ -41,12 +41,12 @@ void TTableSheet::ReadRows(const TRowReader& take) const {
 }
 
 void SaveTableWorkbook(const std::string& path, const std::string& sheetName, const TTable& table, const TUnits& units) {
-  class TOneSheet final : public xls::TWorkbookSource {
+  class TOneSheet final : public workbook::TWorkbookSource {
   public:
     TOneSheet(const std::string& name, const TTable& table, const TUnits& units)
         : Name(name), Table(table), Units(units) {}
     std::size_t SheetCount() const override { return 1; }
-    std::unique_ptr<const xls::TSheetSource> Sheet(std::size_t) const override {
+    std::unique_ptr<const workbook::TSheetSource> Sheet(std::size_t) const override {
       return std::make_unique<TTableSheet>(Name, Table, Units);
     }
 
@@ -55,8 +55,8 @@ void SaveTableWorkbook(const std::string& path, const std::string& sheetName, co
     const TTable& Table;
     const TUnits& Units;
   };
-  xls::SaveWorkbook(TOneSheet(sheetName, table, units), path,
-                    path.ends_with(".xlsx") ? xls::TFileFormat::Xlsx : xls::TFileFormat::Xls);
+  workbook::SaveWorkbook(TOneSheet(sheetName, table, units), path,
+                    path.ends_with(".xlsx") ? workbook::TFileFormat::Xlsx : workbook::TFileFormat::Xls);
 }
 
 } // namespace torotare::tables

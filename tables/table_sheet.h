@@ -1,17 +1,17 @@
 #pragma once
 
 // A column-model table as a workbook's sheet, for the export's writers
-// (export/workbook_save.h): a header row naming each column and its unit,
+// (workbook/workbook_save.h): a header row naming each column and its unit,
 // then the rows as numbers, computed again each time the sheet is read.
 
 #include "tables/columns.h"
-#include "export/sheet.h"
+#include "workbook/sheet.h"
 
 #include <string>
 
 namespace torotare::tables {
 
-class TTableSheet final : public xls::TSheetSource {
+class TTableSheet final : public workbook::TSheetSource {
 public:
   // The sheet holds the table's RowCount + 1 rows, which must fit an int.
   TTableSheet(std::string name, TTable table, const TUnits& units);
@@ -19,7 +19,7 @@ public:
   int RowCount() const override;
   int ColCount() const override { return static_cast<int>(Table.Columns.size()); }
   // The numbers as the export stores a grid's texts read back
-  // (xls::ExportedNumber), so that a cell equals the value printed.
+  // (GeneralFormatNumber), so that a cell equals the value printed.
   void ReadRows(const TRowReader& take) const override;
 
 private:

@@ -6,17 +6,19 @@
 #include "model/tare_table.h"
 
 #include <cassert>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 namespace torotare::tables {
 
-void WriteTable(std::FILE* out, const TTable& table, const TUnits& units, TOutputFormat format,
-                std::string_view decimalSeparator) {
+void WriteTable(std::FILE* out, const TTable& table, const TNumberFormat& numbers, TOutputFormat format) {
   assert(format != TOutputFormat::Json);
-  const TLayout layout = LayoutFor(format, decimalSeparator);
+  const TUnits& units = numbers.Units;
+  const TLayout layout = LayoutFor(format, numbers);
   // A separator that would need quoting is rare enough to take the slow path.
-  const bool cellsNeedQuoting = NeedsQuotes(layout, decimalSeparator);
+  const bool cellsNeedQuoting = NeedsQuotes(layout, numbers.DecimalSeparator);
   const std::size_t columns = table.Columns.size();
 
   TOutputBuffer buffer(out);
@@ -27,7 +29,7 @@ void WriteTable(std::FILE* out, const TTable& table, const TUnits& units, TOutpu
   }
   buffer.Append(layout.LineEnd);
 
-  const std::size_t cellRoom = CellMaxChars + decimalSeparator.size();
+  const std::size_t cellRoom = numbers.Room(CellMaxChars);
   std::string quoted(cellRoom, '\0');
   std::vector<double> values(columns);
   for (const auto rows = table.Rows(); !rows->Done();) {
@@ -38,11 +40,11 @@ void WriteTable(std::FILE* out, const TTable& table, const TUnits& units, TOutpu
       const TQuantity quantity = table.Columns[column].Quantity;
       const double shown = Shown(quantity, values[column], units);
       if (cellsNeedQuoting) {
-        const std::size_t length = FormatCell(quantity, shown, decimalSeparator, quoted.data());
+        const std::size_t length = FormatCell(quantity, shown, numbers, quoted.data());
         AppendField(buffer, layout, std::string_view(quoted.data(), length));
       } else {
         char* cell = buffer.Reserve(cellRoom);
-        buffer.Commit(FormatCell(quantity, shown, decimalSeparator, cell));
+        buffer.Commit(FormatCell(quantity, shown, numbers, cell));
       }
     }
     buffer.Append(layout.LineEnd);
@@ -50,10 +52,38 @@ void WriteTable(std::FILE* out, const TTable& table, const TUnits& units, TOutpu
   buffer.Finish();
 }
 
+std::string TableText(const TTable& table, const TNumberFormat& numbers, TOutputFormat format) {
+  char* text = nullptr;
+  std::size_t size = 0;
+  struct TMemoryFile {
+    std::FILE* File;
+    ~TMemoryFile() {
+      if (File)
+        std::fclose(File);
+    }
+  } memory{open_memstream(&text, &size)};
+  if (!memory.File)
+    throw std::bad_alloc();
+  const auto release = [&] {
+    std::fclose(memory.File);
+    memory.File = nullptr;
+    std::string written(text, size);
+    std::free(text);
+    return written;
+  };
+  try {
+    WriteTable(memory.File, table, numbers, format);
+  } catch (...) {
+    (void)release();
+    throw;
+  }
+  return release();
+}
+
 void WriteTareTable(std::FILE* out, const TCavityProfile& profile, int levelStepMm, TOutputFormat format,
-                    std::string_view decimalSeparator) {
-  WriteTable(out, TareTable(LevelCurve(profile), TLevelStep{TLengthUnit::Millimetre, levelStepMm}), {}, format,
-             decimalSeparator);
+                    const TNumberFormat& numbers) {
+  WriteTable(out, TareTable(LevelCurve(profile), TLevelStep{TLengthUnit::Millimetre, levelStepMm}),
+             TNumberFormat(numbers.DecimalSeparator), format);
 }
 
 void WriteText(std::FILE* out, std::string_view text) {
@@ -62,10 +92,10 @@ void WriteText(std::FILE* out, std::string_view text) {
   buffer.Finish();
 }
 
-void WriteValue(std::FILE* out, double value, std::string_view decimalSeparator) {
+void WriteValue(std::FILE* out, double value, const TNumberFormat& numbers) {
   TOutputBuffer buffer(out);
-  char* cell = buffer.Reserve(GeneralFormatMaxChars + decimalSeparator.size());
-  buffer.Commit(FormatGeneral(value, decimalSeparator, cell));
+  char* cell = buffer.Reserve(numbers.Room(GeneralFormatMaxChars));
+  buffer.Commit(FormatGeneral(value, numbers.DecimalSeparator, cell));
   buffer.Append("\n");
   buffer.Finish();
 }

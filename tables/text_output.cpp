@@ -33,10 +33,10 @@ void TOutputBuffer::WriteDirect(std::string_view text) {
     FailToWrite();
 }
 
-TLayout LayoutFor(TOutputFormat format, std::string_view decimalSeparator) {
+TLayout LayoutFor(TOutputFormat format, const TNumberFormat& numbers) {
   if (format == TOutputFormat::Table)
     return {"\t", "\n", false};
-  return {decimalSeparator == "," ? ";" : ",", "\r\n", true};
+  return {numbers.DecimalSeparator == "," ? ";" : ",", "\r\n", true};
 }
 
 bool NeedsQuotes(const TLayout& layout, std::string_view text) {

@@ -1,6 +1,8 @@
 #pragma once
 
 
+#include "model/number_format.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -58,7 +60,7 @@ struct TLayout {
   bool Quote; // RFC 4180: a field holding the delimiter, a quote or a line break goes in quotes
 };
 
-TLayout LayoutFor(TOutputFormat format, std::string_view decimalSeparator);
+TLayout LayoutFor(TOutputFormat format, const TNumberFormat& numbers);
 
 // Whether `text` must go in quotes under `layout`.
 bool NeedsQuotes(const TLayout& layout, std::string_view text);

@@ -6,9 +6,7 @@
 
 namespace torotare::tables {
 
-TTable WithUncertainty(TTable table, const TTank& tank, const TCalibration& calibration,
-                       const std::optional<TMounting>& mounting) {
-  auto uncertainty = std::make_shared<const TTableUncertainty>(tank, calibration, mounting);
+TTable WithUncertainty(TTable table, std::shared_ptr<const TTableUncertainty> uncertainty) {
   const auto level = std::ranges::find_if(table.Columns, [](const TColumn& column) {
     return column.Quantity == TQuantity::Level || column.Quantity == TQuantity::StepLevel;
   });

@@ -8,6 +8,8 @@
 #include "model/calibration.h"
 #include "model/tank.h"
 
+#include <memory>
+
 namespace torotare::tables {
 
 // "± л (k = 2)": U of each row's volume, rounded up to the volume unit's
@@ -17,10 +19,8 @@ inline constexpr TColumn UncertaintyColumn{TQuantity::Uncertainty, QT_TRANSLATE_
 
 // `table` with the uncertainty column after its last, each row's from the
 // level in its first column of a level (the gauge's reading, as the table
-// shows it), propagated from `calibration`'s tolerances (TTableUncertainty).
-// With a mounting, the tank's as mounted. Raises what TTableUncertainty
-// raises, now rather than at the first row.
-TTable WithUncertainty(TTable table, const TTank& tank, const TCalibration& calibration,
-                       const std::optional<TMounting>& mounting = std::nullopt);
+// shows it), as `uncertainty` propagates the tolerances (of the tank as
+// calibrated and mounted).
+TTable WithUncertainty(TTable table, std::shared_ptr<const TTableUncertainty> uncertainty);
 
 } // namespace torotare::tables

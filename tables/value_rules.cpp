@@ -26,10 +26,10 @@ std::string RangeWords(const TRange& range, std::string_view decimalSeparator, b
 
 } // namespace
 
-std::optional<int> ReadWhole(std::string_view text, const TValueRule& rule, std::string_view decimalSeparator) {
+std::optional<int> ReadWhole(std::string_view text, const TValueRule& rule, const TNumberFormat& numbers) {
   long double value = 0;
   try {
-    value = StrToFloat(text, decimalSeparator);
+    value = numbers.Read(text);
   } catch (const EConvertError&) {
     return std::nullopt;
   }
@@ -39,8 +39,8 @@ std::optional<int> ReadWhole(std::string_view text, const TValueRule& rule, std:
   return static_cast<int>(value);
 }
 
-std::string TakesNot(const TValueRule& rule, std::string_view text, std::string_view decimalSeparator) {
-  const std::string range = RangeWords(rule.Range, decimalSeparator, false);
+std::string TakesNot(const TValueRule& rule, std::string_view text, const TNumberFormat& numbers) {
+  const std::string range = RangeWords(rule.Range, numbers.DecimalSeparator, false);
   return "takes " + std::string(rule.What) + (range.empty() ? "" : " " + range) + ", not '" + std::string(text) + "'";
 }
 

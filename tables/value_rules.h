@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/number_format.h"
 #include "model/tank_inputs.h"
 
 #include <limits>
@@ -42,11 +43,11 @@ inline constexpr TValueRule ToleranceRule{"a tolerance in mm", {0, {}}};
 // the options and cells read one (with the user's decimal separator) whose
 // value is whole, "5", "5.0" and "1e1" alike; nothing for a fraction, for
 // text that is no number, or for a number beyond int.
-std::optional<int> ReadWhole(std::string_view text, const TValueRule& rule, std::string_view decimalSeparator);
+std::optional<int> ReadWhole(std::string_view text, const TValueRule& rule, const TNumberFormat& numbers);
 
 // The refusal of a value, after the name of what refused it: "takes a whole
 // slider position from 0 to 200, not '201'". Bounds in the user's notation.
-std::string TakesNot(const TValueRule& rule, std::string_view text, std::string_view decimalSeparator);
+std::string TakesNot(const TValueRule& rule, std::string_view text, const TNumberFormat& numbers);
 
 // The range as --help states it: "0 to 200", "at least 1", "at most 5", or
 // "" for none. Bounds with a point, as every number of the help.

@@ -566,37 +566,7 @@
     </message>
 </context>
 <context>
-    <name>TToolCurve</name>
-    <message>
-        <source>Допуски и проливка водой не задаются вместе: проливка измеряет тот самый бак, чьи размеры оценивают допуски.</source>
-        <translation>Tolerances and a water draw are not given together: the water draw measures the very tank whose dimensions the tolerances allow for.</translation>
-    </message>
-    <message>
-        <source>Проливка водой и наклон не задаются вместе: проливка градуирует бак, стоящий ровно.</source>
-        <translation>A water draw and a tilt are not given together: the water draw calibrates the tank standing level.</translation>
-    </message>
-    <message>
-        <source>Таблицы поплавка и запорного клапана — в литрах бака по чертежу: в сертификат с температурой бака или проливкой водой они не входят.</source>
-        <translation>The float's and the stop valve's tables hold the litres of the tank as drawn: they do not go with a tank temperature or a water draw.</translation>
-    </message>
-</context>
-<context>
-    <name>TToolFields</name>
-    <message>
-        <source>от %1 до %2</source>
-        <translation>from %1 to %2</translation>
-    </message>
-    <message>
-        <source>не меньше %1</source>
-        <translation>at least %1</translation>
-    </message>
-    <message>
-        <source>не больше %1</source>
-        <translation>at most %1</translation>
-    </message>
-</context>
-<context>
-    <name>TToolTable</name>
+    <name>TTablesDialog</name>
     <message>
         <source>Таблица CSV (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
@@ -615,7 +585,49 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TCertificateDialog</name>
+    <name>TToolFields</name>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation>at least %1</translation>
+    </message>
+    <message>
+        <source>не больше %1</source>
+        <translation>at most %1</translation>
+    </message>
+</context>
+<context>
+    <name>TToolRun</name>
+    <message>
+        <source>Проливка водой и наклон не задаются вместе: проливка градуирует бак, стоящий ровно.</source>
+        <translation>A water draw and a tilt are not given together: the water draw calibrates the tank standing level.</translation>
+    </message>
+    <message>
+        <source>Таблица поплавка — в литрах бака по чертежу: с температурой бака она не составляется.</source>
+        <translation>The float’s table holds the litres of the tank as drawn: it is not made with a tank temperature.</translation>
+    </message>
+    <message>
+        <source>Таблица запорного клапана — в литрах бака по чертежу: с температурой бака она не составляется.</source>
+        <translation>The stop valve’s table holds the litres of the tank as drawn: it is not made with a tank temperature.</translation>
+    </message>
+    <message>
+        <source>Таблица поплавка — в литрах бака по чертежу: с проливкой водой она не составляется.</source>
+        <translation>The float’s table holds the litres of the tank as drawn: it is not made with a water draw.</translation>
+    </message>
+    <message>
+        <source>Таблица запорного клапана — в литрах бака по чертежу: с проливкой водой она не составляется.</source>
+        <translation>The stop valve’s table holds the litres of the tank as drawn: it is not made with a water draw.</translation>
+    </message>
+    <message>
+        <source>Допуски и проливка водой не задаются вместе: проливка измеряет тот самый бак, чьи размеры оценивают допуски.</source>
+        <translation>Tolerances and a water draw are not given together: the water draw measures the very tank whose dimensions the tolerances allow for.</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::tools::TCertificateDialog</name>
     <message>
         <source>Сертификат</source>
         <translation>Certificate</translation>
@@ -768,9 +780,21 @@
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>Страницы</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Поп&amp;лавок: таблица и шкала</source>
+        <translation>&amp;Float gauge: table and dial</translation>
+    </message>
+    <message>
+        <source>&amp;Запорный клапан: реальный предел наполнения</source>
+        <translation>Stop &amp;valve: the real fill limit</translation>
+    </message>
 </context>
 <context>
-    <name>torotare::window::TCurveDialog</name>
+    <name>torotare::tools::TCurveDialog</name>
     <message>
         <source>Градуировочная кривая</source>
         <translation>Calibration curve</translation>
@@ -801,101 +825,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TForm2</name>
-    <message>
-        <source>№</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Литры</source>
-        <translation>Litres</translation>
-    </message>
-    <message>
-        <source>мм</source>
-        <translation>mm</translation>
-    </message>
-</context>
-<context>
-    <name>torotare::window::TGaugeTablesDialog</name>
-    <message>
-        <source>Таблицы датчиков уровня</source>
-        <translation>Gauge tables</translation>
-    </message>
-    <message>
-        <source>&amp;Шагов по высоте:</source>
-        <translation>S&amp;teps over the height:</translation>
-    </message>
-    <message>
-        <source>Равные шаги</source>
-        <translation>Equal steps</translation>
-    </message>
-    <message>
-        <source>Т&amp;очек:</source>
-        <translation>&amp;Points:</translation>
-    </message>
-    <message>
-        <source>&amp;Форма для устройства:</source>
-        <translation>Device &amp;form:</translation>
-    </message>
-    <message>
-        <source>Копировать &amp;текст</source>
-        <translation>Copy &amp;text</translation>
-    </message>
-    <message>
-        <source>Точки для датчика</source>
-        <translation>Sender points</translation>
-    </message>
-    <message>
-        <source>Поплавок</source>
-        <translation>Float arm</translation>
-    </message>
-    <message>
-        <source>Запорный клапан</source>
-        <translation>Stop valve</translation>
-    </message>
-    <message>
-        <source>&amp;Копировать</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>&amp;Сохранить…</source>
-        <translation>&amp;Save…</translation>
-    </message>
-    <message>
-        <source>№</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Уровень, %</source>
-        <translation>Level, %</translation>
-    </message>
-    <message>
-        <source>Объём, %</source>
-        <translation>Volume, %</translation>
-    </message>
-    <message>
-        <source>мм</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>Литры</source>
-        <translation>Litres</translation>
-    </message>
-    <message>
-        <source>Наибольшая ошибка между точками: %1 л (%2 % полного объёма)</source>
-        <translation>Largest error between the points: %1 L (%2 % of the total)</translation>
-    </message>
-    <message>
-        <source>Ось и рычаг поплавка задаются в окне «Установка и поплавок».</source>
-        <translation>The float’s pivot and arm are set in the “Mounting and float arm” window.</translation>
-    </message>
-    <message>
-        <source>Клапан закрывается на уровне %1 мм. Больше всего: %2 % (наклон %3° к %4°); меньше всего: %5 % (наклон %6° к %7°).</source>
-        <translation>The valve closes at a level of %1 mm. Most: %2 % (tilt %3° toward %4°); least: %5 % (tilt %6° toward %7°).</translation>
-    </message>
-</context>
-<context>
-    <name>torotare::window::TLevelVolumeTool</name>
+    <name>torotare::tools::TLevelVolumeTool</name>
     <message>
         <source>Уровень и объём</source>
         <translation>Level and volume</translation>
@@ -966,14 +896,14 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TLineModelsModel</name>
+    <name>torotare::tools::TLineModelsModel</name>
     <message>
         <source>Строка</source>
         <translation>Line</translation>
     </message>
 </context>
 <context>
-    <name>torotare::window::TMountingDialog</name>
+    <name>torotare::tools::TMountingDialog</name>
     <message>
         <source>Установка и поплавок</source>
         <translation>Mounting and float arm</translation>
@@ -1059,10 +989,6 @@
         <translation>Arm</translation>
     </message>
     <message>
-        <source>Поплавок: задайте и ось, и рычаг, или ни того, ни другого</source>
-        <translation>Float arm: give both the pivot and the arm, or neither</translation>
-    </message>
-    <message>
         <source>Шаг угла</source>
         <translation>Angle step</translation>
     </message>
@@ -1076,7 +1002,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TProductLineTool</name>
+    <name>torotare::tools::TProductLineTool</name>
     <message>
         <source>Модельный ряд</source>
         <translation>Product line</translation>
@@ -1199,7 +1125,90 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TTankTools</name>
+    <name>torotare::tools::TTablesDialog</name>
+    <message>
+        <source>Таблицы датчиков уровня</source>
+        <translation>Gauge tables</translation>
+    </message>
+    <message>
+        <source>Единица дл&amp;ины:</source>
+        <translation>Length &amp;unit:</translation>
+    </message>
+    <message>
+        <source>Единица объё&amp;ма:</source>
+        <translation>Volu&amp;me unit:</translation>
+    </message>
+    <message>
+        <source>Тарировочная</source>
+        <translation>Tare table</translation>
+    </message>
+    <message>
+        <source>По объёму</source>
+        <translation>By volume</translation>
+    </message>
+    <message>
+        <source>&amp;Шагов по высоте:</source>
+        <translation>S&amp;teps over the height:</translation>
+    </message>
+    <message>
+        <source>Равные шаги</source>
+        <translation>Equal steps</translation>
+    </message>
+    <message>
+        <source>Т&amp;очек:</source>
+        <translation>&amp;Points:</translation>
+    </message>
+    <message>
+        <source>&amp;Форма для устройства:</source>
+        <translation>Device &amp;form:</translation>
+    </message>
+    <message>
+        <source>Копировать &amp;текст</source>
+        <translation>Copy &amp;text</translation>
+    </message>
+    <message>
+        <source>Точки для датчика</source>
+        <translation>Sender points</translation>
+    </message>
+    <message>
+        <source>Поплавок</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Запорный клапан</source>
+        <translation>Stop valve</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>&amp;Шаг объёма, %1:</source>
+        <translation>Volume &amp;step, %1:</translation>
+    </message>
+    <message>
+        <source>Шаг объёма не задан</source>
+        <translation>No volume step is given</translation>
+    </message>
+    <message>
+        <source>Рычаг поплавка задаётся в окне «Установка и поплавок».</source>
+        <translation>The float’s arm is set in the “Mounting and float arm” window.</translation>
+    </message>
+    <message>
+        <source>Наибольшая ошибка между точками: %1 %2 (%3 % полного объёма)</source>
+        <translation>Largest error between the points: %1 %2 (%3 % of the total)</translation>
+    </message>
+    <message>
+        <source>Клапан закрывается на уровне %1 %2. Больше всего: %3 % (наклон %4° к %5°); меньше всего: %6 % (наклон %7° к %8°).</source>
+        <translation>The valve closes at a level of %1 %2. Most: %3 % (tilt %4° toward %5°); least: %6 % (tilt %7° toward %8°).</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::tools::TTankTools</name>
     <message>
         <source>&amp;Уровень и объём…</source>
         <translation>&amp;Level and volume…</translation>
@@ -1234,7 +1243,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TVolumeTips</name>
+    <name>torotare::tools::TVolumeTips</name>
     <message>
         <source>Уровень: %1 мм
 Объём: %2 л (%3 %)</source>
@@ -1248,6 +1257,21 @@ Volume: %2 L (%3 %)</translation>
     <message>
         <source>%1 %: %2 мм, %3 л</source>
         <translation>%1 %: %2 mm, %3 L</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TForm2</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Литры</source>
+        <translation>Litres</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
     </message>
 </context>
 </TS>

@@ -566,37 +566,7 @@
     </message>
 </context>
 <context>
-    <name>TToolCurve</name>
-    <message>
-        <source>Допуски и проливка водой не задаются вместе: проливка измеряет тот самый бак, чьи размеры оценивают допуски.</source>
-        <translation>Допуски й проливання водою не задаються разом: проливання вимірює той самий бак, чиї розміри оцінюють допуски.</translation>
-    </message>
-    <message>
-        <source>Проливка водой и наклон не задаются вместе: проливка градуирует бак, стоящий ровно.</source>
-        <translation>Проливання водою й нахил не задаються разом: проливання градуює бак, що стоїть рівно.</translation>
-    </message>
-    <message>
-        <source>Таблицы поплавка и запорного клапана — в литрах бака по чертежу: в сертификат с температурой бака или проливкой водой они не входят.</source>
-        <translation>Таблиці поплавця й запірного клапана — у літрах бака за кресленням: до сертифіката з температурою бака чи проливанням водою вони не входять.</translation>
-    </message>
-</context>
-<context>
-    <name>TToolFields</name>
-    <message>
-        <source>от %1 до %2</source>
-        <translation>від %1 до %2</translation>
-    </message>
-    <message>
-        <source>не меньше %1</source>
-        <translation>не менше %1</translation>
-    </message>
-    <message>
-        <source>не больше %1</source>
-        <translation>не більше %1</translation>
-    </message>
-</context>
-<context>
-    <name>TToolTable</name>
+    <name>TTablesDialog</name>
     <message>
         <source>Таблица CSV (*.csv)</source>
         <translation>Таблиця CSV (*.csv)</translation>
@@ -615,7 +585,49 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TCertificateDialog</name>
+    <name>TToolFields</name>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>від %1 до %2</translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation>не менше %1</translation>
+    </message>
+    <message>
+        <source>не больше %1</source>
+        <translation>не більше %1</translation>
+    </message>
+</context>
+<context>
+    <name>TToolRun</name>
+    <message>
+        <source>Проливка водой и наклон не задаются вместе: проливка градуирует бак, стоящий ровно.</source>
+        <translation>Проливання водою й нахил не задаються разом: проливання градуює бак, що стоїть рівно.</translation>
+    </message>
+    <message>
+        <source>Таблица поплавка — в литрах бака по чертежу: с температурой бака она не составляется.</source>
+        <translation>Таблиця поплавка — у літрах бака за кресленням: з температурою бака вона не складається.</translation>
+    </message>
+    <message>
+        <source>Таблица запорного клапана — в литрах бака по чертежу: с температурой бака она не составляется.</source>
+        <translation>Таблиця запірного клапана — у літрах бака за кресленням: з температурою бака вона не складається.</translation>
+    </message>
+    <message>
+        <source>Таблица поплавка — в литрах бака по чертежу: с проливкой водой она не составляется.</source>
+        <translation>Таблиця поплавка — у літрах бака за кресленням: з проливанням водою вона не складається.</translation>
+    </message>
+    <message>
+        <source>Таблица запорного клапана — в литрах бака по чертежу: с проливкой водой она не составляется.</source>
+        <translation>Таблиця запірного клапана — у літрах бака за кресленням: з проливанням водою вона не складається.</translation>
+    </message>
+    <message>
+        <source>Допуски и проливка водой не задаются вместе: проливка измеряет тот самый бак, чьи размеры оценивают допуски.</source>
+        <translation>Допуски й проливання водою не задаються разом: проливання вимірює той самий бак, чиї розміри оцінюють допуски.</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::tools::TCertificateDialog</name>
     <message>
         <source>Сертификат</source>
         <translation>Сертифікат</translation>
@@ -768,9 +780,21 @@
         <source>Все файлы (*)</source>
         <translation>Усі файли (*)</translation>
     </message>
+    <message>
+        <source>Страницы</source>
+        <translation>Сторінки</translation>
+    </message>
+    <message>
+        <source>Поп&amp;лавок: таблица и шкала</source>
+        <translation>Поп&amp;лавок: таблиця і шкала</translation>
+    </message>
+    <message>
+        <source>&amp;Запорный клапан: реальный предел наполнения</source>
+        <translation>&amp;Запірний клапан: реальна межа наповнення</translation>
+    </message>
 </context>
 <context>
-    <name>torotare::window::TCurveDialog</name>
+    <name>torotare::tools::TCurveDialog</name>
     <message>
         <source>Градуировочная кривая</source>
         <translation>Градуювальна крива</translation>
@@ -801,101 +825,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TForm2</name>
-    <message>
-        <source>№</source>
-        <translation>№</translation>
-    </message>
-    <message>
-        <source>Литры</source>
-        <translation>Літри</translation>
-    </message>
-    <message>
-        <source>мм</source>
-        <translation>мм</translation>
-    </message>
-</context>
-<context>
-    <name>torotare::window::TGaugeTablesDialog</name>
-    <message>
-        <source>Таблицы датчиков уровня</source>
-        <translation>Таблиці датчиків рівня</translation>
-    </message>
-    <message>
-        <source>&amp;Шагов по высоте:</source>
-        <translation>К&amp;років за висотою:</translation>
-    </message>
-    <message>
-        <source>Равные шаги</source>
-        <translation>Рівні кроки</translation>
-    </message>
-    <message>
-        <source>Т&amp;очек:</source>
-        <translation>Т&amp;очок:</translation>
-    </message>
-    <message>
-        <source>&amp;Форма для устройства:</source>
-        <translation>&amp;Форма для пристрою:</translation>
-    </message>
-    <message>
-        <source>Копировать &amp;текст</source>
-        <translation>Копіювати &amp;текст</translation>
-    </message>
-    <message>
-        <source>Точки для датчика</source>
-        <translation>Точки для датчика</translation>
-    </message>
-    <message>
-        <source>Поплавок</source>
-        <translation>Поплавок</translation>
-    </message>
-    <message>
-        <source>Запорный клапан</source>
-        <translation>Запірний клапан</translation>
-    </message>
-    <message>
-        <source>&amp;Копировать</source>
-        <translation>&amp;Копіювати</translation>
-    </message>
-    <message>
-        <source>&amp;Сохранить…</source>
-        <translation>&amp;Зберегти…</translation>
-    </message>
-    <message>
-        <source>№</source>
-        <translation>№</translation>
-    </message>
-    <message>
-        <source>Уровень, %</source>
-        <translation>Рівень, %</translation>
-    </message>
-    <message>
-        <source>Объём, %</source>
-        <translation>Об’єм, %</translation>
-    </message>
-    <message>
-        <source>мм</source>
-        <translation>мм</translation>
-    </message>
-    <message>
-        <source>Литры</source>
-        <translation>Літри</translation>
-    </message>
-    <message>
-        <source>Наибольшая ошибка между точками: %1 л (%2 % полного объёма)</source>
-        <translation>Найбільша похибка між точками: %1 л (%2 % повного об’єму)</translation>
-    </message>
-    <message>
-        <source>Ось и рычаг поплавка задаются в окне «Установка и поплавок».</source>
-        <translation>Вісь і важіль поплавка задаються у вікні «Встановлення і поплавок».</translation>
-    </message>
-    <message>
-        <source>Клапан закрывается на уровне %1 мм. Больше всего: %2 % (наклон %3° к %4°); меньше всего: %5 % (наклон %6° к %7°).</source>
-        <translation>Клапан закривається на рівні %1 мм. Найбільше: %2 % (нахил %3° до %4°); найменше: %5 % (нахил %6° до %7°).</translation>
-    </message>
-</context>
-<context>
-    <name>torotare::window::TLevelVolumeTool</name>
+    <name>torotare::tools::TLevelVolumeTool</name>
     <message>
         <source>Уровень и объём</source>
         <translation>Рівень і об’єм</translation>
@@ -966,14 +896,14 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TLineModelsModel</name>
+    <name>torotare::tools::TLineModelsModel</name>
     <message>
         <source>Строка</source>
         <translation>Рядок</translation>
     </message>
 </context>
 <context>
-    <name>torotare::window::TMountingDialog</name>
+    <name>torotare::tools::TMountingDialog</name>
     <message>
         <source>Установка и поплавок</source>
         <translation>Встановлення і поплавок</translation>
@@ -1059,10 +989,6 @@
         <translation>Важіль</translation>
     </message>
     <message>
-        <source>Поплавок: задайте и ось, и рычаг, или ни того, ни другого</source>
-        <translation>Поплавок: задайте і вісь, і важіль, або жодного з них</translation>
-    </message>
-    <message>
         <source>Шаг угла</source>
         <translation>Крок кута</translation>
     </message>
@@ -1076,7 +1002,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TProductLineTool</name>
+    <name>torotare::tools::TProductLineTool</name>
     <message>
         <source>Модельный ряд</source>
         <translation>Модельний ряд</translation>
@@ -1199,7 +1125,90 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TTankTools</name>
+    <name>torotare::tools::TTablesDialog</name>
+    <message>
+        <source>Таблицы датчиков уровня</source>
+        <translation>Таблиці датчиків рівня</translation>
+    </message>
+    <message>
+        <source>Единица дл&amp;ины:</source>
+        <translation>Одиниця дов&amp;жини:</translation>
+    </message>
+    <message>
+        <source>Единица объё&amp;ма:</source>
+        <translation>Одиниця об’&amp;єму:</translation>
+    </message>
+    <message>
+        <source>Тарировочная</source>
+        <translation>Тарувальна</translation>
+    </message>
+    <message>
+        <source>По объёму</source>
+        <translation>За об’ємом</translation>
+    </message>
+    <message>
+        <source>&amp;Шагов по высоте:</source>
+        <translation>К&amp;років за висотою:</translation>
+    </message>
+    <message>
+        <source>Равные шаги</source>
+        <translation>Рівні кроки</translation>
+    </message>
+    <message>
+        <source>Т&amp;очек:</source>
+        <translation>Т&amp;очок:</translation>
+    </message>
+    <message>
+        <source>&amp;Форма для устройства:</source>
+        <translation>&amp;Форма для пристрою:</translation>
+    </message>
+    <message>
+        <source>Копировать &amp;текст</source>
+        <translation>Копіювати &amp;текст</translation>
+    </message>
+    <message>
+        <source>Точки для датчика</source>
+        <translation>Точки для датчика</translation>
+    </message>
+    <message>
+        <source>Поплавок</source>
+        <translation>Поплавок</translation>
+    </message>
+    <message>
+        <source>Запорный клапан</source>
+        <translation>Запірний клапан</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Копіювати</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить…</source>
+        <translation>&amp;Зберегти…</translation>
+    </message>
+    <message>
+        <source>&amp;Шаг объёма, %1:</source>
+        <translation>&amp;Крок об’єму, %1:</translation>
+    </message>
+    <message>
+        <source>Шаг объёма не задан</source>
+        <translation>Крок об’єму не задано</translation>
+    </message>
+    <message>
+        <source>Рычаг поплавка задаётся в окне «Установка и поплавок».</source>
+        <translation>Важіль поплавка задається у вікні «Встановлення і поплавок».</translation>
+    </message>
+    <message>
+        <source>Наибольшая ошибка между точками: %1 %2 (%3 % полного объёма)</source>
+        <translation>Найбільша похибка між точками: %1 %2 (%3 % повного об’єму)</translation>
+    </message>
+    <message>
+        <source>Клапан закрывается на уровне %1 %2. Больше всего: %3 % (наклон %4° к %5°); меньше всего: %6 % (наклон %7° к %8°).</source>
+        <translation>Клапан закривається на рівні %1 %2. Найбільше: %3 % (нахил %4° до %5°); найменше: %6 % (нахил %7° до %8°).</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::tools::TTankTools</name>
     <message>
         <source>&amp;Уровень и объём…</source>
         <translation>&amp;Рівень і об’єм…</translation>
@@ -1234,7 +1243,7 @@
     </message>
 </context>
 <context>
-    <name>torotare::window::TVolumeTips</name>
+    <name>torotare::tools::TVolumeTips</name>
     <message>
         <source>Уровень: %1 мм
 Объём: %2 л (%3 %)</source>
@@ -1248,6 +1257,21 @@
     <message>
         <source>%1 %: %2 мм, %3 л</source>
         <translation>%1 %: %2 мм, %3 л</translation>
+    </message>
+</context>
+<context>
+    <name>torotare::window::TForm2</name>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Литры</source>
+        <translation>Літри</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>мм</translation>
     </message>
 </context>
 </TS>

@@ -82,9 +82,9 @@ ENoSolution::ENoSolution(TDesignInput input, const TVolumeTarget& target, long d
       Input(input), Target(target), InputLow(inputLow), InputHigh(inputHigh), VolumeLowMm3(volumeLowMm3),
       VolumeHighMm3(volumeHighMm3) {}
 
-std::string NoSolutionMessage(const ENoSolution& error, std::string_view decimalSeparator) {
+std::string NoSolutionMessage(const ENoSolution& error, const TNumberFormat& numbers) {
   return NoSolutionText(error.Input, error.Target, error.InputLow, error.InputHigh, error.VolumeLowMm3,
-                        error.VolumeHighMm3, decimalSeparator);
+                        error.VolumeHighMm3, numbers.DecimalSeparator);
 }
 
 ECornerDoesNotFit::ECornerDoesNotFit(TCornerInput corner, double valueMm, double maximumMm)

@@ -2,6 +2,7 @@
 
 #include "model/design/design_target.h"
 #include "model/errors.h"
+#include "model/number_format.h"
 
 #include <string>
 #include <string_view>
@@ -34,9 +35,9 @@ public:
 };
 
 // "No height gives a total of 500 l: heights of 6 to 1000000000 mm give 0 to
-// 281614.285 l", numbers in the general format with `decimalSeparator`, the
+// 281614.285 l", numbers in the general format of `numbers`, the
 // lengths to 0.01 mm and the litres to the millilitre.
-std::string NoSolutionMessage(const ENoSolution& error, std::string_view decimalSeparator);
+std::string NoSolutionMessage(const ENoSolution& error, const TNumberFormat& numbers);
 
 // The corner typed in millimetres.
 enum class TCornerInput {

@@ -79,7 +79,7 @@ with tempfile.TemporaryDirectory() as folder:
     if os.environ.get("TOROTARE_SANITIZED"):
         print("no file left to open: skipped under the sanitizers")
     else:
-        # Standard input, output and error and the models' file take the first four.
+        # Standard input, output and error and the models' file take all four.
         target = os.path.join(folder, "kept.xlsx")
         with open(target, "wb") as f:
             f.write(b"the user's old workbook")

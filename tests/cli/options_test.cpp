@@ -224,7 +224,7 @@ TEST(Options, RangesAreUsageErrorsAndNumbersReadOnce) {
   EXPECT_EQ(options.Tank.ShapePosition, 150);
   EXPECT_EQ(options.Tank.Dimensions.Shape, 0.75);
   EXPECT_EQ(options.Question, TQuestion::VolumeStep);
-  EXPECT_EQ(options.RequestNumber, 0.5L);
+  EXPECT_EQ(options.VolumeStepLitres, 0.5L);
   EXPECT_EQ(options.FillLimitPercent, 85.5);
 
   try {
@@ -396,7 +396,9 @@ TEST(Options, TheMountingAppliesToWhatReadsTheTank) {
   EXPECT_EQ(options.Question, TQuestion::FloatGauge);
   EXPECT_EQ(options.FloatArmMm, 95.5);
   EXPECT_EQ(options.FloatPivotMm, 98.0);
-  EXPECT_EQ(options.SenderOhms, std::pair(10.5, 180.0));
+  ASSERT_TRUE(options.SenderOhms);
+  EXPECT_EQ(options.SenderOhms->AtLowest, 10.5);
+  EXPECT_EQ(options.SenderOhms->AtHighest, 180.0);
   EXPECT_EQ(options.TiltDeg, 2.5);
   EXPECT_EQ(options.TiltTowardDeg, -90);
   EXPECT_EQ(options.GaugeRadiusMm, 200.0);

@@ -2,7 +2,7 @@
 #include "export/automation.h"
 #include "export/spreadsheet_server.h"
 #include "tests/export/automation_registration.h"
-#include "tests/export/biff_records.h"
+#include "tests/workbook/biff_records.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
 
@@ -19,7 +19,7 @@ namespace torotare::xls {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace torotare::xls;
+using namespace torotare::workbook;
 
 // The default tank's table as the window's grid shows it under a decimal comma.
 TTareGridCells TareGrid(int overallHeight = 202) {
@@ -209,9 +209,9 @@ TEST(SpreadsheetServer, TypedTextsBecomeNumbersInTheUsersLocale) {
   const fs::path file = fs::temp_directory_path() / ("torotare-server-" + std::to_string(::getpid()) + ".xls");
   CallMethod(book, "SaveAs", OleVariant(file.string()), 56);
   std::map<int, VARTYPE> written;
-  for (const auto& record : xls::testing::Records(xls::testing::ReadWorkbookStream(file.string())))
+  for (const auto& record : workbook::testing::Records(workbook::testing::ReadWorkbookStream(file.string())))
     if (record.Id == 0x0203 || record.Id == 0x00FD)
-      written[xls::testing::U16At(record.Data, 0)] = record.Id == 0x0203 ? VT_R8 : VT_BSTR;
+      written[workbook::testing::U16At(record.Data, 0)] = record.Id == 0x0203 ? VT_R8 : VT_BSTR;
   fs::remove(file);
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(cases[i].Text);

@@ -1,7 +1,7 @@
 #include "line/table_file.h"
 
-#include "export/sheet.h"
-#include "export/workbook_save.h"
+#include "workbook/sheet.h"
+#include "workbook/workbook_save.h"
 #include "model/table_comparison.h"
 #include "model/tank.h"
 #include "model/tare_table.h"
@@ -77,29 +77,29 @@ TEST(ExistingTable, RefusesNamingTheFileLineAndColumn) {
 }
 
 // A sheet of the given rows, each cell a number or a text.
-xls::TSheet SheetOf(const std::vector<std::vector<xls::TCell>>& rows) {
-  xls::TSheet sheet;
+workbook::TSheet SheetOf(const std::vector<std::vector<workbook::TCell>>& rows) {
+  workbook::TSheet sheet;
   sheet.Name = "Tare table";
   sheet.RowCount = static_cast<int>(rows.size());
   sheet.ColCount = 2;
   for (const auto& row : rows)
-    for (const xls::TCell& cell : row)
+    for (const workbook::TCell& cell : row)
       sheet.Cells.push_back(cell);
   return sheet;
 }
 
-xls::TCell Number(double value) { return {xls::TCell::TKind::Number, value, {}}; }
-xls::TCell Text(const char* text) { return {xls::TCell::TKind::Text, 0, text}; }
+workbook::TCell Number(double value) { return {workbook::TCell::TKind::Number, value, {}}; }
+workbook::TCell Text(const char* text) { return {workbook::TCell::TKind::Text, 0, text}; }
 
-void Write(const xls::TSheet& sheet, const std::string& file, bool xlsx) {
-  xls::SaveWorkbook(sheet, file, xlsx ? xls::TFileFormat::Xlsx : xls::TFileFormat::Xls);
+void Write(const workbook::TSheet& sheet, const std::string& file, bool xlsx) {
+  workbook::SaveWorkbook(sheet, file, xlsx ? workbook::TFileFormat::Xlsx : workbook::TFileFormat::Xls);
 }
 
 // Workbooks written by the program's own writers: read back by libgsf's zip
 // and GMarkup (.xlsx) and by libfreexl (.xls), whatever the file's name.
 TEST(ExistingTable, ReadsWorkbooksOfBothFormats) {
   const TFolder folder;
-  const xls::TSheet sheet = SheetOf({{Text("мм"), Text("Литры")}, {Number(5), Number(0.379)}, {Number(10), Text("1,043")}});
+  const workbook::TSheet sheet = SheetOf({{Text("мм"), Text("Литры")}, {Number(5), Number(0.379)}, {Number(10), Text("1,043")}});
   for (const bool xlsx : {true, false}) {
     SCOPED_TRACE(xlsx ? "xlsx" : "xls");
     const std::string file = folder.File(xlsx ? "old.xlsx" : "old.dat");
@@ -112,7 +112,7 @@ TEST(ExistingTable, ReadsWorkbooksOfBothFormats) {
     EXPECT_EQ(table.Points[1].Litres, 1.043);
     EXPECT_EQ(table.LineNumbers, (std::vector<int>{2, 3}));
 
-    const xls::TSheet bad = SheetOf({{Text("level"), Text("litres")}, {Number(5), Number(0.379)}, {Number(10), Text("ten")}});
+    const workbook::TSheet bad = SheetOf({{Text("level"), Text("litres")}, {Number(5), Number(0.379)}, {Number(10), Text("ten")}});
     const std::string badFile = folder.File(xlsx ? "bad.xlsx" : "bad.xls");
     Write(bad, badFile, xlsx);
     EXPECT_EQ(ErrorOf([&] { ReadExistingTable(badFile, "."); }),
@@ -133,7 +133,7 @@ TEST(ExistingTable, ReadsWorkbooksOfBothFormats) {
 // stay within the 20 ml floor.
 TEST(ExistingTable, AThreeMillimetreWallTableAgainstTheDefaultTank) {
   const TFolder folder;
-  std::vector<std::vector<xls::TCell>> rows;
+  std::vector<std::vector<workbook::TCell>> rows;
   for (TTareTable table(ProfileOf(MakeTank(600, 160, 202, 3, 77, 80))); !table.Done();) {
     const TTareRow row = table.Next();
     rows.push_back({Number(row.Litres), Number(row.LevelMm)});

@@ -4,6 +4,7 @@
 // Cancel keeping the old files byte for byte, and a finished run writing what
 // the command line writes.
 
+#include "command_line.h"
 #include "person.h"
 #include "tests/report/pdf_tools.h"
 #include "window_fixture.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 
 namespace torotare::window {
+using namespace torotare::tools;
 namespace {
 
 using report::testing::PdfPageCount;
@@ -43,16 +45,10 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 // `torotare-table` as a user under the same locale runs it.
 QProcess::ExitStatus RunCommandLine(const QStringList& arguments, QString* error = nullptr) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LC_ALL", TOROTARE_TEST_LOCALE);
-  environment.remove("LANGUAGE");
-  process.setProcessEnvironment(environment);
-  process.start(TOROTARE_TABLE_PROGRAM, arguments);
-  process.waitForFinished(300000);
+  const testing::TCommandLineRun run = testing::RunCommandLine(arguments);
   if (error)
-    *error = QString::fromUtf8(process.readAllStandardError());
-  return process.exitStatus();
+    *error = run.Error;
+  return run.Exit;
 }
 
 // A line of `count` models, each its own tank, with `;` between fields as

@@ -303,7 +303,7 @@ private:
     inputs.ShapePosition = Window.ScrollBar1->value();
     inputs.FullnessPosition = Window.ScrollBar2->value();
     try {
-      return TotalFor(inputs, Window.DecimalSeparator());
+      return TotalFor(inputs, Window.Numbers().DecimalSeparator);
     } catch (...) {
       return std::nullopt;
     }

@@ -57,7 +57,7 @@ inline void ExpectWindowShowsRecordedTables(TForm2& window, const std::string& l
   ASSERT_FALSE(tables.empty());
   for (const TRecordedTable& table : tables) {
     SCOPED_TRACE(table.Name);
-    const TTankInputs defaults = DefaultTankInputs(window.DecimalSeparator());
+    const TTankInputs defaults = DefaultTankInputs(window.Numbers().DecimalSeparator);
     window.Edit1->setText(QString::fromStdString(defaults.OuterDiameter));
     window.Edit2->setText(QString::fromStdString(defaults.InnerDiameter));
     window.Edit3->setText(QString::fromStdString(defaults.OverallHeight));

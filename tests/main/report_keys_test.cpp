@@ -2,7 +2,7 @@
 // real key presses and mouse clicks, and the standard print dialog answered
 // as a user answers it.
 
-#include "main/certificate_print.h"
+#include "tools/certificate_print.h"
 #include "tests/main/window_fixture.h"
 #include "tests/report/pdf_tools.h"
 
@@ -189,7 +189,7 @@ TEST_F(ReportKeysTest, PrintsTheCertificateToAPdfFile) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  PrintCertificate(Window->CurrentTank().Tank, Window->DecimalSeparator(), printer);
+  tools::PrintCertificate(Window->CurrentTank().Tank, Window->Numbers().DecimalSeparator, printer);
   ExpectDefaultCertificate(path);
 }
 

@@ -2,12 +2,14 @@
 // context menu by mouse and keyboard, the shortcuts, and each tool's answer
 // against the command line's for the same tank and settings.
 
-#include "main/tool_curve.h"
+#include "tools/tool_run.h"
+#include "command_line.h"
 #include "modal_hands.h"
 #include "tests/report/pdf_tools.h"
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -29,16 +31,20 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace torotare::window {
+using namespace torotare::tools;
 namespace {
 
 using report::testing::PdfPageCount;
 using report::testing::PdfText;
 using testing::TModalHands;
 
-// What `torotare-table` prints for `arguments`, as a user under the same
-// locale runs it; its standard error too, for a refusal.
+// What `torotare-table` prints for `arguments`; its standard error too, for a refusal.
 struct TRun {
   QString Out;
   QString Error;
@@ -46,16 +52,8 @@ struct TRun {
 };
 
 TRun CommandLine(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LC_ALL", TOROTARE_TEST_LOCALE);
-  environment.remove("LANGUAGE");
-  process.setProcessEnvironment(environment);
-  process.start(TOROTARE_TABLE_PROGRAM, arguments);
-  if (!process.waitForFinished(120000))
-    return {};
-  return {QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError()),
-          process.exitCode()};
+  const testing::TCommandLineRun run = testing::RunCommandLine(arguments, 120000);
+  return {QString::fromUtf8(run.Out), run.Error, run.Status};
 }
 
 QString Answer(const QStringList& arguments) {
@@ -367,6 +365,128 @@ TEST_F(TankToolsTest, ACertificateFieldThatDoesNotReadIsNamedInTheDialog) {
   EXPECT_TRUE(Recorder.Reports.empty());
 }
 
+// A float arm and a stop height kept in the settings ask for no pages: a
+// certificate of a warm tank is saved as `--temperature 35 --pdf` writes it.
+// Asked for in the dialog, their pages are refused beside the temperature,
+// each with its reason; without it, the float's pages are those of
+// `--float-arm 95 --pdf`.
+TEST_F(TankToolsTest, AStoredFloatArmOrStopHeightAsksForNoPagesUntilThePagesAreAsked) {
+  {
+    QSettings store("torotare", "torotare");
+    store.setValue("mounting/floatArm", 95);
+    store.setValue("mounting/stopHeight", 150);
+    store.setValue("certificate/temperature", 35);
+  }
+  Window.reset();
+  Window = std::make_unique<TForm2>(platform::UserDecimalSeparator());
+  ShowActive();
+  QTemporaryDir folder;
+  const QString warm = folder.filePath("warm.pdf"), floatPages = folder.filePath("float.pdf");
+  TModalHands hands;
+  const auto save = [](QDialog& dialog) {
+    QMetaObject::invokeMethod(dialog.findChild<QPushButton*>("SavePdf"), &QAbstractButton::click,
+                              Qt::QueuedConnection);
+  };
+  hands
+      .On<QDialog>("CertificateDialog",
+                   [&](QDialog& dialog) {
+                     auto* error = dialog.findChild<QLabel*>("ErrorLine");
+                     auto* saveButton = dialog.findChild<QPushButton*>("SavePdf");
+                     EXPECT_TRUE(saveButton->isEnabled()) << error->text().toStdString();
+                     EXPECT_FALSE(error->isVisible());
+                     const struct {
+                       const char* Box;
+                       const char* Named;
+                     } pages[] = {{"FloatPages", "поплавка"}, {"StopValvePage", "запорного клапана"}};
+                     for (const auto& page : pages) {
+                       SCOPED_TRACE(page.Box);
+                       auto* box = dialog.findChild<QCheckBox*>(page.Box);
+                       ASSERT_TRUE(box->isEnabled());
+                       box->setChecked(true);
+                       EXPECT_FALSE(saveButton->isEnabled());
+                       EXPECT_TRUE(error->text().contains(QString::fromUtf8(page.Named))) << error->text().toStdString();
+                       box->setChecked(false);
+                       EXPECT_TRUE(saveButton->isEnabled());
+                     }
+                     save(dialog);
+                   })
+      .ChooseFile(warm)
+      .On<QDialog>("CertificateDialog",
+                   [&](QDialog& dialog) {
+                     dialog.findChild<QLineEdit*>("Temperature")->clear();
+                     dialog.findChild<QCheckBox*>("FloatPages")->setChecked(true);
+                     EXPECT_TRUE(dialog.findChild<QPushButton*>("SavePdf")->isEnabled());
+                     save(dialog);
+                   })
+      .ChooseFile(floatPages)
+      .On<QDialog>("CertificateDialog", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  QTest::keyClick(Window->windowHandle(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(hands.Done());
+
+  const QString warmExpected = folder.filePath("cli-warm.pdf"), floatExpected = folder.filePath("cli-float.pdf");
+  Answer({"--temperature", "35", "--pdf", warmExpected});
+  EXPECT_EQ(PdfText(warm), PdfText(warmExpected));
+  Answer({"--float-arm", "95", "--pdf", floatExpected});
+  EXPECT_EQ(PdfPageCount(floatPages), PdfPageCount(floatExpected));
+  EXPECT_EQ(PdfText(floatPages), PdfText(floatExpected));
+  EXPECT_GT(PdfPageCount(floatPages), PdfPageCount(warm)) << "the float's pages";
+  EXPECT_TRUE(Recorder.Reports.empty());
+}
+
+// The water-draw file is read once for each change of it, however many
+// times the certificate's fields change meanwhile: the file system tells
+// each opening of the file.
+TEST_F(TankToolsTest, TheWaterDrawFileIsReadOncePerChange) {
+  QTemporaryDir folder;
+  const QString draw = folder.filePath("draw.csv");
+  {
+    // A laboratory's fill of the default tank, in the decimal comma's notation.
+    QFile file(draw);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("level;litres\n0;0\n10;1,2913\n30;5,3616\n50;10,3244\n70;15,5150\n90;20,7096\n110;25,9052\n"
+               "130;31,0998\n150;36,2670\n170;41,0518\n");
+  }
+  QSettings("torotare", "torotare").setValue("certificate/waterDraw", draw);
+  Window.reset();
+  Window = std::make_unique<TForm2>(platform::UserDecimalSeparator());
+  ShowActive();
+
+  const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watcher, 0);
+  ASSERT_GE(inotify_add_watch(watcher, QFile::encodeName(draw).constData(), IN_OPEN), 0);
+  const auto opened = [watcher] {
+    int count = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got; (got = ::read(watcher, events, sizeof events)) > 0;)
+      for (char* at = events; at < events + got; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+        count += (reinterpret_cast<inotify_event*>(at)->mask & IN_OPEN) != 0;
+    return count;
+  };
+  std::vector<int> reads;
+  TModalHands hands;
+  hands.On<QDialog>("CertificateDialog", [&](QDialog& dialog) {
+    reads.push_back(opened()); // the dialog's first certificate
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("Serial"), "TK-650/42");
+    dialog.findChild<QLineEdit*>("FillLimit")->setText("85");
+    reads.push_back(opened());
+    // The same file written again: read again, once.
+    QFile file(draw);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("190;44,6150\n");
+    file.close();
+    (void)opened(); // the test's own opening
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("Serial"), "-B");
+    reads.push_back(opened());
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("SavePdf")->isEnabled())
+        << dialog.findChild<QLabel*>("ErrorLine")->text().toStdString();
+    QMetaObject::invokeMethod(&dialog, "reject", Qt::QueuedConnection);
+  });
+  QTest::keyClick(Window->windowHandle(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(hands.Done());
+  ::close(watcher);
+  EXPECT_EQ(reads, (std::vector<int>{1, 0, 1})) << "readings at opening, after ten changes of the fields, after the file changed";
+}
+
 // The curve saved as PNG and as SVG: the pictures `--plot` writes.
 TEST_F(TankToolsTest, TheCurveSavedAsPngAndSvgEqualsTheCommandLines) {
   ShowActive();
@@ -468,35 +588,40 @@ TEST_F(TankToolsTest, TheMountingDialogNamesARefusedValueAndKeepsAGoodOne) {
 }
 
 // What the command line refuses together, the tools refuse too, each with
-// its own reason, before a file is read.
+// its own reason in the window's language, before a file is read; what is
+// only set asks for nothing.
 TEST(ToolSettingsTogether, TheCommandLinesRefusalsHoldInTheWindow) {
-  const auto refusal = [](const std::function<void()>& run) -> std::string {
+  const auto refusal = [](const run::TRun& run) -> std::string {
     try {
-      run();
+      CheckRun(run);
     } catch (const Exception& e) {
       return e.GetMessage();
     }
     return {};
   };
-  TToolSettings tilted;
+  run::TRun tilted;
   tilted.WaterDrawPath = "/no/such/water-draw.csv";
   tilted.TiltDeg = 5;
-  EXPECT_NE(refusal([&] { (void)ToolCurve(DefaultTank(), tilted, ","); }).find("наклон"), std::string::npos);
+  EXPECT_NE(refusal(tilted).find("наклон"), std::string::npos);
 
-  TToolSettings toleranced;
+  run::TRun toleranced;
   toleranced.WaterDrawPath = tilted.WaterDrawPath;
-  toleranced.Tolerances.WallThicknessMm = 0.2;
-  EXPECT_NE(refusal([&] { (void)ToolCalibration(DefaultTank(), toleranced, ","); }).find("Допуски"),
-            std::string::npos);
+  toleranced.TolWallMm = 0.2;
+  EXPECT_NE(refusal(toleranced).find("Допуски"), std::string::npos);
 
-  TToolSettings warm;
+  run::TRun warm;
   warm.TemperatureC = 35;
-  EXPECT_NE(refusal([&] { CheckDrawnTables(warm); }).find("поплавка"), std::string::npos);
-  EXPECT_EQ(refusal([&] { CheckDrawnTables(TToolSettings{}); }), "");
+  warm.FloatArmMm = 95;
+  warm.StopHeightMm = 150;
+  EXPECT_EQ(refusal(warm), "") << "an arm and a stop height set ask for neither table";
+  warm.Asked.FloatPages = true;
+  EXPECT_NE(refusal(warm).find("поплавка"), std::string::npos);
+  warm.Asked = {.StopValveTable = true};
+  EXPECT_NE(refusal(warm).find("запорного клапана"), std::string::npos);
   // A tilt alone is the tank as mounted.
-  TToolSettings level;
+  run::TRun level;
   level.TiltDeg = 5;
-  EXPECT_EQ(refusal([&] { (void)ToolCurve(DefaultTank(), level, ","); }), "");
+  EXPECT_EQ(refusal(level), "");
 }
 
 } // namespace

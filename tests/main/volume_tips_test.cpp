@@ -12,6 +12,7 @@
 #include <cmath>
 
 namespace torotare::window {
+using namespace torotare::tools;
 namespace {
 
 using testing::WindowTest;

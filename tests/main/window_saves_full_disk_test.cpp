@@ -2,8 +2,13 @@
 // table as CSV, JSON and workbooks, the certificate and the curve. Each save
 // fails with the disk's reason and keeps the old file, or writes it whole.
 
-#include "main/tool_table.h"
+#include "export/excel_protocol.h"
+#include "export/spreadsheet_server.h"
 #include "report/report_files.h"
+#include "run/assembly.h"
+#include "run/run_tables.h"
+#include "run/table_files.h"
+#include "tests/export/automation_registration.h"
 #include "tests/save/file_size_limit.h"
 
 #include <gtest/gtest.h>
@@ -18,30 +23,45 @@
 namespace torotare::window {
 namespace {
 
-TToolTable LargeTable() {
-  TToolTable table;
-  table.SheetName = "Gauge table";
-  table.Header = {QStringLiteral("№"), QStringLiteral("Литры"), QStringLiteral("мм")};
-  for (int row = 0; row < 2000; ++row)
-    table.Rows.push_back({{QString::number(row + 1), row + 1.0},
-                          {QString::number(row * 0.25, 'f', 3), row * 0.25},
-                          {QString::number(row), double(row)}});
-  return table;
+// A tare table of 2,003 rows: as the window exports its grid (mm and
+// litres), and with a header naming the units (in cm), its sheet written
+// from the column model.
+run::TAssembly LargeRun(TUnits units) {
+  run::TRun run;
+  run.Tank.Dimensions.OverallHeight = 2002;
+  run.Step = {TLengthUnit::Millimetre, 1};
+  run.Numbers = TNumberFormat(",", units);
+  run.Asked.Certificate = true;
+  return run::TAssembly(run);
 }
 
 TEST(WindowSaves, ADiskThatFillsKeepsTheOldFile) {
   QTemporaryDir folder;
-  const TToolTable table = LargeTable();
-  const report::TCertificateInput input{DefaultTank(), 5, "", 80, {}, {}, {}, {}, {}, {}};
-  const report::TReportLocale locale{",", "15.12.2026"};
+  // The program's spreadsheet server, which the plain table's export drives.
+  const xls::testing::TScopedRegistration server{std::string(xls::SpreadsheetProgId), [](xls::DispatchRef& object) {
+                                                   object = xls::CreateSpreadsheetApplication(",");
+                                                   return xls::S_OK;
+                                                 }};
+  const run::TAssembly plain = LargeRun({}), inCm = LargeRun({TLengthUnit::Centimetre, TVolumeUnit::Litre});
+  const tables::TTable plainTable = run::EntryOf(run::TTableKind::Tare).Make(plain);
+  const tables::TTable cmTable = run::EntryOf(run::TTableKind::Tare).Make(inCm);
+  run::TRun small;
+  small.Asked.Certificate = true;
+  const run::TAssembly certificate(small);
+  const report::TReportLocale locale{"15.12.2026"};
+  const auto table = [&](const run::TAssembly& pieces, const tables::TTable& rows) {
+    return [&](const std::string& path) { run::SaveRunTable(path, run::TTableKind::Tare, rows, pieces); };
+  };
   const std::pair<const char*, std::function<void(const std::string&)>> saves[] = {
-      {"t.csv", [&](const std::string& path) { SaveTable(table, path, ","); }},
-      {"t.json", [&](const std::string& path) { SaveTable(table, path, ","); }},
-      {"t.xlsx", [&](const std::string& path) { SaveTable(table, path, ","); }},
-      {"t.xls", [&](const std::string& path) { SaveTable(table, path, ","); }},
-      {"c.pdf", [&](const std::string& path) { report::WriteCertificatePdf(path, input, locale); }},
-      {"q.png", [&](const std::string& path) { report::WriteCurvePicture(path, input, locale); }},
-      {"q.svg", [&](const std::string& path) { report::WriteCurvePicture(path, input, locale); }},
+      {"t.csv", table(plain, plainTable)},
+      {"t.json", table(plain, plainTable)},
+      {"t.xlsx", table(plain, plainTable)},
+      {"t.xls", table(plain, plainTable)},
+      {"cm.xlsx", table(inCm, cmTable)},
+      {"cm.xls", table(inCm, cmTable)},
+      {"c.pdf", [&](const std::string& path) { report::WriteCertificatePdf(path, certificate, locale); }},
+      {"q.png", [&](const std::string& path) { report::WriteCurvePicture(path, certificate); }},
+      {"q.svg", [&](const std::string& path) { report::WriteCurvePicture(path, certificate); }},
   };
   for (const auto& [name, save] : saves) {
     const std::string path = folder.filePath(name).toStdString();

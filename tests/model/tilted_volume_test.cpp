@@ -287,10 +287,10 @@ TEST(TiltSetting, OutOfRangeNamesTheValueAndTheRange) {
     EXPECT_EQ(SettingRangeMessage(TSetting::GaugeRadius, 300.25, 82.5, 297.5, false, ","),
               "The gauge's radius 300,25 mm is out of range: 82,5 to 297,5 mm");
     // A length in the unit it was typed in (1 in = 25.4 mm); an angle stays in degrees.
-    EXPECT_EQ(SettingRangeMessage(ESettingOutOfRange(TSetting::GaugeRadius, 304.8, 82.5, 297.5), ".",
-                                  TLengthUnit::Inch),
+    EXPECT_EQ(SettingRangeMessage(ESettingOutOfRange(TSetting::GaugeRadius, 304.8, 82.5, 297.5),
+                                  TNumberFormat(".", {TLengthUnit::Inch, TVolumeUnit::Litre})),
               "The gauge's radius 12 in is out of range: 3.25 to 11.71 in");
-    EXPECT_STREQ(SettingRangeMessage(e, ".", TLengthUnit::Inch).c_str(), e.what());
+    EXPECT_STREQ(SettingRangeMessage(e, TNumberFormat(".", {TLengthUnit::Inch, TVolumeUnit::Litre})).c_str(), e.what());
   }
 }
 

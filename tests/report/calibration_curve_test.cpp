@@ -114,13 +114,18 @@ TEST(CalibrationCurve, NoTextOverlapsAnotherTheAxesOrTheCurve) {
 class CurvePictureTest : public ::testing::Test {
 protected:
   QTemporaryDir Folder;
-  TCertificateInput Input{DefaultTank(), 5, "ТК-650/42", 80, {}, {}, {}, {}, {}, {}};
-  TReportLocale Locale{",", "15.12.2026"};
+  run::TRun Input = [] {
+    run::TRun run;
+    run.Serial = "ТК-650/42";
+    run.Numbers.DecimalSeparator = ",";
+    return run;
+  }();
+  TReportLocale Locale{"15.12.2026"};
   std::string PathOf(const char* name) const { return Folder.filePath(name).toStdString(); }
 };
 
 TEST_F(CurvePictureTest, PngIs1600By1000WithTheFillLimitInRed) {
-  WriteCurvePicture(PathOf("curve.PNG"), Input, Locale);
+  WriteCurvePicture(PathOf("curve.PNG"), run::TAssembly(Input));
   const QImage image(QString::fromStdString(PathOf("curve.PNG")));
   ASSERT_EQ(image.size(), QSize(1600, 1000));
   int red = 0;
@@ -133,7 +138,7 @@ TEST_F(CurvePictureTest, PngIs1600By1000WithTheFillLimitInRed) {
 }
 
 TEST_F(CurvePictureTest, SvgIsVectorWithTheAxesTitlesAsText) {
-  WriteCurvePicture(PathOf("curve.svg"), Input, Locale);
+  WriteCurvePicture(PathOf("curve.svg"), run::TAssembly(Input));
   QSvgRenderer renderer(QString::fromStdString(PathOf("curve.svg")));
   ASSERT_TRUE(renderer.isValid());
   EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 1600, 1000));
@@ -151,8 +156,8 @@ TEST_F(CurvePictureTest, SvgIsVectorWithTheAxesTitlesAsText) {
 TEST_F(CurvePictureTest, LimitsLabelStaysOnThePlotsSideOfTheAxes) {
   for (const double percent : {1.0, 3.0, 5.0, 8.0, 30.0, 80.0, 97.0, 100.0}) {
     SCOPED_TRACE(::testing::Message() << percent << " %");
-    Input.FillPercent = percent;
-    WriteCurvePicture(PathOf("curve.png"), Input, Locale);
+    Input.FillLimitPercent = percent;
+    WriteCurvePicture(PathOf("curve.png"), run::TAssembly(Input));
     const QImage image(QString::fromStdString(PathOf("curve.png")));
     ASSERT_EQ(image.size(), QSize(1600, 1000));
     // The axes: the row and the column with the most black.
@@ -188,7 +193,7 @@ TEST_F(CurvePictureTest, SvgOfAnySerialIsWellFormedXml) {
   for (const std::string& serial : serials) {
     SCOPED_TRACE(serial);
     Input.Serial = serial;
-    WriteCurvePicture(PathOf("curve.svg"), Input, Locale);
+    WriteCurvePicture(PathOf("curve.svg"), run::TAssembly(Input));
     QFile file(QString::fromStdString(PathOf("curve.svg")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
@@ -204,7 +209,7 @@ TEST_F(CurvePictureTest, SvgOfAnySerialIsWellFormedXml) {
   for (const std::string serial : {"ТК\x01", "ТК\x1B[31m", "ТК\f650", "ТК\u2029", "ТК\uFFFE"}) {
     SCOPED_TRACE(serial);
     Input.Serial = serial;
-    EXPECT_THROW(WriteCurvePicture(PathOf("refused.svg"), Input, Locale), Exception);
+    EXPECT_THROW(WriteCurvePicture(PathOf("refused.svg"), run::TAssembly(Input)), Exception);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("refused.svg"))));
   }
 }
@@ -212,7 +217,7 @@ TEST_F(CurvePictureTest, SvgOfAnySerialIsWellFormedXml) {
 // A long title wraps within the picture rather than running off its edge.
 TEST_F(CurvePictureTest, LongTitleStaysInThePicture) {
   Input.Serial = "TT-650-ROUNDED-TOROIDAL-LPG-TANK-FOR-SPARE-WHEEL-WELL-BATCH-2026-12-15-SERIES-B-NO-42";
-  WriteCurvePicture(PathOf("curve.png"), Input, Locale);
+  WriteCurvePicture(PathOf("curve.png"), run::TAssembly(Input));
   const QImage image(QString::fromStdString(PathOf("curve.png")));
   ASSERT_EQ(image.size(), QSize(1600, 1000));
   // Nothing in the last millimetre (8 pixels) of the picture's width.
@@ -226,7 +231,7 @@ TEST_F(CurvePictureTest, LongTitleStaysInThePicture) {
 TEST_F(CurvePictureTest, OtherExtensionsAreRefusedAndWriteNothing) {
   for (const char* name : {"curve.jpg", "curve", "png"}) {
     SCOPED_TRACE(name);
-    EXPECT_THROW(WriteCurvePicture(PathOf(name), Input, Locale), Exception);
+    EXPECT_THROW(WriteCurvePicture(PathOf(name), run::TAssembly(Input)), Exception);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf(name))));
   }
 }

@@ -34,10 +34,23 @@ using testing::PdfWords;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// A certificate's run: the tank, its step in mm, the serial and the fill limit.
+run::TRun RunOf(const TTank& tank, int stepMm, std::string serial, double fillPercent,
+                const std::string& separator = ",") {
+  run::TRun run;
+  run.Tank = tank;
+  run.Step = {TLengthUnit::Millimetre, stepMm};
+  run.Serial = std::move(serial);
+  run.FillLimitPercent = fillPercent;
+  run.Numbers.DecimalSeparator = separator;
+  run.Asked.Certificate = true;
+  return run;
+}
+
 // The table's rows as the certificate's text gives them: "number litres level".
-QStringList ModelRows(const TCertificateInput& input, const std::string& separator) {
+QStringList ModelRows(const run::TRun& input, const std::string& separator) {
   QStringList rows;
-  TTareTable table(ProfileOf(input.Tank), input.LevelStepMm);
+  TTareTable table(ProfileOf(input.Tank), static_cast<int>(input.Step.Quanta));
   while (!table.Done()) {
     const TTareRow row = table.Next();
     rows << Q(TareCellText(row, 0, separator) + " " + TareCellText(row, 1, separator) + " " +
@@ -76,9 +89,9 @@ TEST_P(CertificateTest, StatesTheFiguresAndEveryRowInOrder) {
   TTankInputs texts = DefaultTankInputs(c.Separator);
   texts.OuterDiameter = c.Outer;
   texts.OverallHeight = c.Height;
-  const TCertificateInput input{ReadTank(texts, c.Separator), c.Step, c.Serial, c.FillPercent, {}, {}, {}, {}, {}, {}};
+  const run::TRun input = RunOf(ReadTank(texts, c.Separator), c.Step, c.Serial, c.FillPercent, c.Separator);
   const QString path = Folder.filePath("c.pdf");
-  WriteCertificatePdf(path.toStdString(), input, {c.Separator, "15.12.2026"});
+  WriteCertificatePdf(path.toStdString(), run::TAssembly(input), {"15.12.2026"});
 
   const int pages = PdfPageCount(path);
   ASSERT_GE(pages, 2);
@@ -128,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CertificateWriter, AppendsCertificatesOnOnePdf) {
   QTemporaryDir folder;
   const QString path = folder.filePath("line.pdf");
-  TCertificateInput small{DefaultTank(), 5, "ТК-650", 80, {}, {}, {}, {}, {}, {}};
-  TCertificateInput tall = small;
+  const run::TRun small = RunOf(DefaultTank(), 5, "ТК-650", 80);
+  run::TRun tall = small;
   tall.Serial = "ТК-900";
   tall.Tank = MakeTank(600, 160, 2005, 2.5L, 77, 80);
   int painted = 0;
@@ -137,11 +150,11 @@ TEST(CertificateWriter, AppendsCertificatesOnOnePdf) {
     QPdfWriter pdf(path);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     QPainter painter(&pdf);
-    TCertificateWriter writer(painter, pdf, {",", "15.12.2026"});
-    writer.Append(small);
+    TCertificateWriter writer(painter, pdf, {"15.12.2026"});
+    writer.Append(run::TAssembly(small));
     const int first = writer.PageCount();
     EXPECT_EQ(first, 2);
-    writer.Append(tall);
+    writer.Append(run::TAssembly(tall));
     painted = writer.PageCount();
     EXPECT_GT(painted, first + 2);
   }
@@ -171,7 +184,7 @@ TEST(CertificateTitleTest, StaysOnThePaperBesideThePageNumber) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const QString path = folder.filePath("c.pdf");
-    WriteCertificatePdf(path.toStdString(), {DefaultTank(), 5, c.Serial, 80, {}, {}, {}, {}, {}, {}}, {",", "15.12.2026"});
+    WriteCertificatePdf(path.toStdString(), run::TAssembly(RunOf(DefaultTank(), 5, c.Serial, 80)), {"15.12.2026"});
     for (const int page : {1, PdfPageCount(path)}) {
       SCOPED_TRACE(page);
       auto words = PdfWords(path, page);
@@ -215,8 +228,8 @@ TEST(CertificateTitleTest, StaysOnThePaperBesideThePageNumber) {
 class CertificateFailureTest : public ::testing::Test {
 protected:
   QTemporaryDir Folder;
-  TCertificateInput Input{DefaultTank(), 5, "", 80, {}, {}, {}, {}, {}, {}};
-  TReportLocale Locale{",", "15.12.2026"};
+  run::TRun Input = RunOf(DefaultTank(), 5, "", 80);
+  TReportLocale Locale{"15.12.2026"};
 
   std::string PutOldFile() {
     const QString path = Folder.filePath("c.pdf");
@@ -237,18 +250,18 @@ TEST_F(CertificateFailureTest, RefusedTankKeepsTheOldFile) {
   const std::string path = PutOldFile();
   const struct {
     const char* Name;
-    void (*Spoil)(TCertificateInput&);
+    void (*Spoil)(run::TRun&);
   } cases[] = {
-      {"inner larger than outer", [](TCertificateInput& in) { in.Tank = MakeTank(600, 700, 202, 2.5L, 77, 80); }},
-      {"wall of more than half the height", [](TCertificateInput& in) { in.Tank = MakeTank(600, 160, 4, 2.5L, 77, 80); }},
-      {"fill limit above 100 %", [](TCertificateInput& in) { in.FillPercent = 101; }},
-      {"table too long", [](TCertificateInput& in) { in.Tank = MakeTank(600, 160, 5000010, 2.5L, 77, 80); }},
+      {"inner larger than outer", [](run::TRun& in) { in.Tank = MakeTank(600, 700, 202, 2.5L, 77, 80); }},
+      {"wall of more than half the height", [](run::TRun& in) { in.Tank = MakeTank(600, 160, 4, 2.5L, 77, 80); }},
+      {"fill limit above 100 %", [](run::TRun& in) { in.FillLimitPercent = 101; }},
+      {"table too long", [](run::TRun& in) { in.Tank = MakeTank(600, 160, 5000010, 2.5L, 77, 80); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    TCertificateInput input = Input;
+    run::TRun input = Input;
     c.Spoil(input);
-    EXPECT_THROW(WriteCertificatePdf(path, input, Locale), Exception);
+    EXPECT_THROW(WriteCertificatePdf(path, run::TAssembly(input), Locale), Exception);
     EXPECT_EQ(Contents(path), "the old certificate");
     EXPECT_EQ(Entries(), 1);
   }
@@ -276,10 +289,10 @@ TEST_F(CertificateFailureTest, SerialThatCannotBePrintedKeepsTheOldFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    TCertificateInput input = Input;
+    run::TRun input = Input;
     input.Serial = c.Serial;
     try {
-      WriteCertificatePdf(path, input, Locale);
+      WriteCertificatePdf(path, run::TAssembly(input), Locale);
       ADD_FAILURE() << "printed";
     } catch (const Exception& e) {
       EXPECT_NE(std::string(e.what()).find(c.Named), std::string::npos) << e.what();
@@ -312,10 +325,10 @@ TEST_F(CertificateFailureTest, SerialInAScriptWithoutFontsIsRefusedAndWithAFontP
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write("the old certificate");
     }
-    TCertificateInput input = Input;
+    run::TRun input = Input;
     input.Serial = c.Serial;
     try {
-      WriteCertificatePdf(path, input, Locale);
+      WriteCertificatePdf(path, run::TAssembly(input), Locale);
       EXPECT_EQ(c.Refused, nullptr) << "printed";
       EXPECT_TRUE(PdfText(Q(path), 1, 1).contains(Q(c.Serial)));
       for (const auto& [name, embedded] : PdfFonts(Q(path)))
@@ -332,7 +345,7 @@ TEST_F(CertificateFailureTest, SerialInAScriptWithoutFontsIsRefusedAndWithAFontP
 TEST_F(CertificateFailureTest, MissingFolderIsReportedAndWritesNothing) {
   const std::string path = Folder.filePath("missing/c.pdf").toStdString();
   try {
-    WriteCertificatePdf(path, Input, Locale);
+    WriteCertificatePdf(path, run::TAssembly(Input), Locale);
     FAIL() << "wrote into a missing folder";
   } catch (const Exception& e) {
     EXPECT_NE(std::string(e.what()).find("does not exist"), std::string::npos) << e.what();
@@ -342,7 +355,7 @@ TEST_F(CertificateFailureTest, MissingFolderIsReportedAndWritesNothing) {
 
 TEST_F(CertificateFailureTest, ReplacesAnOldFileOnlyWhenComplete) {
   const std::string path = PutOldFile();
-  WriteCertificatePdf(path, Input, Locale);
+  WriteCertificatePdf(path, run::TAssembly(Input), Locale);
   EXPECT_TRUE(Contents(path).startsWith("%PDF-"));
   EXPECT_TRUE(Contents(path).trimmed().endsWith("%%EOF"));
   EXPECT_EQ(Entries(), 1);

@@ -50,7 +50,7 @@ std::string Printed(const TTable& table, const TUnits& units, TOutputFormat form
   char* text = nullptr;
   std::size_t size = 0;
   std::FILE* out = open_memstream(&text, &size);
-  WriteTable(out, table, units, format, separator);
+  WriteTable(out, table, TNumberFormat(separator, units), format);
   std::fclose(out);
   std::string printed(text, size);
   std::free(text);
@@ -92,7 +92,7 @@ TEST(Columns, MassFollowsTheVolumeAndSheetsHoldTheShownNumbers) {
   ASSERT_EQ(sheet.RowCount(), 42);
   std::vector<std::vector<std::string>> texts;
   std::vector<double> last;
-  sheet.ReadRows([&](int row, std::span<const xls::TCellView> cells) {
+  sheet.ReadRows([&](int row, std::span<const workbook::TCellView> cells) {
     if (row == 0)
       for (const auto& cell : cells)
         texts.emplace_back(1, std::string(cell.Text));

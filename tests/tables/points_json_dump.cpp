@@ -3,7 +3,7 @@
 // with Python's own JSON reader. Arguments: count, length unit, volume unit,
 // json | node-red.
 #include "tables/point_formats.h"
-#include "tables/point_formats_json.h"
+#include "tables/point_formats.h"
 #include "model/tank.h"
 
 #include <cstdio>
